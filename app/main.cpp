@@ -1,0 +1,131 @@
+// tavrick-game: the game's main job. Headless: boots scene 0 when one is registered and runs
+// the engine loop for the frames or seconds asked.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "app/Registration.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+struct Options {
+    std::string dataDir;
+    long frames = -1;
+    double seconds = -1;
+    double fixedStep = 1.0 / 60.0;
+    unsigned seed = 1;
+    bool help = false;
+};
+
+void PrintUsage() {
+    std::printf(
+        "usage: tavrick-game [options]\n"
+        "  --help            show this text\n"
+        "  --data-dir DIR    folder for the save, preferences, caches and logs\n"
+        "  --frames N        stop after N frames\n"
+        "  --seconds S       stop after S seconds of game time\n"
+        "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
+        "  --seed N          seed of the game's random numbers\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tavrick-game: %s needs a value\n", what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            const char* v = next("--data-dir");
+            if (!v) return false;
+            o.dataDir = v;
+        } else if (a == "--frames") {
+            const char* v = next("--frames");
+            if (!v) return false;
+            o.frames = std::strtol(v, nullptr, 10);
+        } else if (a == "--seconds") {
+            const char* v = next("--seconds");
+            if (!v) return false;
+            o.seconds = std::strtod(v, nullptr);
+        } else if (a == "--fixed-step") {
+            const char* v = next("--fixed-step");
+            if (!v) return false;
+            o.fixedStep = std::strtod(v, nullptr);
+        } else if (a == "--seed") {
+            const char* v = next("--seed");
+            if (!v) return false;
+            o.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        } else {
+            std::fprintf(stderr, "tavrick-game: unknown option %s\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+    if (options.help) {
+        PrintUsage();
+        return 0;
+    }
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    Engine::Random::InitState(options.seed);
+    Engine::Debug::SetConsoleLevel(Engine::LogType::Warning);
+
+    Tavrick::App::RegisterAll();
+
+    std::printf("tavrick-game: data folder %s\n", Engine::Application::persistentDataPath().c_str());
+    if (Engine::SceneManager::HasScene(0)) {
+        Engine::SceneManager::LoadScene(0);
+    } else {
+        std::printf("tavrick-game: no scenes registered; running the engine loop only\n");
+    }
+    if (options.frames < 0 && options.seconds < 0) options.frames = 600;
+
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    long frame = 0;
+    while (!Engine::Application::quitRequested()) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        if (options.seconds >= 0 && Engine::Time::unscaledTime >= options.seconds) break;
+        float dt;
+        if (options.fixedStep > 0) {
+            dt = static_cast<float>(options.fixedStep);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            auto now = clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        Engine::Step(dt);
+        ++frame;
+    }
+    Engine::SendApplicationQuit();
+    Engine::PlayerPrefs::Save();
+    std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);
+    for (auto& [type, count] : Engine::LiveObjectCounts()) std::printf("  alive at exit: %s x%d\n", type.c_str(), count);
+    Engine::Reset();
+    return 0;
+}

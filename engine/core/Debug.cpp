@@ -1,0 +1,151 @@
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+
+namespace Engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<ILogSink*> sinks;
+    bool console = true;
+    LogType consoleLowest = LogType::Log;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+int Severity(LogType t) {
+    switch (t) {
+        case LogType::Log: return 0;
+        case LogType::Warning: return 1;
+        default: return 2;
+    }
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Warning: return "Warning";
+        case LogType::Log: return "Log";
+        case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void Debug::Write(LogType type, std::string_view message, const Object* context) {
+    LogState& s = State();
+    std::vector<ILogSink*> sinks;
+    bool console;
+    LogType lowest;
+    {
+        std::lock_guard lock(s.mutex);
+        sinks = s.sinks;
+        console = s.console;
+        lowest = s.consoleLowest;
+    }
+    if (console && Severity(type) >= Severity(lowest)) {
+        const char* tag = type == LogType::Log ? "" : type == LogType::Warning ? "[warning] " : "[error] ";
+        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(message.size()), message.data());
+    }
+    for (ILogSink* sink : sinks) sink->Write(type, message, context);
+}
+
+void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
+void Debug::LogWarning(std::string_view message, const Object* context) {
+    Write(LogType::Warning, message, context);
+}
+void Debug::LogError(std::string_view message, const Object* context) {
+    Write(LogType::Error, message, context);
+}
+void Debug::LogException(std::string_view what, const Object* context) {
+    Write(LogType::Exception, what, context);
+}
+
+void Debug::AddSink(ILogSink* sink) {
+    std::lock_guard lock(State().mutex);
+    State().sinks.push_back(sink);
+}
+
+void Debug::RemoveSink(ILogSink* sink) {
+    std::lock_guard lock(State().mutex);
+    auto& v = State().sinks;
+    v.erase(std::remove(v.begin(), v.end(), sink), v.end());
+}
+
+void Debug::SetConsoleEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().console = enabled;
+}
+
+void Debug::SetConsoleLevel(LogType lowest) {
+    std::lock_guard lock(State().mutex);
+    State().consoleLowest = lowest;
+}
+
+struct LogCapture::State {
+    mutable std::mutex mutex;
+    std::vector<Entry> entries;
+};
+
+LogCapture::LogCapture() : state_(std::make_unique<State>()) { Debug::AddSink(this); }
+LogCapture::~LogCapture() { Debug::RemoveSink(this); }
+
+void LogCapture::Write(LogType type, std::string_view message, const Object*) {
+    std::lock_guard lock(state_->mutex);
+    state_->entries.push_back({type, std::string(message)});
+}
+
+std::vector<LogCapture::Entry> LogCapture::Entries() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->entries;
+}
+
+bool LogCapture::Has(LogType type, std::string_view text) const { return Count(type, text) > 0; }
+
+bool LogCapture::HasSubstring(LogType type, std::string_view text) const {
+    std::lock_guard lock(state_->mutex);
+    return std::any_of(state_->entries.begin(), state_->entries.end(), [&](const Entry& e) {
+        return e.type == type && e.message.find(text) != std::string::npos;
+    });
+}
+
+int LogCapture::Count(LogType type, std::string_view text) const {
+    std::lock_guard lock(state_->mutex);
+    return static_cast<int>(std::count_if(state_->entries.begin(), state_->entries.end(),
+                                          [&](const Entry& e) { return e.type == type && e.message == text; }));
+}
+
+int LogCapture::CountOfType(LogType type) const {
+    std::lock_guard lock(state_->mutex);
+    return static_cast<int>(std::count_if(state_->entries.begin(), state_->entries.end(),
+                                          [&](const Entry& e) { return e.type == type; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(state_->mutex);
+    state_->entries.clear();
+}
+
+std::string LogCapture::Dump() const {
+    std::lock_guard lock(state_->mutex);
+    std::string out;
+    for (const Entry& e : state_->entries) {
+        out += LogTypeName(e.type);
+        out += ": ";
+        out += e.message;
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace Engine

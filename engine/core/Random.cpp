@@ -1,0 +1,44 @@
+#include "engine/core/Random.h"
+
+#include <cmath>
+#include <random>
+
+namespace Engine {
+
+namespace {
+std::mt19937& Generator() {
+    static std::mt19937 gen(12345u);
+    return gen;
+}
+}  // namespace
+
+void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+
+float Random::value() { return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 2.0f))(Generator()); }
+
+float Random::Range(float min, float max) {
+    if (max < min) std::swap(min, max);
+    return min + (max - min) * value();
+}
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    return std::uniform_int_distribution<int>(min, max - 1)(Generator());
+}
+
+Vector2 Random::insideUnitCircle() {
+    float angle = Range(0.0f, 2.0f * Mathf::PI);
+    float r = std::sqrt(value());
+    return {std::cos(angle) * r, std::sin(angle) * r};
+}
+
+Vector3 Random::onUnitSphere() {
+    float z = Range(-1.0f, 1.0f);
+    float angle = Range(0.0f, 2.0f * Mathf::PI);
+    float r = std::sqrt(std::max(0.0f, 1 - z * z));
+    return {r * std::cos(angle), r * std::sin(angle), z};
+}
+
+Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+
+}  // namespace Engine

@@ -1,0 +1,420 @@
+#pragma once
+
+// Records: plain classes whose fields travel as JSON. A class names its fields once, in
+// declared order:
+//
+//     struct LevelSave {
+//         int level = 1;
+//         std::string _name;
+//         std::vector<int> stars;
+//         TAVRICK_RECORD(level, _name, stars)
+//     };
+//
+// and gets `Json::ToJson(record, indented)` (members in declared order), and
+// `Json::FromJsonOverwrite(text, record)`: members present overwrite their fields, absent ones
+// keep them, unknown members are ignored, lists and nested records are replaced whole, names
+// match exactly (leading underscores included). Text that does not parse, or a member of the
+// wrong type, leaves the record untouched and reports failure. Enumerations travel as numbers.
+// A derived record lists its base first: TAVRICK_RECORD_DERIVED(Base, extraField, ...).
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/ForEachMacro.h"
+#include "engine/core/Math.h"
+
+#define TAVRICK_RECORD_VISIT_(f) v(#f, f);
+
+#define TAVRICK_RECORD(...)                                   \
+    template <class TavrickVisitor>                           \
+    void VisitFields(TavrickVisitor&& v) {                    \
+        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
+    }                                                         \
+    template <class TavrickVisitor>                           \
+    void VisitFields(TavrickVisitor&& v) const {              \
+        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
+    }
+
+#define TAVRICK_RECORD_DERIVED(Base, ...)                     \
+    template <class TavrickVisitor>                           \
+    void VisitFields(TavrickVisitor&& v) {                    \
+        Base::VisitFields(v);                                 \
+        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
+    }                                                         \
+    template <class TavrickVisitor>                           \
+    void VisitFields(TavrickVisitor&& v) const {              \
+        Base::VisitFields(v);                                 \
+        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
+    }
+
+/// For asset records (classes derived from ScriptableObject): the field list plus the virtual
+/// JSON entry points, so a record reached through its base class reads and writes its own
+/// fields. `Base` is the direct base (ScriptableObject or another asset record).
+#define TAVRICK_ASSET_RECORD(Base, ...)                                                   \
+    TAVRICK_ASSET_RECORD_VISIT_(Base, __VA_ARGS__)                                        \
+    nlohmann::ordered_json ToJsonValue() const override { return ::Engine::Json::ToValue(*this); } \
+    bool OverwriteFromJsonValue(const nlohmann::json& j, std::string* error) override {    \
+        return ::Engine::Json::Overwrite(j, *this, error);                                \
+    }                                                                                     \
+    std::unique_ptr<::Engine::ScriptableObject> CloneRecord() const override {            \
+        auto copy = std::make_unique<std::remove_cvref_t<decltype(*this)>>();             \
+        std::string ignored;                                                              \
+        (void)::Engine::Json::Overwrite(nlohmann::json::parse(ToJsonValue().dump()), *copy, &ignored); \
+        copy->name = name;                                                                \
+        return copy;                                                                      \
+    }
+
+#define TAVRICK_ASSET_RECORD_VISIT_(Base, ...)                \
+    template <class TavrickVisitor>                           \
+    void VisitFields(TavrickVisitor&& v) {                    \
+        Base::VisitFields(v);                                 \
+        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
+    }                                                         \
+    template <class TavrickVisitor>                           \
+    void VisitFields(TavrickVisitor&& v) const {              \
+        Base::VisitFields(v);                                 \
+        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
+    }
+
+namespace Engine {
+class ScriptableObject;
+}
+
+namespace Engine::Json {
+
+using Value = nlohmann::json;
+using OrderedValue = nlohmann::ordered_json;
+
+/// Parses JSON text; nothing on malformed text (never throws).
+std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
+/// Compact or indented (two spaces) text of a tree.
+std::string Dump(const Value& v, bool indented = false);
+std::string Dump(const OrderedValue& v, bool indented = false);
+
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+struct NullVisitor {
+    template <class F>
+    void operator()(const char*, F&) {}
+};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(std::declval<T&>().VisitFields(std::declval<NullVisitor&>()))>>
+    : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T>
+struct IsStringMap<std::map<std::string, T>> : std::true_type {};
+
+/// Float text as the shortest form that reads back the same float ("0.1", not 0.100000001).
+inline double ShortestDouble(float f) {
+    if (!std::isfinite(f)) return static_cast<double>(f);
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    *res.ptr = '\0';
+    return std::strtod(buf, nullptr);
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+template <class T>
+OrderedValue ToValue(const T& v);
+
+template <class T>
+OrderedValue ToValue(const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return v;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::underlying_type_t<T>>(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(v)) return nullptr;
+        return ShortestDouble(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return nullptr;
+        return v;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return v;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return v;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        return OrderedValue{{"x", ShortestDouble(v.x)}, {"y", ShortestDouble(v.y)}};
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        return OrderedValue{{"x", ShortestDouble(v.x)}, {"y", ShortestDouble(v.y)}, {"z", ShortestDouble(v.z)}};
+    } else if constexpr (std::is_same_v<T, Quaternion>) {
+        return OrderedValue{{"x", ShortestDouble(v.x)},
+                            {"y", ShortestDouble(v.y)},
+                            {"z", ShortestDouble(v.z)},
+                            {"w", ShortestDouble(v.w)}};
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return OrderedValue{{"r", ShortestDouble(v.r)},
+                            {"g", ShortestDouble(v.g)},
+                            {"b", ShortestDouble(v.b)},
+                            {"a", ShortestDouble(v.a)}};
+    } else if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, OrderedValue>) {
+        return OrderedValue(v);
+    } else if constexpr (IsVector<T>::value) {
+        OrderedValue arr = OrderedValue::array();
+        for (const auto& e : v) arr.push_back(ToValue(e));
+        return arr;
+    } else if constexpr (IsOptional<T>::value) {
+        if (!v) return nullptr;
+        return ToValue(*v);
+    } else if constexpr (IsStringMap<T>::value) {
+        OrderedValue obj = OrderedValue::object();
+        for (const auto& [k, e] : v) obj[k] = ToValue(e);
+        return obj;
+    } else if constexpr (IsRecord<T>::value) {
+        OrderedValue obj = OrderedValue::object();
+        v.VisitFields([&obj](const char* name, const auto& field) { obj[name] = ToValue(field); });
+        return obj;
+    } else {
+        static_assert(sizeof(T) == 0, "type cannot travel as JSON");
+    }
+}
+
+/// The record as JSON text, members in declared order.
+template <class T>
+std::string ToJson(const T& record, bool indented = false) {
+    return Dump(ToValue(record), indented);
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+/// Whether `j` can overwrite a value of type T (recursively), without touching anything.
+template <class T>
+bool Check(const Value& j, std::string& error, const std::string& path);
+
+inline bool Fail(std::string& error, const std::string& path, const char* expected) {
+    error = "member '" + path + "' is not " + expected;
+    return false;
+}
+
+template <class T>
+bool Check(const Value& j, std::string& error, const std::string& path) {
+    if (j.is_null()) {
+        // Null clears texts, lists, optionals and nested records; numbers and flags need a value.
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return Fail(error, path, "a value");
+        return true;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+        return j.is_boolean() || Fail(error, path, "a boolean");
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        if (j.is_number_integer()) return true;
+        if (j.is_number_float()) {
+            double d = j.get<double>();
+            if (std::floor(d) == d) return true;
+        }
+        return Fail(error, path, "an integer");
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return j.is_number() || Fail(error, path, "a number");
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return j.is_string() || Fail(error, path, "a string");
+    } else if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, OrderedValue>) {
+        return true;
+    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+                         std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>) {
+        if (!j.is_object()) return Fail(error, path, "an object");
+        for (auto& [k, e] : j.items())
+            if (!e.is_number()) return Fail(error, path + "." + k, "a number");
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        if (!j.is_array()) return Fail(error, path, "an array");
+        for (size_t i = 0; i < j.size(); ++i)
+            if (!Check<typename T::value_type>(j[i], error, path + "[" + std::to_string(i) + "]")) return false;
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        return Check<typename T::value_type>(j, error, path);
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!j.is_object()) return Fail(error, path, "an object");
+        for (auto& [k, e] : j.items())
+            if (!Check<typename T::mapped_type>(e, error, path + "." + k)) return false;
+        return true;
+    } else if constexpr (IsRecord<T>::value) {
+        if (!j.is_object()) return Fail(error, path, "an object");
+        bool ok = true;
+        T probe{};
+        probe.VisitFields([&](const char* name, auto& field) {
+            if (!ok) return;
+            auto it = j.find(name);
+            if (it == j.end()) return;
+            using F = std::remove_cvref_t<decltype(field)>;
+            ok = Check<F>(*it, error, path.empty() ? std::string(name) : path + "." + name);
+        });
+        return ok;
+    } else {
+        static_assert(sizeof(T) == 0, "type cannot travel as JSON");
+    }
+}
+
+/// Writes a checked value into `out`.
+template <class T>
+void Apply(const Value& j, T& out);
+
+template <class T>
+void ApplyRecordMembers(const Value& j, T& out) {
+    out.VisitFields([&](const char* name, auto& field) {
+        auto it = j.find(name);
+        if (it != j.end()) Apply(*it, field);
+    });
+}
+
+template <class T>
+void Apply(const Value& j, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out = j.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        out = static_cast<T>(j.is_number_float() ? static_cast<std::underlying_type_t<T>>(j.get<double>())
+                                                 : j.get<std::underlying_type_t<T>>());
+    } else if constexpr (std::is_integral_v<T>) {
+        out = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out = j.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out = j.is_null() ? std::string() : j.get<std::string>();
+    } else if constexpr (std::is_same_v<T, Value>) {
+        out = j;
+    } else if constexpr (std::is_same_v<T, OrderedValue>) {
+        out = OrderedValue::parse(j.dump());
+    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+                         std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>) {
+        if (j.is_null()) {
+            out = T{};
+            return;
+        }
+        auto num = [&](const char* k, float& f) {
+            auto it = j.find(k);
+            if (it != j.end()) f = it->template get<float>();
+        };
+        if constexpr (std::is_same_v<T, Color>) {
+            num("r", out.r), num("g", out.g), num("b", out.b), num("a", out.a);
+        } else {
+            num("x", out.x), num("y", out.y);
+            if constexpr (!std::is_same_v<T, Vector2>) num("z", out.z);
+            if constexpr (std::is_same_v<T, Quaternion>) num("w", out.w);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        T fresh;
+        if (!j.is_null()) {
+            fresh.reserve(j.size());
+            for (const auto& e : j) {
+                typename T::value_type item{};
+                Apply(e, item);
+                fresh.push_back(std::move(item));
+            }
+        }
+        out = std::move(fresh);
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            out.reset();
+        } else {
+            typename T::value_type item{};
+            Apply(j, item);
+            out = std::move(item);
+        }
+    } else if constexpr (IsStringMap<T>::value) {
+        T fresh;
+        if (!j.is_null())
+            for (auto& [k, e] : j.items()) Apply(e, fresh[k]);
+        out = std::move(fresh);
+    } else if constexpr (IsRecord<T>::value) {
+        // Nested records are replaced whole: absent members take the class defaults.
+        T fresh{};
+        if (!j.is_null()) ApplyRecordMembers(j, fresh);
+        out = std::move(fresh);
+    }
+}
+
+/// Overwrites the record's fields from a parsed JSON object (see the top of this file).
+template <class T>
+[[nodiscard]] bool Overwrite(const Value& j, T& record, std::string* error = nullptr) {
+    std::string local;
+    std::string& err = error ? *error : local;
+    if (!j.is_object()) {
+        err = "JSON is not an object";
+        return false;
+    }
+    bool ok = true;
+    const T& view = record;
+    view.VisitFields([&](const char* name, const auto& field) {
+        if (!ok) return;
+        auto it = j.find(name);
+        if (it == j.end()) return;
+        using F = std::remove_cvref_t<decltype(field)>;
+        ok = Check<F>(*it, err, name);
+    });
+    if (!ok) return false;
+    ApplyRecordMembers(j, record);
+    return true;
+}
+
+/// Overwrites the record's fields from JSON text; on malformed text or a wrong-typed member it
+/// leaves the record untouched and returns false.
+template <class T>
+[[nodiscard]] bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr) {
+    auto parsed = Parse(text, error);
+    if (!parsed) return false;
+    return Overwrite(*parsed, record, error);
+}
+
+/// A fresh record of T from JSON text (defaults where the text is silent); nothing on failure.
+template <class T>
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    T record{};
+    if (!FromJsonOverwrite(text, record, error)) return std::nullopt;
+    return record;
+}
+
+/// One field by its declared name, as JSON; nothing when no field has that name.
+template <class T>
+std::optional<OrderedValue> GetField(const T& record, std::string_view fieldName) {
+    std::optional<OrderedValue> out;
+    record.VisitFields([&](const char* name, const auto& field) {
+        if (!out && fieldName == name) out = ToValue(field);
+    });
+    return out;
+}
+
+/// Sets one field by its declared name; false when no field has that name or the value does not fit.
+template <class T>
+bool SetField(T& record, std::string_view fieldName, const Value& value, std::string* error = nullptr) {
+    bool found = false, ok = false;
+    std::string local;
+    std::string& err = error ? *error : local;
+    record.VisitFields([&](const char* name, auto& field) {
+        if (found || fieldName != name) return;
+        found = true;
+        using F = std::remove_cvref_t<decltype(field)>;
+        if (Check<F>(value, err, name)) {
+            Apply(value, field);
+            ok = true;
+        }
+    });
+    if (!found) err = "no field named '" + std::string(fieldName) + "'";
+    return ok;
+}
+
+/// The declared field names in order.
+template <class T>
+std::vector<std::string> FieldNames(const T& record) {
+    std::vector<std::string> names;
+    record.VisitFields([&](const char* name, const auto&) { names.emplace_back(name); });
+    return names;
+}
+
+}  // namespace Engine::Json

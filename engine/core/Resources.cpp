@@ -1,0 +1,139 @@
+#include "engine/core/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+
+namespace Engine {
+
+namespace {
+
+struct ResourceState {
+    std::string root;
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded;      // cached file assets
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> registered;  // made in code
+    std::map<std::string, std::unique_ptr<Object> (*)(), std::less<>> factories;
+};
+
+ResourceState& State() {
+    static ResourceState s;
+    return s;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool SafeRelative(std::string_view path) {
+    // Resource paths are keys inside the assets folder: no absolute paths, no way out.
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ScriptableObject::FromJsonOverwrite(std::string_view text, std::string* error) {
+    auto parsed = Json::Parse(text, error);
+    if (!parsed) return false;
+    return OverwriteFromJsonValue(*parsed, error);
+}
+
+std::string Resources::AssetsRoot() {
+    ResourceState& s = State();
+    if (!s.root.empty()) return s.root;
+    if (const char* env = std::getenv("TAVRICK_ASSETS_DIR"); env && *env) return env;
+#ifdef TAVRICK_SOURCE_DIR
+    return std::string(TAVRICK_SOURCE_DIR) + "/assets";
+#else
+    return "assets";
+#endif
+}
+
+void Resources::SetAssetsRoot(std::string root) { State().root = std::move(root); }
+
+std::optional<std::string> Resources::ReadText(std::string_view pathWithExtension) {
+    if (!SafeRelative(pathWithExtension)) return std::nullopt;
+    return ReadFile(AssetsRoot() + "/" + std::string(pathWithExtension));
+}
+
+void Resources::Register(std::string path, std::unique_ptr<Object> asset) {
+    if (asset && asset->name.empty()) {
+        size_t slash = path.rfind('/');
+        asset->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    State().registered[std::move(path)] = std::move(asset);
+}
+
+void Resources::RegisterPrefab(std::string path, std::function<void(GameObject& root)> builder) {
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    Register(std::move(path), std::make_unique<Prefab>(std::move(name), std::move(builder)));
+}
+
+void Resources::RegisterFactory(std::string path, MakeFn make) { State().factories[std::move(path)] = make; }
+
+void Resources::UnloadAll() { State().loaded.clear(); }
+
+Object* Resources::LoadAs(std::string_view path, const std::type_info& type, MakeFn make, bool quiet) {
+    ResourceState& s = State();
+    auto warn = [&] {
+        if (!quiet) Debug::LogWarning("Resources: nothing at path \"" + std::string(path) + "\"");
+        return nullptr;
+    };
+    if (auto it = s.registered.find(path); it != s.registered.end()) return it->second.get();
+    if (auto it = s.loaded.find(path); it != s.loaded.end()) return it->second.get();
+    if (!SafeRelative(path)) return warn();
+
+    std::string base = AssetsRoot() + "/" + std::string(path);
+    std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+
+    if (type == typeid(TextAsset)) {
+        for (const char* ext : {".txt", ".json", ".xml", ".csv", ".bytes", ""}) {
+            if (auto text = ReadFile(base + ext)) {
+                auto asset = std::make_unique<TextAsset>();
+                asset->name = name;
+                asset->text = std::move(*text);
+                Object* raw = asset.get();
+                s.loaded[std::string(path)] = std::move(asset);
+                return raw;
+            }
+        }
+        return warn();
+    }
+
+    auto text = ReadFile(base + ".json");
+    if (!text) return warn();
+    if (auto f = s.factories.find(path); f != s.factories.end()) make = f->second;
+    std::unique_ptr<Object> made = make ? make() : nullptr;
+    auto* record = dynamic_cast<ScriptableObject*>(made.get());
+    if (!record) {
+        if (!quiet) Debug::LogWarning("Resources: \"" + std::string(path) + "\" is not a record asset");
+        return nullptr;
+    }
+    std::string error;
+    if (!record->FromJsonOverwrite(*text, &error)) {
+        Debug::LogError("Resources: can't read \"" + std::string(path) + ".json\": " + error);
+        return nullptr;
+    }
+    record->name = name;
+    Object* raw = made.get();
+    s.loaded[std::string(path)] = std::move(made);
+    return raw;
+}
+
+}  // namespace Engine
