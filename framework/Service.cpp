@@ -1,0 +1,24 @@
+#include "framework/Service.h"
+
+#include "framework/ServiceLocator.h"
+
+namespace Tavrick {
+
+void Service::MarkAsLoadedByLoader() { isLoadProcessByLoader_ = true; }
+
+void Service::Load() { isLoaded_ = true; }
+
+void Service::OnEnable() {
+    if (isLoadProcessByLoader_) return;
+    ServiceLocator::BindServicesFromObject(gameObject());
+}
+
+void Service::Start() {
+    if (isLoadProcessByLoader_) return;
+    ServiceLocator::ResolveServicesInObject(gameObject(), false);
+    Load();
+}
+
+void Service::ServiceLoadingComplete() { isLoaded_ = true; }
+
+}  // namespace Tavrick
