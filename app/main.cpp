@@ -25,6 +25,7 @@ struct Options {
     double fixedStep = 1.0 / 60.0;
     unsigned seed = 1;
     bool help = false;
+    bool dumpTree = false;
 };
 
 void PrintUsage() {
@@ -35,7 +36,8 @@ void PrintUsage() {
         "  --frames N        stop after N frames\n"
         "  --seconds S       stop after S seconds of game time\n"
         "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
-        "  --seed N          seed of the game's random numbers\n");
+        "  --seed N          seed of the game's random numbers\n"
+        "  --dump-tree       print the scene tree when the run ends\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -50,6 +52,8 @@ bool Parse(int argc, char** argv, Options& o) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--dump-tree") {
+            o.dumpTree = true;
         } else if (a == "--data-dir") {
             const char* v = next("--data-dir");
             if (!v) return false;
@@ -122,6 +126,7 @@ int main(int argc, char** argv) {
         Engine::Step(dt);
         ++frame;
     }
+    if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);
