@@ -151,3 +151,12 @@ struct Quiet {
 } quiet;
 
 }  // namespace
+
+namespace {
+void BM_JsonParse50(benchmark::State& state) {
+    Wide source;
+    std::string json = Engine::Json::ToJson(source);
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Json::Parse(json));
+}
+BENCHMARK(BM_JsonParse50)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -197,16 +197,39 @@ std::string ToJson(const T& record, bool indented = false) {
 // ---- reading ---------------------------------------------------------------------------------
 
 /// Whether `j` can overwrite a value of type T (recursively), without touching anything.
-template <class T>
-bool Check(const Value& j, std::string& error, const std::string& path);
+template <class T, class J>
+bool Check(const J& j, std::string& error, const std::string& path);
+
+/// The member `name` of object `obj`, or null. Ordered trees are searched from `cursor` first:
+/// records are mostly written in declared order, so each field is found at the next slot.
+template <class J>
+const J* FindMember(const J& obj, const char* name, size_t& cursor) {
+    if constexpr (std::is_same_v<J, OrderedValue>) {
+        const auto* members = obj.template get_ptr<const typename J::object_t*>();
+        if (!members) return nullptr;
+        size_t n = members->size();
+        for (size_t k = 0; k < n; ++k) {
+            size_t i = (cursor + k) % n;
+            const auto& entry = *(members->begin() + static_cast<std::ptrdiff_t>(i));
+            if (entry.first == name) {
+                cursor = i + 1;
+                return &entry.second;
+            }
+        }
+        return nullptr;
+    } else {
+        auto it = obj.find(name);
+        return it == obj.end() ? nullptr : &*it;
+    }
+}
 
 inline bool Fail(std::string& error, const std::string& path, const char* expected) {
     error = "member '" + path + "' is not " + expected;
     return false;
 }
 
-template <class T>
-bool Check(const Value& j, std::string& error, const std::string& path) {
+template <class T, class J>
+bool Check(const J& j, std::string& error, const std::string& path) {
     if (j.is_null()) {
         // Null clears texts, lists, optionals and nested records; numbers and flags need a value.
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return Fail(error, path, "a value");
@@ -217,7 +240,7 @@ bool Check(const Value& j, std::string& error, const std::string& path) {
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         if (j.is_number_integer()) return true;
         if (j.is_number_float()) {
-            double d = j.get<double>();
+            double d = j.template get<double>();
             if (std::floor(d) == d) return true;
         }
         return Fail(error, path, "an integer");
@@ -248,13 +271,14 @@ bool Check(const Value& j, std::string& error, const std::string& path) {
     } else if constexpr (IsRecord<T>::value) {
         if (!j.is_object()) return Fail(error, path, "an object");
         bool ok = true;
+        size_t cursor = 0;
         T probe{};
         probe.VisitFields([&](const char* name, auto& field) {
             if (!ok) return;
-            auto it = j.find(name);
-            if (it == j.end()) return;
+            const J* member = FindMember(j, name, cursor);
+            if (!member) return;
             using F = std::remove_cvref_t<decltype(field)>;
-            ok = Check<F>(*it, error, path.empty() ? std::string(name) : path + "." + name);
+            ok = Check<F>(*member, error, path.empty() ? std::string(name) : path + "." + name);
         });
         return ok;
     } else {
@@ -263,34 +287,34 @@ bool Check(const Value& j, std::string& error, const std::string& path) {
 }
 
 /// Writes a checked value into `out`.
-template <class T>
-void Apply(const Value& j, T& out);
+template <class T, class J>
+void Apply(const J& j, T& out);
 
-template <class T>
-void ApplyRecordMembers(const Value& j, T& out) {
+template <class T, class J>
+void ApplyRecordMembers(const J& j, T& out) {
+    size_t cursor = 0;
     out.VisitFields([&](const char* name, auto& field) {
-        auto it = j.find(name);
-        if (it != j.end()) Apply(*it, field);
+        if (const J* member = FindMember(j, name, cursor)) Apply(*member, field);
     });
 }
 
-template <class T>
-void Apply(const Value& j, T& out) {
+template <class T, class J>
+void Apply(const J& j, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        out = j.get<bool>();
+        out = j.template get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<T>(j.is_number_float() ? static_cast<std::underlying_type_t<T>>(j.get<double>())
-                                                 : j.get<std::underlying_type_t<T>>());
+        out = static_cast<T>(j.is_number_float() ? static_cast<std::underlying_type_t<T>>(j.template get<double>())
+                                                 : j.template get<std::underlying_type_t<T>>());
     } else if constexpr (std::is_integral_v<T>) {
-        out = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
+        out = j.is_number_float() ? static_cast<T>(j.template get<double>()) : j.template get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        out = j.get<T>();
+        out = j.template get<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        out = j.is_null() ? std::string() : j.get<std::string>();
-    } else if constexpr (std::is_same_v<T, Value>) {
+        out = j.is_null() ? std::string() : j.template get<std::string>();
+    } else if constexpr (std::is_same_v<T, J>) {
         out = j;
-    } else if constexpr (std::is_same_v<T, OrderedValue>) {
-        out = OrderedValue::parse(j.dump());
+    } else if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, OrderedValue>) {
+        out = T::parse(j.dump());
     } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
                          std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>) {
         if (j.is_null()) {
@@ -341,8 +365,8 @@ void Apply(const Value& j, T& out) {
 }
 
 /// Overwrites the record's fields from a parsed JSON object (see the top of this file).
-template <class T>
-[[nodiscard]] bool Overwrite(const Value& j, T& record, std::string* error = nullptr) {
+template <class T, class J = Value>
+[[nodiscard]] bool Overwrite(const J& j, T& record, std::string* error = nullptr) {
     std::string local;
     std::string& err = error ? *error : local;
     if (!j.is_object()) {
@@ -350,24 +374,28 @@ template <class T>
         return false;
     }
     bool ok = true;
+    size_t cursor = 0;
     const T& view = record;
     view.VisitFields([&](const char* name, const auto& field) {
         if (!ok) return;
-        auto it = j.find(name);
-        if (it == j.end()) return;
+        const J* member = FindMember(j, name, cursor);
+        if (!member) return;
         using F = std::remove_cvref_t<decltype(field)>;
-        ok = Check<F>(*it, err, name);
+        ok = Check<F>(*member, err, name);
     });
     if (!ok) return false;
     ApplyRecordMembers(j, record);
     return true;
 }
 
+/// Parses JSON text into an ordered tree (the fast form for overwriting records).
+std::optional<OrderedValue> ParseOrdered(std::string_view text, std::string* error = nullptr);
+
 /// Overwrites the record's fields from JSON text; on malformed text or a wrong-typed member it
 /// leaves the record untouched and returns false.
 template <class T>
 [[nodiscard]] bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr) {
-    auto parsed = Parse(text, error);
+    auto parsed = ParseOrdered(text, error);
     if (!parsed) return false;
     return Overwrite(*parsed, record, error);
 }
