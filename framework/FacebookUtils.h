@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace Tavrick::Utils {
+
+/// The social SDK's initialisation signal, passed to the SDK as its callback.
+class FacebookUtils {
+public:
+    static inline Engine::Event<> FacebookInitializedEvent;
+
+    static void OnFacebookInitialized() { FacebookInitializedEvent.Invoke(); }
+};
+
+}  // namespace Tavrick::Utils
