@@ -1,5 +1,8 @@
 #include "engine/render/CommandBuffer.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
 namespace Engine {
 
 RenderCommand& CommandBuffer::Add(RenderCommandType type) {
@@ -30,6 +33,22 @@ void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, Color ba
     c.clearDepth = clearDepth;
     c.clearColor = clearColor;
     c.color = backgroundColor;
+}
+
+void CommandBuffer::DrawRenderer(Renderer* renderer, Material* material, int submeshIndex, int shaderPass) {
+    RenderCommand& c = Add(RenderCommandType::DrawRenderer);
+    c.renderer = renderer;
+    c.material = material;
+    c.submeshIndex = submeshIndex;
+    c.pass = shaderPass;
+}
+
+void CommandBuffer::Blit(RenderTargetIdentifier source, RenderTargetIdentifier dest, Material* material, int pass) {
+    RenderCommand& c = Add(RenderCommandType::Blit);
+    c.source = source;
+    c.target = dest;
+    c.material = material;
+    c.pass = pass;
 }
 
 void CommandBuffer::SetGlobalTexture(int nameID, RenderTargetIdentifier value) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Engine {
 
@@ -35,10 +37,14 @@ void RenderSystem::EnsureHooks() {
         OnReset([this] {
             hooked_ = false;
             cameras.clear();
+            animators.clear();
+            particles.clear();
         });
     }
     if (hooked_) return;
     hooked_ = true;
+    AddFrameHook(FramePhase::FixedStep, [this] { Animate(true); });
+    AddFrameHook(FramePhase::Animation, [this] { Animate(false); });
     AddFrameHook(FramePhase::Draw, [this] { Draw(); });
 }
 
@@ -46,8 +52,30 @@ void RenderSystem::AddCamera(Camera* camera) {
     EnsureHooks();
     AddUnique(cameras, camera);
 }
-
 void RenderSystem::RemoveCamera(Camera* camera) { RemoveItem(cameras, camera); }
+
+void RenderSystem::AddAnimator(Animator* animator) {
+    EnsureHooks();
+    AddUnique(animators, animator);
+}
+void RenderSystem::RemoveAnimator(Animator* animator) { RemoveItem(animators, animator); }
+
+void RenderSystem::AddParticleSystem(ParticleSystem* system) {
+    EnsureHooks();
+    AddUnique(particles, system);
+}
+void RenderSystem::RemoveParticleSystem(ParticleSystem* system) { RemoveItem(particles, system); }
+
+void RenderSystem::Animate(bool fixedStep) {
+    // Snapshots: callbacks may enable, disable or destroy animators and emitters.
+    std::vector<Ref<Animator>> toAnimate = animators;
+    for (const Ref<Animator>& ref : toAnimate)
+        if (Animator* a = ref.Get(); a && a->isActiveAndEnabled()) a->Tick(fixedStep);
+    if (fixedStep) return;
+    std::vector<Ref<ParticleSystem>> toSimulate = particles;
+    for (const Ref<ParticleSystem>& ref : toSimulate)
+        if (ParticleSystem* p = ref.Get(); p && p->isActiveAndEnabled()) p->Simulate();
+}
 
 void RenderSystem::Draw() {
     for (Camera* camera : Camera::allCameras())

@@ -10,6 +10,8 @@
 namespace Engine {
 
 class Camera;
+class Animator;
+class ParticleSystem;
 
 class RenderSystem {
 public:
@@ -17,14 +19,21 @@ public:
 
     void AddCamera(Camera* camera);
     void RemoveCamera(Camera* camera);
+    void AddAnimator(Animator* animator);
+    void RemoveAnimator(Animator* animator);
+    void AddParticleSystem(ParticleSystem* system);
+    void RemoveParticleSystem(ParticleSystem* system);
 
     std::vector<Ref<Camera>> cameras;  // in enabling order
+    std::vector<Ref<Animator>> animators;
+    std::vector<Ref<ParticleSystem>> particles;
 
 private:
     RenderSystem() = default;
     // Frame hooks go with every engine reset; they are put back when the next component needs
     // them.
     void EnsureHooks();
+    void Animate(bool fixedStep);
     void Draw();
     bool hooked_ = false;
     bool resetRegistered_ = false;
