@@ -6,13 +6,12 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeInfo.h"
+#include "framework/IRemoteConfigManager.h"
 #include "framework/InjectService.h"
 #include "framework/Service.h"
 #include "framework/ServiceConfig.h"
 
 namespace Tavrick {
-
-class IRemoteConfigManager;
 
 /// How a service's configuration class is loaded and made: what `ConfigType` answers.
 struct ConfigTypeInfo {
