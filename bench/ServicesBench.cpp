@@ -24,8 +24,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -46,7 +50,9 @@ public:
     void OnUpdate() override { ++calls; }
 };
 
-void Quiet() { Engine::Debug::SetConsoleEnabled(false); }
+void Quiet() {
+    Engine::Debug::SetConsoleEnabled(false);
+}
 
 void BM_ServiceLocatorGet(benchmark::State& state) {
     Quiet();
@@ -73,7 +79,8 @@ void BM_MonoHelperFrame(benchmark::State& state) {
     long fired = 0;
     std::vector<std::shared_ptr<Tavrick::MonoInstance::Timer>> timers;
     for (int i = 0; i < 100; ++i)
-        timers.push_back(Tavrick::MonoHelper::AddTimer(Engine::TimeSpan::FromSeconds(1 + i % 3), [&fired] { ++fired; }));
+        timers.push_back(
+            Tavrick::MonoHelper::AddTimer(Engine::TimeSpan::FromSeconds(1 + i % 3), [&fired] { ++fired; }));
     Tavrick::MonoInstance* mono = Tavrick::MonoHelper::Instance();
     Engine::Time::deltaTime = Engine::Time::unscaledDeltaTime = 1.0f / 60;
 

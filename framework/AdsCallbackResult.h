@@ -25,7 +25,8 @@ struct AdsCallbackResult {
     AdsShowState State = AdsShowState::Empty;
 
     AdsCallbackResult() = default;
-    AdsCallbackResult(AdsShowState state, bool result, PLACE place) : Place(place), Result(result), State(state) {}
+    AdsCallbackResult(AdsShowState state, bool result, PLACE place)
+        : Place(place), Result(result), State(state) {}
 };
 
 }  // namespace Tavrick::Wrappers

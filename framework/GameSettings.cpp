@@ -17,7 +17,8 @@ void GameSettings::LoadSettings() {
     if (json.empty()) return;
     std::string error;
     if (!Engine::Json::FromJsonOverwrite(json, *this, &error))
-        Engine::Debug::LogWarning("GameSettings: stored settings are not valid, keeping the current ones: " + error);
+        Engine::Debug::LogWarning("GameSettings: stored settings are not valid, keeping the current ones: " +
+                                  error);
 }
 
 void GameSettings::Save() {

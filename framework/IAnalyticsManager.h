@@ -32,11 +32,14 @@ public:
                                 const AnalyticsParameters& custom = nullptr) = 0;
     virtual void LevelFailed(int level, const std::string& levelType, int score,
                              const AnalyticsParameters& custom = nullptr) = 0;
-    virtual void LevelOpened(int level, const std::string& levelType, const AnalyticsParameters& custom = nullptr) = 0;
-    virtual void LevelStarted(int level, const std::string& levelType, const AnalyticsParameters& custom = nullptr) = 0;
+    virtual void LevelOpened(int level, const std::string& levelType,
+                             const AnalyticsParameters& custom = nullptr) = 0;
+    virtual void LevelStarted(int level, const std::string& levelType,
+                              const AnalyticsParameters& custom = nullptr) = 0;
     virtual void NewScore(int level, const std::string& levelType, int score,
                           const AnalyticsParameters& custom = nullptr) = 0;
-    virtual void AchievementUnlocked(const std::string& achievementID, const AnalyticsParameters& custom = nullptr) = 0;
+    virtual void AchievementUnlocked(const std::string& achievementID,
+                                     const AnalyticsParameters& custom = nullptr) = 0;
     virtual void ResourcesBalance(OptionalCurrency currency, int balanceAmount,
                                   const AnalyticsParameters& custom = nullptr) = 0;
     virtual void ResourceAdd(OptionalCurrency currency, int amount, const std::string& itemID,
@@ -53,25 +56,30 @@ public:
                                 const AnalyticsParameters& custom = nullptr) = 0;
     // The forms that take the store platform's product record and failure reason join these
     // once the store stand-in defines those types.
-    virtual void PurchaseCanceled(const std::string& currency, const std::string& price, const std::string& itemID,
-                                  const std::string& placement) = 0;
+    virtual void PurchaseCanceled(const std::string& currency, const std::string& price,
+                                  const std::string& itemID, const std::string& placement) = 0;
     virtual void PurchaseInitiatedCheckout(const std::string& currency, const std::string& price,
                                            const std::string& itemID, const std::string& placement) = 0;
-    virtual void PurchaseSuccess(const std::string& currency, const std::string& price, const std::string& itemID,
-                                 const std::string& placement, const std::string& receipt) = 0;
-    virtual void PurchaseSuccess(const std::string& currency, const std::string& price, const std::string& itemID,
-                                 const std::string& itemType, const std::string& placement,
+    virtual void PurchaseSuccess(const std::string& currency, const std::string& price,
+                                 const std::string& itemID, const std::string& placement,
                                  const std::string& receipt) = 0;
+    virtual void PurchaseSuccess(const std::string& currency, const std::string& price,
+                                 const std::string& itemID, const std::string& itemType,
+                                 const std::string& placement, const std::string& receipt) = 0;
     virtual void AdRevenue(const std::string& currency, double revenue, const std::string& network,
                            const std::string& format, const std::string& placement) = 0;
-    virtual void RequestCheckout(const std::string& id, PLACE placement, const AnalyticsParameters& custom = nullptr) = 0;
+    virtual void RequestCheckout(const std::string& id, PLACE placement,
+                                 const AnalyticsParameters& custom = nullptr) = 0;
     virtual void RequestCheckout(const std::string& id, const std::string& placement,
                                  const AnalyticsParameters& custom = nullptr) = 0;
-    virtual void RequestSuccess(const std::string& id, PLACE placement, const AnalyticsParameters& custom = nullptr) = 0;
+    virtual void RequestSuccess(const std::string& id, PLACE placement,
+                                const AnalyticsParameters& custom = nullptr) = 0;
     virtual void RequestSuccess(const std::string& id, const std::string& placement,
                                 const AnalyticsParameters& custom = nullptr) = 0;
-    virtual void ShareCheckout(const std::string& id, PLACE placement, const AnalyticsParameters& custom = nullptr) = 0;
-    virtual void ShareSuccess(const std::string& id, PLACE placement, const AnalyticsParameters& custom = nullptr) = 0;
+    virtual void ShareCheckout(const std::string& id, PLACE placement,
+                               const AnalyticsParameters& custom = nullptr) = 0;
+    virtual void ShareSuccess(const std::string& id, PLACE placement,
+                              const AnalyticsParameters& custom = nullptr) = 0;
     virtual void SocialSignUp(const AnalyticsParameters& custom = nullptr) = 0;
     /// The event every subsystem sends; held in call order until the service has loaded.
     virtual void CustomEvent(const std::string& eventKey, int amount,

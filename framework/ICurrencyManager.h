@@ -41,10 +41,10 @@ public:
     /// The balance; -1 for an absent or unconfigured currency.
     virtual int GetCurrency(OptionalCurrency currency) = 0;
     /// Spends `value` when the balance covers it; false and no change otherwise.
-    virtual bool RemoveCurrency(OptionalCurrency currency, int value, REASON reason, const std::string& itemId,
-                                PLACE place) = 0;
-    virtual void SetCurrencyBalance(OptionalCurrency currency, int value, REASON reason, const std::string& itemId,
-                                    PLACE place) = 0;
+    virtual bool RemoveCurrency(OptionalCurrency currency, int value, REASON reason,
+                                const std::string& itemId, PLACE place) = 0;
+    virtual void SetCurrencyBalance(OptionalCurrency currency, int value, REASON reason,
+                                    const std::string& itemId, PLACE place) = 0;
     /// The configured bonus prefix; none for an absent or unconfigured currency.
     virtual std::optional<std::string> GetCurrencyBonusPrefix(OptionalCurrency currency) = 0;
     /// "Currency/" or "CurrencyBig/" + the member's name; "" when there is no icon.
@@ -52,7 +52,8 @@ public:
     /// The built-in template at the icon address, or null.
     virtual Engine::Prefab* GetCurrencyIconPrefab(OptionalCurrency currency, bool bigIcon) = 0;
     /// Calls `callback` with the new balance after every change of that currency's balance.
-    virtual ObserverId AddBalanceChangeObserver(OptionalCurrency currency, std::function<void(int)> callback) = 0;
+    virtual ObserverId AddBalanceChangeObserver(OptionalCurrency currency,
+                                                std::function<void(int)> callback) = 0;
     virtual void RemoveBalanceChangeObserver(OptionalCurrency currency, ObserverId observer) = 0;
     /// The counter of that currency bound last, or null.
     virtual CurrencyCounter* GetCurrentCounter(CURRENCY currency) = 0;

@@ -31,12 +31,15 @@ public:
         const std::string& path, const std::string& cacheGroup, Engine::CancellationToken cancellationToken,
         std::function<void(std::shared_ptr<Engine::Texture2D>)> success, Failed failed, bool nonReadable) = 0;
     virtual Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTextureFromUrl(
-        const std::string& address, const std::string& cacheGroup, Engine::CancellationToken cancellationToken,
+        const std::string& address, const std::string& cacheGroup,
+        Engine::CancellationToken cancellationToken,
         std::function<void(std::shared_ptr<Engine::Texture2D>)> success, Failed failed, bool nonReadable) = 0;
     virtual Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTextureFromCdn(
-        const std::string& address, const std::string& cacheGroup, Engine::CancellationToken cancellationToken,
+        const std::string& address, const std::string& cacheGroup,
+        Engine::CancellationToken cancellationToken,
         std::function<void(std::shared_ptr<Engine::Texture2D>)> success, Failed failed, bool nonReadable) = 0;
-    virtual Engine::Task<std::optional<Bytes>> GetFileFromLocal(const std::string& path, const std::string& cacheGroup,
+    virtual Engine::Task<std::optional<Bytes>> GetFileFromLocal(const std::string& path,
+                                                                const std::string& cacheGroup,
                                                                 Engine::CancellationToken cancellationToken,
                                                                 std::function<void(const Bytes&)> success,
                                                                 Failed failed) = 0;
@@ -50,7 +53,8 @@ public:
                                                               Engine::CancellationToken cancellationToken,
                                                               std::function<void(const Bytes&)> success,
                                                               Failed failed) = 0;
-    virtual void WriteToCache(const std::string& address, const std::string& cacheGroup, const Bytes& bytes) = 0;
+    virtual void WriteToCache(const std::string& address, const std::string& cacheGroup,
+                              const Bytes& bytes) = 0;
     /// The cache file's path for an address.
     virtual std::string CachedAssetPath(const std::string& address) = 0;
     virtual void ClearCache() = 0;

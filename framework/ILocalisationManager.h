@@ -30,7 +30,8 @@ public:
     virtual std::optional<Language> GetCurrentLanguage() = 0;
     /// The key's text in the current language, else in the default one; "!" + key when neither
     /// has it; "" for an empty key. Values fill the numbered placeholders ("{0}", "{1:0.00}").
-    virtual std::string GetTranslation(const std::string& key, const std::vector<std::any>& valuesForInsert = {}) = 0;
+    virtual std::string GetTranslation(const std::string& key,
+                                       const std::vector<std::any>& valuesForInsert = {}) = 0;
     virtual std::string GetTranslationByLanguage(const std::string& key, const std::string& langCode,
                                                  const std::vector<std::any>& valuesForInsert = {}) = 0;
 };

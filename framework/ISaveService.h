@@ -7,8 +7,8 @@
 
 #include "engine/core/Record.h"
 #include "engine/core/Task.h"
-#include "framework/IService.h"
 #include "framework/ISaveable.h"
+#include "framework/IService.h"
 
 namespace Tavrick::Saves {
 

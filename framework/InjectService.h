@@ -95,19 +95,21 @@ private:
 
 /// Marks a class for declarative binding under `Key` (an interface it implements, or itself).
 /// Place it in the class body; it leaves the access at public.
-#define TAVRICK_SERVICE_BIND(Key)                                                              \
-public:                                                                                        \
-    const ::Tavrick::ServiceBindAttribute* GetServiceBind() const override {                   \
-        static const ::Tavrick::ServiceBindAttribute attribute{::Engine::TypeKey::Of<Key>()};  \
-        return &attribute;                                                                     \
-    }                                                                                          \
-    void BindDeclaredService() override { ::Tavrick::ServiceLocator::Bind<Key>(this); }
+#define TAVRICK_SERVICE_BIND(Key)                                                             \
+public:                                                                                       \
+    const ::Tavrick::ServiceBindAttribute* GetServiceBind() const override {                  \
+        static const ::Tavrick::ServiceBindAttribute attribute{::Engine::TypeKey::Of<Key>()}; \
+        return &attribute;                                                                    \
+    }                                                                                         \
+    void BindDeclaredService() override {                                                     \
+        ::Tavrick::ServiceLocator::Bind<Key>(this);                                           \
+    }
 
 /// Lists the interfaces that `ServiceInterfaceBinder` may bind the class under, first one first.
-#define TAVRICK_SERVICE_INTERFACES(...)                                                     \
-public:                                                                                     \
-    std::vector<::Engine::TypeKey> ServiceInterfaces() const override {                     \
-        return ::Tavrick::detail::TypeKeysOf<__VA_ARGS__>();                                \
+#define TAVRICK_SERVICE_INTERFACES(...)                                 \
+public:                                                                 \
+    std::vector<::Engine::TypeKey> ServiceInterfaces() const override { \
+        return ::Tavrick::detail::TypeKeysOf<__VA_ARGS__>();            \
     }
 
 namespace Tavrick::detail {

@@ -11,7 +11,9 @@ namespace Tavrick {
 
 namespace {
 
-int64_t WholeSeconds(Engine::TimeSpan interval) { return static_cast<int64_t>(std::trunc(interval.TotalSeconds())); }
+int64_t WholeSeconds(Engine::TimeSpan interval) {
+    return static_cast<int64_t>(std::trunc(interval.TotalSeconds()));
+}
 
 }  // namespace
 
@@ -37,8 +39,8 @@ bool MonoHelper::IsInitialized() {
 
 void MonoHelper::DelayCallback(float delay, std::function<void()> callback) {
     if (!IsInitialized()) return;
-    _instance->AddDelayCall(
-        MonoInstance::DelayCallData(std::move(callback), static_cast<float>(Engine::Time::unscaledTime) + delay));
+    _instance->AddDelayCall(MonoInstance::DelayCallData(
+        std::move(callback), static_cast<float>(Engine::Time::unscaledTime) + delay));
 }
 
 void MonoHelper::AddOnUpdate(IUpdate* listener) {
@@ -53,18 +55,19 @@ void MonoHelper::RemoveFromUpdate(IUpdate* listener) {
 
 void MonoHelper::AddTimerOnce(Engine::TimeSpan interval, std::function<void()> callback, bool unscaledTime) {
     if (!IsInitialized()) return;
-    auto timer = std::make_shared<MonoInstance::Timer>(WholeSeconds(interval), std::move(callback), std::string(),
-                                                       true, unscaledTime);
+    auto timer = std::make_shared<MonoInstance::Timer>(WholeSeconds(interval), std::move(callback),
+                                                       std::string(), true, unscaledTime);
     _instance->AddTimer(timer);
     Engine::Debug::Log("Add Timer: " + timer->ToString());
 }
 
-std::shared_ptr<MonoInstance::Timer> MonoHelper::AddTimer(Engine::TimeSpan interval, std::function<void()> callback,
+std::shared_ptr<MonoInstance::Timer> MonoHelper::AddTimer(Engine::TimeSpan interval,
+                                                          std::function<void()> callback,
                                                           const std::string& id, bool unscaledTime) {
     if (!IsInitialized()) return nullptr;
     _instance->DisposeTimer(id);
-    auto timer =
-        std::make_shared<MonoInstance::Timer>(WholeSeconds(interval), std::move(callback), id, false, unscaledTime);
+    auto timer = std::make_shared<MonoInstance::Timer>(WholeSeconds(interval), std::move(callback), id, false,
+                                                       unscaledTime);
     _instance->AddTimer(timer);
     Engine::Debug::Log("Add Timer: " + timer->ToString());
     return timer;
@@ -98,16 +101,21 @@ void MonoHelper::StopAllCoroutines() {
 Engine::RoutineState* MonoHelper::StartSafeCoroutine(Engine::Task<void> routine,
                                                      std::function<void(std::exception_ptr)> callback) {
     if (!IsInitialized()) return nullptr;
-    return _instance->StartCoroutine(MonoInstance::RunThrowingIterator(std::move(routine), std::move(callback)));
+    return _instance->StartCoroutine(
+        MonoInstance::RunThrowingIterator(std::move(routine), std::move(callback)));
 }
 
-Engine::RoutineState* MonoHelper::StartSafeCoroutineEx(Engine::Behaviour* component, Engine::Task<void> routine,
+Engine::RoutineState* MonoHelper::StartSafeCoroutineEx(Engine::Behaviour* component,
+                                                       Engine::Task<void> routine,
                                                        std::function<void(std::exception_ptr)> onError) {
     if (!IsInitialized() || !Engine::IsAlive(component)) return nullptr;
-    return component->StartCoroutine(MonoInstance::RunThrowingIterator(std::move(routine), std::move(onError)));
+    return component->StartCoroutine(
+        MonoInstance::RunThrowingIterator(std::move(routine), std::move(onError)));
 }
 
-MonoInstance* MonoHelper::Instance() { return _instance.Get(); }
+MonoInstance* MonoHelper::Instance() {
+    return _instance.Get();
+}
 
 void MonoHelper::ResetForTests() {
     _instance.Reset();

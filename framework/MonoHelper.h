@@ -39,11 +39,14 @@ public:
     static void AddOnUpdate(IUpdate* listener);
     static void RemoveFromUpdate(IUpdate* listener);
     /// A timer that calls once after the interval (whole seconds) and then disposes itself.
-    static void AddTimerOnce(Engine::TimeSpan interval, std::function<void()> callback, bool unscaledTime = false);
+    static void AddTimerOnce(Engine::TimeSpan interval, std::function<void()> callback,
+                             bool unscaledTime = false);
     /// A repeating timer of the interval's whole seconds (under one second: every frame). A
     /// non-empty id replaces the running timer with that id. Dispose the result to stop it.
-    static std::shared_ptr<MonoInstance::Timer> AddTimer(Engine::TimeSpan interval, std::function<void()> callback,
-                                                         const std::string& id = {}, bool unscaledTime = false);
+    static std::shared_ptr<MonoInstance::Timer> AddTimer(Engine::TimeSpan interval,
+                                                         std::function<void()> callback,
+                                                         const std::string& id = {},
+                                                         bool unscaledTime = false);
     static void StopTimer(const std::string& id);
 
     /// Runs a routine on the persistent component (first step now). Null when refused.
@@ -56,7 +59,8 @@ public:
     static Engine::RoutineState* StartSafeCoroutine(Engine::Task<void> routine,
                                                     std::function<void(std::exception_ptr)> callback);
     /// The same guard, with the routine running on (and stopping with) `component`.
-    static Engine::RoutineState* StartSafeCoroutineEx(Engine::Behaviour* component, Engine::Task<void> routine,
+    static Engine::RoutineState* StartSafeCoroutineEx(Engine::Behaviour* component,
+                                                      Engine::Task<void> routine,
                                                       std::function<void(std::exception_ptr)> onError);
 
     /// The persistent component, or null.

@@ -59,13 +59,17 @@ void MonoInstance::Timer::Tick(float deltaTime) {
 
 MonoInstance::MonoInstance() : _timers(2) {}
 
-void MonoInstance::Awake() { Engine::DontDestroyOnLoad(gameObject()); }
+void MonoInstance::Awake() {
+    Engine::DontDestroyOnLoad(gameObject());
+}
 
 void MonoInstance::AddDelayCall(DelayCallData call) {
     (_walkingDelayCalls ? _delayCallsAdded : _delayCalls).push_back(std::move(call));
 }
 
-void MonoInstance::AddToUpdate(IUpdate* listener) { _updateListeners.emplace_back(listener); }
+void MonoInstance::AddToUpdate(IUpdate* listener) {
+    _updateListeners.emplace_back(listener);
+}
 
 void MonoInstance::RemoveFromUpdate(IUpdate* listener) {
     auto it = std::find_if(_updateListeners.begin(), _updateListeners.end(),
@@ -108,7 +112,9 @@ Engine::Task<void> MonoInstance::RunThrowingIterator(Engine::Task<void> routine,
     if (done) done(error);
 }
 
-void MonoInstance::AddPauseFocusListener(IPauseFocusChanged* listener) { _pauseFocusListeners.emplace_back(listener); }
+void MonoInstance::AddPauseFocusListener(IPauseFocusChanged* listener) {
+    _pauseFocusListeners.emplace_back(listener);
+}
 
 void MonoInstance::RemovePauseFocusListeners(IPauseFocusChanged* listener) {
     auto it = std::find_if(_pauseFocusListeners.begin(), _pauseFocusListeners.end(),
@@ -152,7 +158,8 @@ void MonoInstance::RunTimers() {
         std::shared_ptr<Timer> timer = _timers[i];
         if (!timer->IsDisposed()) {
             try {
-                timer->Tick(timer->UseUnscaledTime ? Engine::Time::unscaledDeltaTime : Engine::Time::deltaTime);
+                timer->Tick(timer->UseUnscaledTime ? Engine::Time::unscaledDeltaTime
+                                                   : Engine::Time::deltaTime);
             } catch (...) {
                 LogCallbackException("a timer", this);
             }
@@ -195,7 +202,9 @@ void MonoInstance::OnApplicationPause(bool paused) {
     Engine::Debug::Log(std::string("Application pause changed: ") + (paused ? "True" : "False"));
 }
 
-void MonoInstance::OnApplicationQuit() { Engine::Debug::Log("On App QUit"); }
+void MonoInstance::OnApplicationQuit() {
+    Engine::Debug::Log("On App QUit");
+}
 
 void MonoInstance::OnDestroy() {
     _updateListeners.clear();

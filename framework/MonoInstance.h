@@ -84,7 +84,9 @@ public:
     /// Slot count, for diagnostics and tests of the slot rule.
     size_t TimerSlotCount() const { return _timers.size(); }
     /// The timer in a slot, or null when the slot is free.
-    const Timer* TimerInSlot(size_t slot) const { return slot < _timers.size() ? _timers[slot].get() : nullptr; }
+    const Timer* TimerInSlot(size_t slot) const {
+        return slot < _timers.size() ? _timers[slot].get() : nullptr;
+    }
 
     void Awake() override;
     void Update() override;

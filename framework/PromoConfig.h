@@ -45,10 +45,10 @@ struct PromoConfig {
     std::vector<std::string> ShowOnlyAfterThisPromo;
 
     TAVRICK_RECORD(PromoID, PopupID, Priority, Placements, OneTimeForSession, MinSecAfterStartSession,
-                   MinDaysAfterInstall, MaxDaysAfterInstall, MaxCompleteCount, CompleteCounterResetDays, IapProducts,
-                   StartDate, EndDate, Weekdays, ActivePeriod, ShowInterval, АfterCompletePromo, AfterEndedPomo,
-                   MainPromoBanner, ShopPromoBanner, MinCurrency, MaxCurrency, CustomSettings, CustomPromoBehavior,
-                   DontShowAfterPromo, ShowOnlyAfterThisPromo)
+                   MinDaysAfterInstall, MaxDaysAfterInstall, MaxCompleteCount, CompleteCounterResetDays,
+                   IapProducts, StartDate, EndDate, Weekdays, ActivePeriod, ShowInterval, АfterCompletePromo,
+                   AfterEndedPomo, MainPromoBanner, ShopPromoBanner, MinCurrency, MaxCurrency, CustomSettings,
+                   CustomPromoBehavior, DontShowAfterPromo, ShowOnlyAfterThisPromo)
 };
 
 }  // namespace Tavrick

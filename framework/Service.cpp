@@ -4,9 +4,13 @@
 
 namespace Tavrick {
 
-void Service::MarkAsLoadedByLoader() { isLoadProcessByLoader_ = true; }
+void Service::MarkAsLoadedByLoader() {
+    isLoadProcessByLoader_ = true;
+}
 
-void Service::Load() { isLoaded_ = true; }
+void Service::Load() {
+    isLoaded_ = true;
+}
 
 void Service::OnEnable() {
     if (isLoadProcessByLoader_) return;
@@ -19,6 +23,8 @@ void Service::Start() {
     Load();
 }
 
-void Service::ServiceLoadingComplete() { isLoaded_ = true; }
+void Service::ServiceLoadingComplete() {
+    isLoaded_ = true;
+}
 
 }  // namespace Tavrick

@@ -10,15 +10,16 @@ namespace Tavrick {
 void ServiceInterfaceBinder::BindService() {
     Engine::Component* component = BindedComponent.Get();
     if (!component) {
-        Engine::Debug::LogWarning("ServiceInterfaceBinder: no component to bind on " + gameObject()->name, this);
+        Engine::Debug::LogWarning("ServiceInterfaceBinder: no component to bind on " + gameObject()->name,
+                                  this);
         return;
     }
     const auto* injectable = dynamic_cast<const Injectable*>(component);
-    const std::vector<Engine::TypeKey> interfaces = injectable ? injectable->ServiceInterfaces()
-                                                               : std::vector<Engine::TypeKey>{};
+    const std::vector<Engine::TypeKey> interfaces =
+        injectable ? injectable->ServiceInterfaces() : std::vector<Engine::TypeKey>{};
     if (interfaces.empty()) {
-        Engine::Debug::LogWarning("ServiceInterfaceBinder: " + component->FullTypeName() + " implements no interface",
-                                  this);
+        Engine::Debug::LogWarning(
+            "ServiceInterfaceBinder: " + component->FullTypeName() + " implements no interface", this);
         return;
     }
     if (bindOnlyIfNotBinded && ServiceLocator::IsBind(interfaces.front())) return;

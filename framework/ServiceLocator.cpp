@@ -23,7 +23,8 @@ ServiceLocator::Slot& ServiceLocator::SlotFor(const Engine::TypeKey& key) {
 }
 
 void ServiceLocator::Store(Slot& slot, const Engine::TypeKey& key, Entry entry) {
-    Engine::Debug::Log((slot.bound ? "ServiceLocator: Bind override " : "ServiceLocator: Bind new ") + key.FullName());
+    Engine::Debug::Log((slot.bound ? "ServiceLocator: Bind override " : "ServiceLocator: Bind new ") +
+                       key.FullName());
     slot.entry = std::move(entry);
     slot.bound = true;
 }
@@ -70,9 +71,10 @@ void ServiceLocator::WarnNotRegistered(const Engine::TypeKey& key) {
 }
 
 void ServiceLocator::ErrorWrongType(const Engine::TypeKey& key, const Engine::Object* object) {
-    Engine::Debug::LogError("ServiceLocator: The service bound under " + key.FullName() + " is of another type: " +
-                                (object ? object->FullTypeName() : std::string("unknown")),
-                            object);
+    Engine::Debug::LogError(
+        "ServiceLocator: The service bound under " + key.FullName() +
+            " is of another type: " + (object ? object->FullTypeName() : std::string("unknown")),
+        object);
 }
 
 void ServiceLocator::BindServicesFromComponent(Engine::Component* component) {
@@ -87,7 +89,8 @@ void ServiceLocator::BindServicesFromObject(Engine::GameObject* gameObject) {
 
 void ServiceLocator::ResolveServicesInComponent(Engine::Component* component, bool withoutWarnings) {
     if (!component) return;
-    if (auto* injectable = dynamic_cast<Injectable*>(component)) injectable->ResolveInjectedFields(withoutWarnings);
+    if (auto* injectable = dynamic_cast<Injectable*>(component))
+        injectable->ResolveInjectedFields(withoutWarnings);
 }
 
 void ServiceLocator::ResolveServicesInObject(Engine::GameObject* gameObject, bool withoutWarnings) {

@@ -88,9 +88,9 @@ public:
 
 private:
     struct Entry {
-        void* ptr = nullptr;                           // the instance, as `*storedAs`
+        void* ptr = nullptr;  // the instance, as `*storedAs`
         const std::type_info* storedAs = &typeid(void);
-        Engine::Object* object = nullptr;              // the same instance as an engine object
+        Engine::Object* object = nullptr;                        // the same instance as an engine object
         std::shared_ptr<Engine::detail::ObjectControl> control;  // reads null once it died
     };
     // Slots never move or go away, so the typed forms can keep a pointer to theirs.

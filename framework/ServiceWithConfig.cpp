@@ -27,22 +27,24 @@ void ServiceWithConfig::LoadServiceConfig() {
     const std::string& objectName = gameObject()->name;
     IRemoteConfigManager* remote = _remoteConfigManager.Get();
     if (!remote) {
-        Engine::Debug::LogWarning(objectName + ": Load ServiceWithConfig failed: Can't resolve IRemoteConfigManager",
-                                  this);
+        Engine::Debug::LogWarning(
+            objectName + ": Load ServiceWithConfig failed: Can't resolve IRemoteConfigManager", this);
         return;
     }
     if (!remote->IsLoaded()) {
-        Engine::Debug::LogWarning(objectName +
-                                      ": Load ServiceWithConfig failed: IRemoteConfigManager service is not loaded "
-                                      "yet! Will be get blank or cached value from previous session.",
-                                  this);
+        Engine::Debug::LogWarning(
+            objectName +
+                ": Load ServiceWithConfig failed: IRemoteConfigManager service is not loaded "
+                "yet! Will be get blank or cached value from previous session.",
+            this);
     }
     if (Engine::Application::isEditor() && _doNotOverwriteFromRemote) return;
 
     const std::string json = remote->GetValue(remoteVarId);
     if (json.empty()) {
-        Engine::Debug::LogWarning(
-            objectName + ": Load ServiceWithConfig failed: can't find var " + remoteVarId + " in remote config", this);
+        Engine::Debug::LogWarning(objectName + ": Load ServiceWithConfig failed: can't find var " +
+                                      remoteVarId + " in remote config",
+                                  this);
         return;
     }
     (void)ParseServiceConfig(json);
@@ -53,8 +55,8 @@ bool ServiceWithConfig::ParseServiceConfig(const std::string& json) {
     if (_serviceConfig->FromJsonOverwrite(json, &error)) return true;
     // The engine's overwrite checks the whole text before it writes, so the asset is as loaded.
     Engine::Debug::LogError(gameObject()->name + ": Load ServiceWithConfig failed: remote value of " +
-                                _serviceConfig->RemoteVarID + " is not valid for " + ConfigType().type.Name() +
-                                ": " + error,
+                                _serviceConfig->RemoteVarID + " is not valid for " +
+                                ConfigType().type.Name() + ": " + error,
                             this);
     return false;
 }

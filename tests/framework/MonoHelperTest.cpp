@@ -1,5 +1,3 @@
-#include "framework/MonoHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/MonoHelper.h"
 #include "tests/framework/ServiceFixture.h"
 
 using Engine::LogType;
@@ -101,7 +100,8 @@ TEST_F(MonoHelperTest, TimersCountWholeSeconds) {
     EXPECT_EQ(fast, 40);
 
     MonoHelper::AddTimer(TimeSpan::FromSeconds(1), [&] { ++scaled; });
-    MonoHelper::AddTimer(TimeSpan::FromSeconds(1), [&] { ++unscaled; }, {}, true);
+    MonoHelper::AddTimer(
+        TimeSpan::FromSeconds(1), [&] { ++unscaled; }, {}, true);
     Engine::Time::timeScale = 0;
     StepSeconds(3, kDt);
     EXPECT_EQ(scaled, 0);
@@ -111,10 +111,12 @@ TEST_F(MonoHelperTest, TimersCountWholeSeconds) {
 TEST_F(MonoHelperTest, TimerIdsReplaceAndStop) {
     Init();
     int first = 0, second = 0, anonymous = 0;
-    MonoHelper::AddTimer(TimeSpan::FromSeconds(1), [&] { ++first; }, "t");
+    MonoHelper::AddTimer(
+        TimeSpan::FromSeconds(1), [&] { ++first; }, "t");
     MonoHelper::AddTimer(TimeSpan::FromSeconds(1), [&] { ++anonymous; });
     MonoHelper::AddTimer(TimeSpan::FromSeconds(1), [&] { ++anonymous; });
-    auto replacement = MonoHelper::AddTimer(TimeSpan::FromSeconds(1), [&] { ++second; }, "t");
+    auto replacement = MonoHelper::AddTimer(
+        TimeSpan::FromSeconds(1), [&] { ++second; }, "t");
     EXPECT_EQ(logs.Count(LogType::Log, "Timer stopped: t"), 1);
     StepSeconds(2, kDt);
     EXPECT_EQ(first, 0);
@@ -163,7 +165,8 @@ TEST_F(MonoHelperTest, DelayedCallsRunOnALaterFrame) {
             MonoHelper::DelayCallback(0, [&] {
                 order.push_back("outer@" + std::to_string(Engine::Time::frameCount));
                 // Scheduled from inside the walk: kept for a later pass.
-                MonoHelper::DelayCallback(0, [&] { order.push_back("inner@" + std::to_string(Engine::Time::frameCount)); });
+                MonoHelper::DelayCallback(
+                    0, [&] { order.push_back("inner@" + std::to_string(Engine::Time::frameCount)); });
             });
             order.push_back("scheduled@" + std::to_string(Engine::Time::frameCount));
         }
@@ -272,8 +275,8 @@ TEST_F(MonoHelperTest, SafeCoroutineReportsHowTheRoutineEnded) {
 
     // The Ex form stops with its component.
     auto* owner = Engine::GameObject::Create("Owner")->AddComponent<ListenerComponent>();
-    MonoHelper::StartSafeCoroutineEx(owner,
-                                     []() -> Engine::Task<void> { co_await Engine::WaitForSeconds(10); }(), report);
+    MonoHelper::StartSafeCoroutineEx(
+        owner, []() -> Engine::Task<void> { co_await Engine::WaitForSeconds(10); }(), report);
     Engine::Destroy(owner->gameObject());
     StepSeconds(11, kDt);
     EXPECT_EQ(results.size(), 2u);

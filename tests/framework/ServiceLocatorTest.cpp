@@ -1,5 +1,3 @@
-#include "framework/ServiceLocator.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "framework/Service.h"
 #include "framework/ServiceClassBinder.h"
 #include "framework/ServiceInterfaceBinder.h"
+#include "framework/ServiceLocator.h"
 #include "tests/framework/ServiceFixture.h"
 
 using Engine::LogType;
@@ -148,7 +147,8 @@ TEST_F(ServiceLocatorTest, RunTimeKeyBindingConvertsOrRefusesWrongType) {
     Plain* plain = Engine::GameObject::Create("Plain")->AddComponent<Plain>();
     ServiceLocator::Bind(Engine::TypeKey::Of<IShop>(), plain);
     EXPECT_EQ(ServiceLocator::Get<IShop>(), nullptr);
-    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "ServiceLocator: The service bound under TestServices.IShop"));
+    EXPECT_TRUE(
+        logs.HasSubstring(LogType::Error, "ServiceLocator: The service bound under TestServices.IShop"));
 
     // A plain (non-engine) instance through the typed form.
     PlainWallet plainWallet;

@@ -1,5 +1,3 @@
-#include "framework/ServiceWithConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "framework/IRemoteConfigManager.h"
+#include "framework/ServiceWithConfig.h"
 #include "tests/framework/ServiceFixture.h"
 
 using Engine::LogType;
@@ -140,8 +139,8 @@ TEST_F(ServiceWithConfigTest, RemoteValueOverwritesOnlyTheFieldsItNames) {
 
 TEST_F(ServiceWithConfigTest, InvalidRemoteJsonChangesNothingAndTheServiceStillLoads) {
     const std::vector<std::string> badValues = {
-        R"({"_retries":9,"Title":)",               // malformed
-        R"({"_retries":9,"Title":42})",            // a member of the wrong type
+        R"({"_retries":9,"Title":)",     // malformed
+        R"({"_retries":9,"Title":42})",  // a member of the wrong type
         R"(["not","an","object"])",
     };
     for (const std::string& bad : badValues) {
@@ -176,9 +175,9 @@ TEST_F(ServiceWithConfigTest, OverlayWarnings) {
     remote->values["shop_cfg"] = R"({"_retries":5})";
     service->ResolveInjectedFields(false);
     service->LoadServiceConfig();
-    EXPECT_TRUE(logs.Has(LogType::Warning, prefix +
-                                               "IRemoteConfigManager service is not loaded yet! Will be get blank or "
-                                               "cached value from previous session."));
+    EXPECT_TRUE(logs.Has(LogType::Warning,
+                         prefix + "IRemoteConfigManager service is not loaded yet! Will be get blank or "
+                                  "cached value from previous session."));
     EXPECT_EQ(service->Config()->_retries, 5);
 
     // No value under the key.

@@ -36,7 +36,9 @@ TEST_F(SharedRecordsTest, CurrencyRewardConvertsItsIdAndFollowsChanges) {
     EXPECT_EQ(reward.CurrencyType(), std::nullopt);
     EXPECT_EQ(reward.CurrencyType(), std::nullopt);
     // A text that names no member is converted, and warned about, at every read.
-    EXPECT_EQ(logs.Count(LogType::Warning, "ConstantsConvert CURRENCY doesn't contain any values with name: Gems"), 2);
+    EXPECT_EQ(
+        logs.Count(LogType::Warning, "ConstantsConvert CURRENCY doesn't contain any values with name: Gems"),
+        2);
 }
 
 TEST_F(SharedRecordsTest, RewardRecordsTravelAsJsonWithTheirFieldNames) {
@@ -51,7 +53,10 @@ TEST_F(SharedRecordsTest, RewardRecordsTravelAsJsonWithTheirFieldNames) {
 
     // The promotion's field whose name begins with a Cyrillic letter is matched as the data spells it.
     Tavrick::PromoConfig promo;
-    ASSERT_TRUE(Engine::Json::FromJsonOverwrite("{\"PromoID\":\"sale\",\"\xD0\x90" "fterCompletePromo\":\"starter\"}", promo));
+    ASSERT_TRUE(
+        Engine::Json::FromJsonOverwrite("{\"PromoID\":\"sale\",\"\xD0\x90"
+                                        "fterCompletePromo\":\"starter\"}",
+                                        promo));
     EXPECT_EQ(promo.АfterCompletePromo, "starter");
     EXPECT_FALSE(Engine::Json::FromJsonOverwrite(R"({"AfterCompletePromo":"x","Priority":"high"})", promo));
     EXPECT_EQ(promo.PromoID, "sale");
@@ -77,9 +82,11 @@ TEST_F(SharedRecordsTest, GameSettingsLoadAndSaveThroughThePreferences) {
     settings.SetSfxOn(true);
     settings.Save();
     EXPECT_EQ(saved, 1);
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("game-settengs-prefkey"), R"({"_tapticOn":true,"_sfxOn":true,"_musicOn":false})");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("game-settengs-prefkey"),
+              R"({"_tapticOn":true,"_sfxOn":true,"_musicOn":false})");
     RestartPreferences();  // as written to disk
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("game-settengs-prefkey"), R"({"_tapticOn":true,"_sfxOn":true,"_musicOn":false})");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("game-settengs-prefkey"),
+              R"({"_tapticOn":true,"_sfxOn":true,"_musicOn":false})");
 
     Engine::PlayerPrefs::SetString("game-settengs-prefkey", R"({"_tapticOn":false,"_musicOn":true})");
     settings.LoadSettings();
@@ -101,7 +108,9 @@ public:
     std::vector<Tavrick::Localisation::Language> GetAllLanguages() override { return {{"English", "en"}}; }
     void SetCurrentLanguage(const std::string&) override { changed.Invoke(); }
     std::optional<Tavrick::Localisation::Language> GetCurrentLanguage() override { return std::nullopt; }
-    std::string GetTranslation(const std::string& key, const std::vector<std::any>&) override { return "!" + key; }
+    std::string GetTranslation(const std::string& key, const std::vector<std::any>&) override {
+        return "!" + key;
+    }
     std::string GetTranslationByLanguage(const std::string& key, const std::string&,
                                          const std::vector<std::any>&) override {
         return "!" + key;
