@@ -190,9 +190,10 @@ Task<WebResponse> Web::SendAsync(WebRequest request) {
     co_return co_await done;
 }
 
-bool Web::Abort(int id) {
+bool Web::Abort(int id, bool notify) {
     auto t = Detach(id);
     if (!t) return false;
+    if (!notify) return true;
     WebResponse r;
     r.error = WebError::Aborted;
     r.errorText = "Request aborted";

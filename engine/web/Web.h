@@ -20,9 +20,10 @@ public:
     /// The same as a task: a routine can `co_await Web::SendAsync(r)`.
     static Task<WebResponse> SendAsync(WebRequest request);
 
-    /// Ends a pending request now; its callback runs at once with `WebError::Aborted`.
-    /// False when the id is not pending.
-    static bool Abort(int id);
+    /// Ends a pending request now; its callback runs at once with `WebError::Aborted`, or not
+    /// at all when `notify` is false (an owner that is going away). False when the id is not
+    /// pending.
+    static bool Abort(int id, bool notify = true);
     static bool IsPending(int id);
     static int PendingCount();
 

@@ -1,0 +1,162 @@
+#include "eventsdk/EventStore.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/PlayerPrefs.h"
+#include "eventsdk/Logger.h"
+#include "eventsdk/Utils.h"
+
+namespace TavrickDL {
+
+using Engine::PlayerPrefs;
+
+EventStore::EventStore(std::optional<std::string> dir, bool fileBased) {
+    Logger::LogInfo("Creating Event Store");
+    if (InitialiseFileStreams(dir, fileBased)) _initialised = true;
+    else Logger::LogError("Failed to initialise event store in " + dir.value_or(""));
+}
+
+EventStore::~EventStore() { Dispose(); }
+
+bool EventStore::InitialiseFileStreams(const std::optional<std::string>& dir, bool fileBased) {
+    std::string inName = PlayerPrefs::GetString(PF_KEY_IN_FILE, FILE_A);
+    std::string outName = PlayerPrefs::GetString(PF_KEY_OUT_FILE, FILE_B);
+    // The names become paths: only plain, distinct names inside the folder are taken.
+    if (!Utils::IsPlainFileName(inName) || !Utils::IsPlainFileName(outName) || inName == outName) {
+        Logger::LogWarning("Event file names from PlayerPrefs are not plain, distinct file names, using \"A\" and \"B\"");
+        inName = FILE_A;
+        outName = FILE_B;
+    }
+    std::optional<std::string> inPath, outPath;
+    if (dir && !dir->empty()) {
+        if (!Utils::DirectoryExists(*dir)) {
+            Logger::LogDebug("Directory not found, creating " + *dir);
+            if (!Utils::CreateDirectory(*dir)) {
+                Logger::LogError("Failed to initialise file stream: could not create " + *dir);
+                return false;
+            }
+        }
+        inPath = (std::filesystem::path(*dir) / inName).string();
+        outPath = (std::filesystem::path(*dir) / outName).string();
+    }
+    _infs = Utils::CreateStream(inPath, fileBased);
+    _outfs = Utils::CreateStream(outPath, fileBased);
+    if (!_infs || !_outfs) {
+        Logger::LogError("Failed to initialise file stream: cannot open the event files");
+        _infs.reset();
+        _outfs.reset();
+        return false;
+    }
+    _infs->Seek(_infs->Length());
+    _outfs->Seek(0);
+    PlayerPrefs::SetString(PF_KEY_IN_FILE, inName);
+    PlayerPrefs::SetString(PF_KEY_OUT_FILE, outName);
+    return true;
+}
+
+bool EventStore::Push(std::string_view text) {
+    std::lock_guard lock(_lock);
+    if (!_initialised || _disposed) {
+        Logger::LogError("Event Store not initialised");
+        return false;
+    }
+    auto n = static_cast<int64_t>(text.size());
+    if (_infs->Length() + n >= MAX_FILE_SIZE_BYTES) return false;
+    // Prefix and record in one write.
+    _scratch.resize(4 + text.size());
+    auto len = static_cast<uint32_t>(n);
+    _scratch[0] = static_cast<uint8_t>(len);
+    _scratch[1] = static_cast<uint8_t>(len >> 8);
+    _scratch[2] = static_cast<uint8_t>(len >> 16);
+    _scratch[3] = static_cast<uint8_t>(len >> 24);
+    std::memcpy(_scratch.data() + 4, text.data(), text.size());
+    return _infs->Write(_scratch.data(), _scratch.size());
+}
+
+bool EventStore::Swap() {
+    std::lock_guard lock(_lock);
+    if (!_initialised || _disposed || _outfs->Length() != 0) return false;
+    _infs->Flush();
+    std::swap(_infs, _outfs);
+    _infs->Seek(0);
+    _infs->SetLength(0);
+    _outfs->Seek(0);
+    std::string inName = PlayerPrefs::GetString(PF_KEY_IN_FILE);
+    std::string outName = PlayerPrefs::GetString(PF_KEY_OUT_FILE);
+    if (!inName.empty() && !outName.empty()) {
+        PlayerPrefs::SetString(PF_KEY_IN_FILE, outName);
+        PlayerPrefs::SetString(PF_KEY_OUT_FILE, inName);
+    } else {
+        Logger::LogWarning("File path from PlayerPrefs is missing, did you DeleteAll?");
+    }
+    return true;
+}
+
+std::vector<std::string> EventStore::Read() {
+    std::lock_guard lock(_lock);
+    std::vector<std::string> records;
+    if (!_initialised || _disposed) return records;
+    Stream& s = *_outfs;
+    for (;;) {
+        uint8_t prefix[4];
+        size_t got = s.Read(prefix, 4);
+        if (got < 1) {
+            s.Seek(0);
+            break;
+        }
+        int32_t length = static_cast<int32_t>(static_cast<uint32_t>(prefix[0]) | static_cast<uint32_t>(prefix[1]) << 8 |
+                                              static_cast<uint32_t>(prefix[2]) << 16 |
+                                              static_cast<uint32_t>(prefix[3]) << 24);
+        // A prefix cut short is as damaged as a bad length.
+        if (got < 4 || length < 1 || length > MAX_FILE_SIZE_BYTES - 4) {
+            Logger::LogError("Event Store file corruption while reading event length.");
+            ClearStream(s);
+            break;
+        }
+        std::string record(static_cast<size_t>(length), '\0');
+        if (s.Read(record.data(), record.size()) < record.size()) {
+            Logger::LogError("Event Store file corruption while reading event.");
+            ClearStream(s);
+            break;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void EventStore::ClearStream(Stream& s) {
+    s.Seek(0);
+    if (s.CanSeek()) s.SetLength(0);
+}
+
+void EventStore::ClearOut() {
+    std::lock_guard lock(_lock);
+    if (_initialised && !_disposed) ClearStream(*_outfs);
+}
+
+void EventStore::ClearAll() {
+    std::lock_guard lock(_lock);
+    if (!_initialised || _disposed) return;
+    ClearStream(*_infs);
+    ClearStream(*_outfs);
+}
+
+void EventStore::FlushBuffers() {
+    std::lock_guard lock(_lock);
+    if (!_initialised || _disposed) return;
+    _infs->Flush();
+    _outfs->Flush();
+}
+
+void EventStore::Dispose() {
+    std::lock_guard lock(_lock);
+    if (_disposed) return;
+    _disposed = true;
+    if (_infs && !_infs->Flush()) Logger::LogError("Failed to dispose EventStore cleanly. flush failed");
+    if (_outfs) _outfs->Flush();
+    _infs.reset();
+    _outfs.reset();
+}
+
+}  // namespace TavrickDL

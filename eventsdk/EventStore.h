@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "eventsdk/Stream.h"
+
+namespace TavrickDL {
+
+/// Two files of length-prefixed records: new records go to the end of the "in" file; an upload
+/// swaps them into the "out" file and sends that whole. Each record is a 32-bit little-endian
+/// byte length (1 to 1,048,572) and the record's UTF-8 text. The file names live in two
+/// preferences, so the roles survive a restart.
+class EventStore {
+public:
+    static constexpr std::string_view PF_KEY_IN_FILE = "TRDSDK_EVENT_IN_FILE";
+    static constexpr std::string_view PF_KEY_OUT_FILE = "TRDSDK_EVENT_OUT_FILE";
+    static constexpr std::string_view FILE_A = "A";
+    static constexpr std::string_view FILE_B = "B";
+    static constexpr int64_t MAX_FILE_SIZE_BYTES = 1048576;
+
+    /// Opens the two files in `dir` (created when missing) when `fileBased`, else keeps the
+    /// records in memory. An empty `dir` means no folder.
+    EventStore(std::optional<std::string> dir, bool fileBased);
+    ~EventStore();
+    EventStore(const EventStore&) = delete;
+    EventStore& operator=(const EventStore&) = delete;
+
+    bool IsInitialised() const { return _initialised; }
+    /// Appends a record to the in file; false when the store is not initialised or the record
+    /// would take the in file to 1 MiB or more.
+    [[nodiscard]] bool Push(std::string_view text);
+    /// Makes the in file the out file when the out file is empty; whether it did.
+    bool Swap();
+    /// The records of the out file. A damaged length or record clears the out file and keeps
+    /// what was read before it.
+    std::vector<std::string> Read();
+    void ClearOut();
+    void ClearAll();
+    void FlushBuffers();
+    void Dispose();
+
+private:
+    bool InitialiseFileStreams(const std::optional<std::string>& dir, bool fileBased);
+    static void ClearStream(Stream& s);
+
+    static inline std::mutex _lock;
+    bool _initialised = false;
+    bool _disposed = false;
+    std::unique_ptr<Stream> _infs;
+    std::unique_ptr<Stream> _outfs;
+    std::vector<uint8_t> _scratch;
+};
+
+}  // namespace TavrickDL

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "eventsdk/Value.h"
+
+namespace TavrickDL {
+
+/// The SDK's own compact JSON: no white space, members in insertion order, every character
+/// outside printable ASCII escaped per UTF-16 code unit, floating values in their shortest
+/// round-trip text, NaN and infinities as null (JSON has no such numbers).
+class Json {
+public:
+    /// The text of `value`; nothing, with the reason in `error`, when the value nests deeper
+    /// than `kMaxDepth` (as a map that contains itself does).
+    static std::optional<std::string> Serialize(const Value& value, std::string* error = nullptr);
+    /// Appends the text of `value` to `out`; false (and `out` unchanged) on failure.
+    static bool SerializeTo(const Value& value, std::string& out, std::string* error = nullptr);
+
+    /// Reads a JSON document: objects become maps, arrays lists, whole numbers 64-bit integers
+    /// and other numbers doubles. Malformed text gives nothing.
+    static std::optional<Value> Deserialize(std::string_view text);
+
+    /// The shortest text that reads back as the same number, in the invariant culture's
+    /// round-trip form ("0.1", "1E-07", "1E+15", "-0").
+    static std::string FormatDouble(double v);
+    static std::string FormatFloat(float v);
+
+    static constexpr int kMaxDepth = 100;
+};
+
+}  // namespace TavrickDL
