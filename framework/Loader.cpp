@@ -1,12 +1,15 @@
 #include "framework/Loader.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "framework/IAdsManager.h"
+#include "framework/IAnalyticsManager.h"
 #include "framework/LoaderWait.h"
 #include "framework/Service.h"
 #include "framework/ServiceLocator.h"
@@ -20,6 +23,9 @@ std::string FloatText(float value) {
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
 }
+
+// Whole seconds, halves to the even neighbour.
+int RoundSeconds(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
 
 }  // namespace
 
@@ -92,6 +98,13 @@ bool Loader::CheckAllServicesLoaded(std::string& notLoadedService) {
 Engine::Task<void> Loader::LoadServices() {
     Engine::Debug::Log("Loader: LoadServices", this);
     const bool firstScene = Engine::SceneManager::GetActiveScene().buildIndex() == 0;
+    if (firstScene) {
+        _analyticsManager = ServiceLocator::Get<Analytics::IAnalyticsManager>(true);
+        if (_analyticsManager && !_loadingStartTracked) {
+            _analyticsManager->LoadingStart();
+            _loadingStartTracked = true;
+        }
+    }
 
     int chunksCount = 0;
     for (auto& child : _loadedObjects)
@@ -146,6 +159,8 @@ Engine::Task<void> Loader::LoadServices() {
             }
         }
 
+        if (sendStepAnalyticEvents && _analyticsManager)
+            _analyticsManager->LoadingStep(loadedChunksCount, RoundSeconds(GetCurrentLoadingTime()));
         ++loadedChunksCount;
         Engine::Debug::Log("Loader next chunk loaded " + FloatText(GetCurrentLoadingTime()), this);
         ChunkLoadedEvent.Invoke(loadedChunksCount, chunksCount);
@@ -154,11 +169,15 @@ Engine::Task<void> Loader::LoadServices() {
 
     if (firstScene) {
         if (_nextSceneAutoLoad) {
+            Engine::Ref<Ads::IAdsManager> ads = ServiceLocator::Get<Ads::IAdsManager>();
+            if (ads && _autoLoadWaitsForAdsToEnd)
+                while (ads && ads->IsAdsShowedNow()) co_await Engine::NextFrame();
             Engine::Debug::Log("Loader load next scene", this);
             Engine::SceneManager::LoadSceneAsync(1, Engine::LoadSceneMode::Single);
         }
         Engine::Debug::Log("Loader track analytics about loading", this);
         _stopwatchStop = Engine::Time::realtimeSinceStartup;
+        if (_analyticsManager) _analyticsManager->LoadingEnd(RoundSeconds(GetCurrentLoadingTime()));
     }
     _loadingComplete = true;
     Engine::Debug::Log("Loader loading completed in " + FloatText(GetCurrentLoadingTime()) + " sec", this);

@@ -11,6 +11,9 @@
 
 namespace Tavrick {
 
+namespace Analytics {
+class IAnalyticsManager;
+}
 class Service;
 
 /// Brings the process-wide services of the first scene up. Its direct children carry the
@@ -49,6 +52,7 @@ protected:
 private:
     Engine::Task<void> LoadServices();
 
+    Engine::Ref<Analytics::IAnalyticsManager> _analyticsManager;
     double _stopwatchStart = 0;
     double _stopwatchStop = -1;
     bool _loadingStartTracked = false;

@@ -1,0 +1,45 @@
+#include "framework/LoaderProgressBar.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "framework/Loader.h"
+#include "framework/ServiceLocator.h"
+
+namespace Tavrick {
+
+void LoaderProgressBar::Start() {
+    if (Loader* loader = ServiceLocator::Get<Loader>())
+        _chunkLoaded = loader->ChunkLoadedEvent.Subscribe([this](int step, int total) { OnChunkLoaded(step, total); });
+    _fill = 0.0f;
+    StartCoroutine(FakeProgress(), "FakeProgress");
+}
+
+Engine::Task<void> LoaderProgressBar::FakeProgress() {
+    while (_fill < 1.0f) {
+        co_await Engine::EndOfFrame();
+        _fill = std::min(1.0f, _fill + _fakePreloadFactor * Engine::Time::unscaledDeltaTime);
+    }
+}
+
+void LoaderProgressBar::OnChunkLoaded(int step, int total) {
+    if (total <= 0) return;  // no markers: nothing to measure progress against
+    float progress = static_cast<float>(std::min(step, total)) / static_cast<float>(total);
+    _fill = std::max(progress, _fill);
+}
+
+void LoaderCompleteHelper::Awake() {
+    Loader* loader = GetComponent<Loader>();
+    if (!loader) return;
+    _chunkLoaded = loader->ChunkLoadedEvent.Subscribe([this](int loaded, int markers) {
+        if (loaded != markers) return;
+        OnLoadComplete.Invoke();
+        Engine::Destroy(this, 1.0f);
+    });
+}
+
+void LoaderCompleteHelper::OnDestroy() { _chunkLoaded.Reset(); }
+
+}  // namespace Tavrick
