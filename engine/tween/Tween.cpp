@@ -62,14 +62,6 @@ int TweenHandle::CompletedLoops() const {
     return r ? r->completedLoops : 0;
 }
 
-void TweenHandle::Play() const {
-    if (TweenRecord* r = Find(key_); r && TopLevel(*r, "Tween.Play")) r->playing = true;
-}
-
-void TweenHandle::Pause() const {
-    if (TweenRecord* r = Find(key_); r && TopLevel(*r, "Tween.Pause")) r->playing = false;
-}
-
 void TweenHandle::Kill(bool complete) const {
     if (TweenRecord* r = Find(key_)) TweenManager::Get().Kill(*r, complete);
 }
@@ -125,7 +117,9 @@ Self TweenSettings<Self>::SetId(std::string id) const {
 
 template <class Self>
 Self TweenSettings<Self>::SetTarget(Object* target) const {
-    if (TweenRecord* r = Find(key_)) {
+    if (TweenRecord* r = Find(key_); r && r->boundTarget) {
+        Debug::LogWarning("Tween.SetTarget: a property tween keeps the target it writes to");
+    } else if (r) {
         r->target = target;
         r->hasTarget = target != nullptr;
     }
@@ -135,6 +129,18 @@ Self TweenSettings<Self>::SetTarget(Object* target) const {
 template <class Self>
 Self TweenSettings<Self>::SetAutoKill(bool autoKill) const {
     if (TweenRecord* r = Find(key_)) r->autoKill = autoKill;
+    return Me();
+}
+
+template <class Self>
+Self TweenSettings<Self>::Pause() const {
+    if (TweenRecord* r = Find(key_); r && TopLevel(*r, "Tween.Pause")) r->playing = false;
+    return Me();
+}
+
+template <class Self>
+Self TweenSettings<Self>::Play() const {
+    if (TweenRecord* r = Find(key_); r && TopLevel(*r, "Tween.Play")) r->playing = true;
     return Me();
 }
 

@@ -44,9 +44,6 @@ public:
     float Elapsed() const;
     int CompletedLoops() const;
 
-    /// Resumes a paused tween.
-    void Play() const;
-    void Pause() const;
     /// Ends the tween now. Without `complete` no callback runs; with it, the tween first jumps
     /// to its end (a tween looping forever ends its current loop) and its callbacks run.
     void Kill(bool complete = false) const;
@@ -84,11 +81,16 @@ public:
     Self SetUpdate(bool unscaled) const;
     /// A name that `Tweens::Kill(id)` finds; several tweens may share one.
     Self SetId(std::string id) const;
-    /// The object the tween belongs to: `Tweens::Kill(target)` finds it and it dies quietly
-    /// with that object. Property tweens have their target already.
+    /// The object a value tween, delayed call or sequence belongs to: `Tweens::Kill(target)`
+    /// finds it and it dies quietly with that object. A property tween keeps the target it
+    /// writes to (a warning says so).
     Self SetTarget(Object* target) const;
     /// Whether the tween is discarded when complete (the default) or kept for reading.
     Self SetAutoKill(bool autoKill) const;
+    /// Holds the tween where it is (a sequence can be built over several frames while paused) /
+    /// lets it run on.
+    Self Pause() const;
+    Self Play() const;
 
     /// Callbacks; each replaces an earlier one of its kind. Start runs once, after the delay;
     /// Update after every step that moved it; StepComplete at the end of every loop;

@@ -99,6 +99,7 @@ TweenKey TweenManager::Create(TweenKind kind, double duration, std::unique_ptr<T
     if (target) {
         r.target = target;
         r.hasTarget = true;
+        r.boundTarget = r.plugin != nullptr;
     }
     active_.push_back({slot, r.generation});
     return {slot, r.generation};
@@ -130,7 +131,7 @@ void TweenManager::Update(TweenUpdate clock, float deltaTime, float unscaledDelt
 
 void TweenManager::Tick(TweenRecord& r, double dt) {
     if (r.hasTarget && !r.target) {
-        MarkKilled(r, false);  // the target died: so does the tween, without a word
+        MarkKilled(r);  // the target died: so does the tween, without a word
         return;
     }
     if (!r.playing || r.complete) return;
@@ -154,6 +155,9 @@ void TweenManager::GoTo(TweenRecord& r, double to) {
         ++silent_;
         Backward(r, std::max(tlTo, 0.0));
         --silent_;
+        // Callbacks after the point rewound to may run again; a full rewind replays them all.
+        if (r.kind == TweenKind::Sequence)
+            r.callbackCursor = tlTo <= 0 ? -1 : std::min(r.callbackCursor, r.innerTime);
         return;
     }
     if (tlTo < 0) return;  // still waiting out its delay
@@ -192,8 +196,10 @@ void TweenManager::Forward(TweenRecord& r, double to) {
         Call(r.onStepComplete, "OnStepComplete");
         if (Gone(r, gen)) return;
         if (r.kind == TweenKind::Sequence) {
+            // Callbacks run again in every loop that plays forward, never in one that plays back.
             if (r.loopType == LoopType::Restart) RewindInner(r);
-            r.callbackCursor = -1;
+            bool back = r.loopType == LoopType::Yoyo && (k + 1) % 2 == 1;
+            r.callbackCursor = back ? std::numeric_limits<double>::infinity() : -1;
         }
     }
     RenderLoop(r, loop, local);
@@ -281,7 +287,7 @@ void TweenManager::Finish(TweenRecord& r) {
     Call(r.onComplete, "OnComplete");
     if (Gone(r, gen)) return;
     if (r.completion) r.completion->SetResult(true);
-    if (r.autoKill && r.parent == kNone) MarkKilled(r, true);
+    if (r.autoKill && r.parent == kNone) MarkKilled(r);
 }
 
 void TweenManager::Call(std::function<void()>& slot, const char* what) {
@@ -310,7 +316,7 @@ void TweenManager::Complete(TweenRecord& r) {
     }
     if (r.complete) return;
     if (r.hasTarget && !r.target) {
-        MarkKilled(r, false);
+        MarkKilled(r);
         return;
     }
     if (r.loops < 0) {
@@ -333,7 +339,7 @@ void TweenManager::Kill(TweenRecord& r, bool complete) {
         Complete(r);
         if (Gone(r, gen)) return;
     }
-    MarkKilled(r, r.complete);
+    MarkKilled(r);
 }
 
 int TweenManager::KillWhere(const std::function<bool(const TweenRecord&)>& match, bool complete) {
@@ -373,13 +379,13 @@ Task<bool> TweenManager::AsTask(TweenKey key) {
     return AwaitCompletion(*r->completion);
 }
 
-void TweenManager::MarkKilled(TweenRecord& r, bool completed) {
+void TweenManager::MarkKilled(TweenRecord& r) {
     if (r.killed) return;
     r.killed = true;
     ++r.generation;  // every handle to it reads dead from now on
-    if (r.completion && !completed) r.completion->SetResult(false);
+    if (r.completion) r.completion->SetResult(r.complete);  // a completed one has answered already
     for (SequenceItem& item : r.items)
-        if (item.child != kNone) MarkKilled(pool_[item.child], completed);
+        if (item.child != kNone) MarkKilled(pool_[item.child]);
     if (r.parent == kNone) dying_.push_back(r.slot);
     if (busy_ == 0) Flush();
 }

@@ -40,6 +40,7 @@ struct TweenRecord {
     bool complete = false;
     bool killed = false;
     bool hasTarget = false;
+    bool boundTarget = false;  // the plugin writes to the target: it cannot be changed
     int loops = 1;  // -1: for ever
     int completedLoops = 0;
     double duration = 0;  // one loop
@@ -107,7 +108,7 @@ private:
     void RenderInner(TweenRecord& seq, double to);
     void RewindInner(TweenRecord& seq);
     void Finish(TweenRecord& r);
-    void MarkKilled(TweenRecord& r, bool completed);
+    void MarkKilled(TweenRecord& r);
     void Release(TweenRecord& r);
     void Flush();
     void Call(std::function<void()>& slot, const char* what);

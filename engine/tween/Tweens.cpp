@@ -74,14 +74,6 @@ private:
     int jumps_;
 };
 
-template <class T, class Get, class Set>
-Tween Property(Transform* target, Get get, Set set, T endValue, float duration, const char* what) {
-    if (!detail::CheckTarget(target, what)) return {};
-    return detail::CreateTweener(
-        std::make_unique<detail::PropertyPlugin<T, Get, Set>>(std::move(get), std::move(set), endValue), target,
-        duration, what);
-}
-
 }  // namespace
 
 namespace detail {
@@ -105,13 +97,13 @@ bool CheckTarget(const void* target, const char* what) {
 namespace Tweens {
 
 Tween Move(Transform* target, Vector3 endValue, float duration) {
-    return Property(
+    return detail::TargetTween(
         target, [target] { return target->position(); }, [target](Vector3 v) { target->SetPosition(v); }, endValue,
         duration, "Tweens.Move");
 }
 
 Tween LocalMove(Transform* target, Vector3 endValue, float duration) {
-    return Property(
+    return detail::TargetTween(
         target, [target] { return target->localPosition(); }, [target](Vector3 v) { target->SetLocalPosition(v); },
         endValue, duration, "Tweens.LocalMove");
 }
@@ -129,7 +121,7 @@ Tween LocalRotate(Transform* target, Vector3 endEuler, float duration) {
 }
 
 Tween Scale(Transform* target, Vector3 endValue, float duration) {
-    return Property(
+    return detail::TargetTween(
         target, [target] { return target->localScale(); }, [target](Vector3 v) { target->SetLocalScale(v); },
         endValue, duration, "Tweens.Scale");
 }

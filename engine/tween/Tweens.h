@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Material;
 class Object;
 class Transform;
 
@@ -21,6 +22,13 @@ namespace detail {
 Tween CreateTweener(std::unique_ptr<TweenPlugin> plugin, Object* target, float duration, const char* what);
 /// Logs "<what>: target is null" and returns false for a null target.
 bool CheckTarget(const void* target, const char* what);
+/// A property tween on a target that must not be null.
+template <class T, class Get, class Set>
+Tween TargetTween(Object* target, Get get, Set set, T endValue, float duration, const char* what) {
+    if (!CheckTarget(target, what)) return {};
+    return CreateTweener(std::make_unique<PropertyPlugin<T, Get, Set>>(std::move(get), std::move(set), endValue),
+                         target, duration, what);
+}
 }  // namespace detail
 
 /// Creating tweens, and finding them again. Every tween starts playing at the next step of its
@@ -58,6 +66,9 @@ Tween To(Object* target, Get get, Set set, T endValue, float duration) {
         std::make_unique<detail::PropertyPlugin<T, Get, Set>>(std::move(get), std::move(set), endValue), target,
         duration, "Tweens.To");
 }
+
+/// The main colour of a material (UI tweens are in TweensUI.h).
+Tween Color(Material* target, Engine::Color endValue, float duration);
 
 /// Calls `callback` after `delay` seconds (unscaled: ignoring the time scale). The callback is
 /// the call's OnComplete.
