@@ -179,7 +179,9 @@ std::string TRD::PushNotificationToken() const { return delegated->PushNotificat
 
 void TRD::SetPushNotificationToken(std::string_view value) { delegated->SetPushNotificationToken(value); }
 
-void TRD::SetCollectURL(std::string_view url) { collectURL = Utils::FixURL(url); }
+void TRD::SetCollectURL(std::string_view url) {
+    collectURL = plainCollectURLForTests_ ? std::string(url) : Utils::FixURL(url);
+}
 
 void TRD::NewSession() {
     SessionID = GenerateSessionID();

@@ -136,8 +136,7 @@ private:
     friend class TRDBase;
     friend class TRDImpl;
     friend class TRDNonTracking;
-    // Tests reach the collect address without the forced secure scheme, to talk to a plain
-    // loopback server.
+    // Tests keep a plain collect address, to talk to a loopback server without TLS.
     friend struct TRDTestAccess;
 
     static std::optional<ConfigurationTRD> LoadConfiguration();
@@ -148,6 +147,7 @@ private:
     std::string collectURL;
     Engine::RoutineHandle repeating;
     static inline std::recursive_mutex _lock;
+    static inline bool plainCollectURLForTests_ = false;
 };
 
 }  // namespace TavrickDL

@@ -1,0 +1,149 @@
+#include "eventsdk/EventStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/PlayerPrefs.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace TavrickDL;
+using Engine::LogType;
+using Engine::PlayerPrefs;
+namespace fs = std::filesystem;
+
+namespace {
+
+class EventStoreTest : public Engine::EngineTest {
+protected:
+    std::string Dir() const { return dataDir + "/trdsdk/events/"; }
+    static std::string Prefix(uint32_t n) {
+        return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                           static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
+    }
+    void WriteFile(const std::string& name, const std::string& bytes) {
+        fs::create_directories(Dir());
+        std::ofstream(Dir() + name, std::ios::binary) << bytes;
+    }
+    uintmax_t SizeOf(const std::string& name) { return fs::file_size(Dir() + name); }
+};
+
+TEST_F(EventStoreTest, SwapSendsTheInFileAndTheRolesSurviveReopening) {
+    {
+        EventStore store(Dir(), true);
+        ASSERT_TRUE(store.IsInitialised());
+        EXPECT_TRUE(store.Push("{\"n\":1}"));
+        EXPECT_TRUE(store.Push("{\"n\":2}"));
+        EXPECT_TRUE(store.Swap());
+        EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE"), "B");
+        EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_EVENT_OUT_FILE"), "A");
+        EXPECT_TRUE(store.Push("{\"n\":3}"));
+        EXPECT_FALSE(store.Swap());  // a batch is still out
+    }
+    EventStore reopened(Dir(), true);
+    EXPECT_EQ(reopened.Read(), (std::vector<std::string>{"{\"n\":1}", "{\"n\":2}"}));
+    reopened.ClearOut();
+    EXPECT_TRUE(reopened.Swap());
+    EXPECT_EQ(reopened.Read(), (std::vector<std::string>{"{\"n\":3}"}));
+    reopened.ClearAll();
+    reopened.FlushBuffers();
+    EXPECT_EQ(SizeOf("A"), 0u);
+    EXPECT_EQ(SizeOf("B"), 0u);
+}
+
+TEST_F(EventStoreTest, TheInFileTakesRecordsUntilOneMebibyte) {
+    EventStore store(Dir(), true);
+    EXPECT_FALSE(store.Push(std::string(1048576, 'x')));
+    ASSERT_TRUE(store.Push(std::string(1048566, 'x')));  // the file is now 1,048,570 bytes
+    EXPECT_FALSE(store.Push(std::string(10, 'y')));
+    EXPECT_TRUE(store.Push(std::string(5, 'z')));  // fits; the prefix takes the file past 1 MiB
+    store.FlushBuffers();
+    EXPECT_EQ(SizeOf("A"), 1048579u);
+    EXPECT_FALSE(store.Push("a"));
+}
+
+TEST_F(EventStoreTest, ADamagedOutFileIsClearedAndKeepsTheRecordsBeforeTheDamage) {
+    const std::vector<std::pair<const char*, std::string>> damage = {
+        {"Event Store file corruption while reading event length.", Prefix(0)},
+        {"Event Store file corruption while reading event length.", Prefix(1048573)},
+        {"Event Store file corruption while reading event.", Prefix(50) + "short"},
+    };
+    for (const auto& [error, tail] : damage) {
+        logs.Clear();
+        WriteFile("B", Prefix(4) + "good" + tail + Prefix(5) + "after");
+        EventStore store(Dir(), true);
+        EXPECT_EQ(store.Read(), std::vector<std::string>{"good"});
+        EXPECT_TRUE(logs.Has(LogType::Error, std::string("[TKSDK] [ERROR] ") + error)) << logs.Dump();
+        store.FlushBuffers();
+        EXPECT_EQ(SizeOf("B"), 0u);
+    }
+    {
+        // A length prefix cut short at the end of the file.
+        logs.Clear();
+        WriteFile("B", Prefix(4) + "good" + std::string("\x05\x00", 2));
+        EventStore store(Dir(), true);
+        EXPECT_EQ(store.Read(), std::vector<std::string>{"good"});
+        store.FlushBuffers();
+        EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] Event Store file corruption while reading event length."));
+        EXPECT_EQ(SizeOf("B"), 0u);
+    }
+    WriteFile("B", Prefix(1048572) + std::string(1048572, 'm'));
+    EventStore store(Dir(), true);
+    auto big = store.Read();
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(big[0].size(), 1048572u);
+}
+
+TEST_F(EventStoreTest, FileNamesFromPreferencesMustBePlainAndDistinct) {
+    for (auto [in, out] : std::vector<std::pair<std::string, std::string>>{
+             {"../escape", "B"}, {"A", "/tmp/x"}, {"C", "C"}, {"..", "B"}, {"sub\\x", "B"}}) {
+        logs.Clear();
+        PlayerPrefs::SetString("TRDSDK_EVENT_IN_FILE", in);
+        PlayerPrefs::SetString("TRDSDK_EVENT_OUT_FILE", out);
+        EventStore store(Dir(), true);
+        ASSERT_TRUE(store.IsInitialised());
+        EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "using \"A\" and \"B\"")) << in << " " << out;
+        EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE"), "A");
+        EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_EVENT_OUT_FILE"), "B");
+    }
+    EXPECT_FALSE(fs::exists(dataDir + "/trdsdk/escape"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Dir())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+
+    PlayerPrefs::SetString("TRDSDK_EVENT_IN_FILE", "in.bin");
+    PlayerPrefs::SetString("TRDSDK_EVENT_OUT_FILE", "out.bin");
+    logs.Clear();
+    EventStore custom(Dir(), true);
+    EXPECT_EQ(logs.CountOfType(LogType::Warning), 0);
+    EXPECT_TRUE(fs::exists(Dir() + "in.bin"));
+}
+
+TEST_F(EventStoreTest, MissingNamesAtSwapWarnAndStayAsTheyAre) {
+    EventStore store(Dir(), true);
+    ASSERT_TRUE(store.Push("x"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(store.Swap());
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] File path from PlayerPrefs is missing, did you DeleteAll?"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_EVENT_IN_FILE"));
+    EXPECT_EQ(store.Read(), std::vector<std::string>{"x"});
+}
+
+TEST_F(EventStoreTest, MemoryStoreWorksWithoutAFolderAndAnUnopenableStoreRefuses) {
+    EventStore memory(std::nullopt, false);
+    ASSERT_TRUE(memory.IsInitialised());
+    EXPECT_TRUE(memory.Push("m"));
+    EXPECT_TRUE(memory.Swap());
+    EXPECT_EQ(memory.Read(), std::vector<std::string>{"m"});
+    EXPECT_FALSE(fs::exists(Dir()));
+
+    EventStore broken(std::nullopt, true);
+    EXPECT_FALSE(broken.IsInitialised());
+    EXPECT_FALSE(broken.Push("x"));
+    EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] Event Store not initialised"));
+    EXPECT_TRUE(broken.Read().empty());
+}
+
+}  // namespace

@@ -1,0 +1,474 @@
+#include "eventsdk/TRD.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/util/Md5.h"
+#include "engine/web/Web.h"
+#include "eventsdk/Json.h"
+#include "eventsdk/TRDImpl.h"
+#include "eventsdk/TRDNonTracking.h"
+#include "eventsdk/Utils.h"
+#include "engine/core/Application.h"
+#include <fstream>
+#include "tests/engine/web/LoopbackServer.h"
+
+namespace TavrickDL {
+struct TRDTestAccess {
+    static void SetRawCollectURL(TRD& trd, std::string url) { trd.collectURL = std::move(url); }
+    static void KeepPlainCollectURLs(bool on) { TRD::plainCollectURLForTests_ = on; }
+};
+}  // namespace TavrickDL
+
+using namespace TavrickDL;
+using Engine::LogType;
+using Engine::PlayerPrefs;
+using Engine::Testing::LoopbackServer;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPath = "/stat_core/trdqueue.php";
+
+class TRDTest : public Engine::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TRDTestAccess::KeepPlainCollectURLs(true);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        TRDTestAccess::KeepPlainCollectURLs(false);
+    }
+    ConfigurationTRD Config() const {
+        ConfigurationTRD c;
+        c.environmentKeyDev = "TVRK_dev";
+        c.environmentKeyLive = "TVRK_prod";
+        c.collectUrl = url.empty() ? server.Url(kPath) : url;
+        c.hashSecret = secret;
+        return c;
+    }
+    /// The facade with test settings, started and pointed at `url` (the loopback server).
+    TRD* Start(std::string userID = "", std::string collectUrl = "") {
+        url = std::move(collectUrl);
+        TRD* t = TRD::Instance();
+        t->Settings.SetDebugMode(true);
+        t->Settings.BackgroundEventUpload = backgroundUpload;
+        t->Settings.OnFirstRunSendNewPlayerEvent = defaultEvents;
+        t->Settings.OnInitSendGameStartedEvent = defaultEvents;
+        t->Settings.OnInitSendClientDeviceEvent = defaultEvents;
+        t->Settings.HttpRequestMaxRetries = maxRetries;
+        t->StartSDK(Config(), userID);
+        return t;
+    }
+    /// Steps frames, letting the server answer, until `done` holds.
+    bool Pump(const std::function<bool()>& done, int maxFrames = 900) {
+        return StepUntil(
+            [&] {
+                Engine::Web::WaitForActivity(0.005);
+                return done();
+            },
+            maxFrames);
+    }
+    /// A restart of the game on the same data folder.
+    void Restart() {
+        Engine::Reset();
+        RestartPreferences();
+    }
+    /// The records of the n-th request's upload body.
+    std::vector<MapPtr> Records(int index) {
+        auto body = Json::Deserialize(server.Requests().at(index).body);
+        std::vector<MapPtr> out;
+        if (!body || !body->Is<MapPtr>()) return out;
+        const Value* list = (*body->As<MapPtr>())->Find("eventList");
+        if (!list || !list->Is<ListPtr>()) return out;
+        for (const Value& v : **list->As<ListPtr>()) out.push_back(*v.As<MapPtr>());
+        return out;
+    }
+    static std::string Name(const MapPtr& record) { return *record->Find("eventName")->As<std::string>(); }
+    static int64_t Number(const MapPtr& record) { return *record->Find("eventNumber")->As<int64_t>(); }
+    std::vector<std::string> Names(int index) {
+        std::vector<std::string> out;
+        for (auto& r : Records(index)) out.push_back(Name(r));
+        return out;
+    }
+    /// Uploads now and waits for the request to be answered.
+    void UploadAndWait(TRD* t) {
+        t->Upload();
+        ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    }
+    uintmax_t EventFileSize(const char* name) {
+        std::error_code ec;
+        auto n = fs::file_size(dataDir + "/trdsdk/events/" + name, ec);
+        return ec ? 0 : n;
+    }
+
+    LoopbackServer server;
+    std::string secret;
+    std::string url;
+    bool backgroundUpload = false;
+    bool defaultEvents = true;
+    int maxRetries = 5;
+};
+
+TEST_F(TRDTest, FirstStartMakesANewPlayerWithTheDefaultEvents) {
+    PlayerPrefs::SetString("TRDSDK_FIRST_SESSION", "2020-01-01 00:00:00.000");
+    EXPECT_FALSE(TRD::Instance()->UserID().has_value());
+    TRD* t = Start();
+    auto id = t->UserID();
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(id->size(), 36u);
+    EXPECT_EQ(t->SessionID.size(), 36u);
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [INFO] Starting TRD SDK with new user " + *id));
+    t->RecordEvent(GameEventTRD("level").AddParam("pr_level", 3)).Run();
+    UploadAndWait(t);
+
+    ASSERT_EQ(server.Count(), 1);
+    auto r = server.Requests()[0];
+    EXPECT_EQ(r.path, std::string(kPath) + "?app_name=TVRK_dev&bulk");
+    EXPECT_EQ(r.contentType, "application/json");
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"newPlayer", "gameStarted", "clientDevice", "level"}));
+    auto records = Records(0);
+    EXPECT_EQ(Number(records[0]), 1);
+    EXPECT_EQ(Number(records[2]), 3);
+    EXPECT_EQ(Number(records[3]), 1);  // counted afresh after the session's default events
+    // The old install date was dropped for the new player; the default events saw none.
+    EXPECT_FALSE(records[0]->Contains("pr_install_date"));
+    EXPECT_EQ(Json::Serialize(*records[0]->Find("timeSinceFirstSession")), "0");
+    EXPECT_EQ(*records[3]->Find("pr_install_date")->As<std::string>(), "2026-01-01");
+    EXPECT_EQ(*records[3]->Find("userID")->As<std::string>(), *id);
+    EXPECT_EQ(*records[3]->Find("sessionID")->As<std::string>(), t->SessionID);
+    auto params = *records[3]->Find("eventParams")->As<MapPtr>();
+    EXPECT_EQ(Json::Serialize(Value(params)), R"({"pr_level":3,"platform":"ANDROID","sdkVersion":"DDUSDK v4.13.1|TRD 0.1"})");
+    auto started = *records[1]->Find("eventParams")->As<MapPtr>();
+    EXPECT_EQ(*started->Find("clientVersion")->As<std::string>(), "1.0.0");
+    EXPECT_EQ(records[3]->Find("eventTimestamp")->As<std::string>()->substr(0, 10), "2026-01-01");
+}
+
+TEST_F(TRDTest, SecondLaunchKeepsTheUserAndSendsNoNewPlayerEvent) {
+    TRD* t = Start();
+    std::string id = *t->UserID();
+    UploadAndWait(t);
+    Restart();
+
+    t = Start();
+    EXPECT_EQ(t->UserID(), id);
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [INFO] Starting TRD SDK with existing user " + id));
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 2);
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"gameStarted", "clientDevice"}));
+    EXPECT_TRUE(Records(1)[0]->Contains("pr_install_date"));
+}
+
+TEST_F(TRDTest, AGivenUserIdDecidesWhetherThePlayerIsNew) {
+    TRD* t = Start("user-1");
+    EXPECT_EQ(t->UserID(), "user-1");
+    Restart();
+    Start("user-1");
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [INFO] Starting TRD SDK with existing user user-1"));
+
+    // A different id is a new player and ends the non-tracking state.
+    Restart();
+    PlayerPrefs::SetInt("TRDSKD_STOP_TRACKING_ME", 1);
+    EXPECT_NE(dynamic_cast<const TRDNonTracking*>(TRD::Instance()->Implementation()), nullptr);
+    t = Start("user-2");
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [INFO] Starting TRD SDK with new user user-2"));
+    EXPECT_NE(dynamic_cast<const TRDImpl*>(t->Implementation()), nullptr);
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSKD_STOP_TRACKING_ME"));
+}
+
+TEST_F(TRDTest, ASessionRenewsOnlyAfterMoreThanTheTimeoutAway) {
+    TRD* t = Start();
+    UploadAndWait(t);
+    std::string first = t->SessionID;
+
+    Engine::SendApplicationPause(true);
+    Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(599));
+    Engine::SendApplicationPause(false);
+    EXPECT_EQ(t->SessionID, first);
+
+    Engine::SendApplicationPause(true);
+    Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(601));
+    Engine::SendApplicationPause(false);
+    EXPECT_NE(t->SessionID, first);
+    t->RecordEvent("back");
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 2);
+    EXPECT_EQ(Names(1), std::vector<std::string>{"back"});  // no default events again
+    EXPECT_EQ(Number(Records(1)[0]), 1);
+}
+
+TEST_F(TRDTest, AResumeBeforeTheStartIsIgnored) {
+    TRD* t = TRD::Instance();
+    Engine::SendApplicationPause(false);
+    EXPECT_TRUE(t->SessionID.empty());
+    EXPECT_FALSE(logs.HasSubstring(LogType::Log, "Starting new session"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_LAST_SESSION"));
+}
+
+TEST_F(TRDTest, RecordingBeforeTheStartFailsAudibly) {
+    TRD* t = TRD::Instance();
+    t->RecordEvent("early").Run();
+    EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] You must first start the SDK via the StartSDK method"));
+    t->Upload();
+    EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] You must first start the SDK via the StartSDK method."));
+}
+
+TEST_F(TRDTest, UploadTable) {
+    defaultEvents = false;
+    maxRetries = 5;
+    TRD* t = Start();
+    auto record2 = [&] {
+        t->RecordEvent("one");
+        t->RecordEvent("two");
+    };
+
+    // 200: the batch is sent as stored and both files end empty.
+    server.Reply(200);
+    record2();
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 1);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"one", "two"}));
+    const std::string body = server.Requests()[0].body;
+    EXPECT_EQ(body.rfind("{\"eventList\":[{\"eventName\":\"one\"", 0), 0u);
+    EXPECT_EQ(body.substr(body.size() - 2), "]}");
+    UploadAndWait(t);
+    EXPECT_EQ(server.Count(), 1);  // nothing left to send
+    Engine::SendApplicationPause(true);
+    EXPECT_EQ(EventFileSize("A"), 0u);
+    EXPECT_EQ(EventFileSize("B"), 0u);
+    Engine::SendApplicationPause(false);
+
+    // 500 three times, then 200: retries 2 s of real time apart, also with the game's time
+    // stopped by an advertisement.
+    server.SetResponder([](const LoopbackServer::Received&, int i) { return std::make_pair(i < 4 ? 500 : 200, std::string()); });
+    Engine::Time::timeScale = 0.0f;
+    record2();
+    t->Upload();
+    std::vector<double> sentAt;
+    ASSERT_TRUE(Pump(
+        [&] {
+            if (server.Count() > 1 + static_cast<int>(sentAt.size())) sentAt.push_back(Engine::Time::realtimeSinceStartup);
+            return !t->IsUploading();
+        },
+        2000));
+    ASSERT_EQ(server.Count(), 5);
+    ASSERT_EQ(sentAt.size(), 4u);
+    for (size_t i = 1; i < sentAt.size(); ++i) {
+        EXPECT_GE(sentAt[i] - sentAt[i - 1], 2.0 - 1e-6);
+        EXPECT_LE(sentAt[i] - sentAt[i - 1], 2.5);
+    }
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(server.Requests()[i].body, server.Requests()[1].body);
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Event upload failed"));
+    UploadAndWait(t);
+    EXPECT_EQ(server.Count(), 5);
+    Engine::Time::timeScale = 1.0f;
+
+    // 400: retried like any failure, then rejected and cleared all the same.
+    server.Reply(400);
+    record2();
+    UploadAndWait(t);
+    EXPECT_EQ(server.Count(), 10);
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [DEBUG] Collect rejected events, possible corruption."));
+    UploadAndWait(t);
+    EXPECT_EQ(server.Count(), 10);
+
+    // No server: the batch stays and goes out unchanged once the collector answers.
+    TRDTestAccess::SetRawCollectURL(*t, LoopbackServer::DeadUrl());
+    t->Settings.HttpRequestMaxRetries = 2;
+    record2();
+    UploadAndWait(t);
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Event upload failed - try again later."));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Log, "[TKSDK] [DEBUG] Error posting events: "));
+    t->RecordEvent("three");
+    TRDTestAccess::SetRawCollectURL(*t, server.Url(kPath));
+    server.Reply(200);
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 11);
+    EXPECT_EQ(Names(10), (std::vector<std::string>{"one", "two"}));
+    UploadAndWait(t);
+    EXPECT_EQ(Names(11), std::vector<std::string>{"three"});
+
+    // An upload already running is not doubled.
+    server.Hold();
+    record2();
+    t->Upload();
+    ASSERT_TRUE(Pump([&] { return server.Count() == 13; }));
+    t->Upload();
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Event upload already in progress, try again later."));
+    server.Release();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    StepFrames(10);
+    EXPECT_EQ(server.Count(), 13);
+}
+
+TEST_F(TRDTest, TheUploadTimerRunsOnRealTimeAndASecondStartDoesNotDoubleIt) {
+    backgroundUpload = true;
+    defaultEvents = false;
+    TRD* t = Start();
+    t->StartSDK(Config());  // again: the timer is replaced, not added
+    Engine::Time::timeScale = 0.0f;
+    t->RecordEvent("tick");
+    StepSeconds(1);
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1 && !t->IsUploading(); }));
+    t->RecordEvent("tock");
+    StepSeconds(58);
+    EXPECT_EQ(server.Count(), 1);
+    StepSeconds(2);
+    ASSERT_TRUE(Pump([&] { return server.Count() == 2 && !t->IsUploading(); }));
+    EXPECT_EQ(Names(1), std::vector<std::string>{"tock"});
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "already in progress"));
+}
+
+TEST_F(TRDTest, AHashSecretPicksTheHashedAddressAndNoSecretOrKeyIsLogged) {
+    secret = "s3cret-value";
+    defaultEvents = false;
+    TRD* t = Start();
+    t->RecordEvent("paid");
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 1);
+    auto r = server.Requests()[0];
+    EXPECT_EQ(r.path, std::string(kPath) + "/TVRK_dev/bulk/hash/" + Engine::Md5::HexOf(r.body + secret, true));
+    EXPECT_EQ(TRD::GenerateHash("abc", "d"), Engine::Md5::HexOf("abcd", true));
+    for (const auto& e : logs.Entries()) {
+        EXPECT_EQ(e.message.find(secret), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find("TVRK_dev"), std::string::npos) << e.message;
+    }
+}
+
+TEST_F(TRDTest, AddressValuesArePercentEncoded) {
+    EXPECT_EQ(TRD::FormatURI(Settings::COLLECT_URL_PATTERN, "https://h/q.php", "a b&c=d/e#f", std::nullopt),
+              "https://h/q.php?app_name=a%20b%26c%3Dd%2Fe%23f&bulk");
+    EXPECT_EQ(TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, "https://h", "K_dev", std::string("AB/..")),
+              "https://h/K_dev/bulk/hash/AB%2F..");
+    EXPECT_EQ(TRD::FormatURI("{host}/{env_key}/x/{hash}", "https://h", "k", std::nullopt), "https://h/k/x/");
+    EXPECT_EQ(Utils::FixURL("HTTP://a.test/x"), "https://a.test/x");
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Changing HTTP://a.test/x to use HTTPS"));
+    EXPECT_EQ(Utils::FixURL("https://a.test"), "https://a.test");
+    EXPECT_EQ(Utils::FixURL("a.test"), "https://a.test");
+}
+
+TEST_F(TRDTest, ForgetMeOnATrackerSendsOnlyTheForgetRequest) {
+    TRD* t = Start();
+    t->RecordEvent("private");
+    t->ForgetMe();
+    EXPECT_EQ(PlayerPrefs::GetInt("TRDSDK_FORGET_ME"), 1);
+    ASSERT_TRUE(Pump([&] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN"); }));
+    StepFrames(10);
+    ASSERT_EQ(server.Count(), 1);  // no batch of the forgotten user
+    auto body = Json::Deserialize(server.Requests()[0].body);
+    ASSERT_TRUE(body && body->Is<MapPtr>());
+    auto map = *body->As<MapPtr>();
+    EXPECT_EQ(Name(map), "trdForgetMe");
+    EXPECT_EQ(*map->Find("userID")->As<std::string>(), *t->UserID());
+    EXPECT_EQ(server.Requests()[0].path, std::string(kPath) + "?app_name=TVRK_dev&bulk");
+    EXPECT_EQ(Json::Serialize(*map->Find("eventParams")), R"({"platform":"ANDROID","sdkVersion":"DDUSDK v4.13.1|TRD 0.1"})");
+    Engine::SendApplicationPause(true);
+    EXPECT_EQ(EventFileSize("A") + EventFileSize("B"), 0u);
+
+    t->ForgetMe();  // once per install
+    t->RecordEvent("dropped");
+    StepFrames(10);
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_FALSE(t->IsUploading());
+}
+
+TEST_F(TRDTest, ForgetMeOfflineIsRetriedAtTheNextStartThenSilent) {
+    maxRetries = 2;
+    TRD* t = Start("", LoopbackServer::DeadUrl());
+    t->ForgetMe();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    EXPECT_EQ(PlayerPrefs::GetInt("TRDSDK_FORGET_ME"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSK_FORGOTTEN"));
+
+    Restart();
+    EXPECT_NE(dynamic_cast<const TRDNonTracking*>(TRD::Instance()->Implementation()), nullptr);
+    t = Start();
+    ASSERT_TRUE(Pump([&] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN"); }));
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_TRUE(t->RecordEvent("nothing").Event() != nullptr);
+
+    Restart();
+    t = Start();
+    StepFrames(30);
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_FALSE(t->IsUploading());
+}
+
+TEST_F(TRDTest, AnUnsentBatchAndTheFileRolesSurviveARestart) {
+    defaultEvents = false;
+    maxRetries = 1;
+    TRD* t = Start("", LoopbackServer::DeadUrl());
+    t->RecordEvent("kept");
+    UploadAndWait(t);  // fails: "kept" waits in the out file
+    t->RecordEvent("later");
+    std::string in = PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE");
+    EXPECT_EQ(in, "B");
+
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE"), in);
+    t = Start();
+    UploadAndWait(t);
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 2);
+    EXPECT_EQ(Names(0), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Names(1), std::vector<std::string>{"later"});
+}
+
+TEST_F(TRDTest, InstanceAfterTeardownIsNullWithAWarning) {
+    TRD* t = TRD::Instance();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->gameObject()->name, "TavrickDL.TRD");
+    EXPECT_EQ(TRD::Instance(), t);
+    Engine::DestroyImmediate(t->gameObject());
+    EXPECT_EQ(TRD::Instance(), nullptr);
+    EXPECT_TRUE(logs.Has(LogType::Warning,
+                         "[Singleton] Instance 'TavrickDL.TRD' already destroyed on application quit. Won't create "
+                         "again - returning null."));
+}
+
+TEST_F(TRDTest, AuxiliaryStoresAreMadeOnceAndClearedWithThePersistentData) {
+    TRD::Instance();
+    EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_ACTIONS_SALT").size(), 44u);
+    TRD* t = Start();  // a new player's start clears the action store and its salt
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_ACTIONS_SALT"));
+    Restart();
+    t = Start();
+    std::string salt = PlayerPrefs::GetString("TRDSDK_ACTIONS_SALT");
+    EXPECT_EQ(salt.size(), 44u);
+    EXPECT_TRUE(fs::is_directory(dataDir + "/trdsdk/actions/"));
+    std::string cache = Engine::Application::temporaryCachePath();
+    EXPECT_TRUE(fs::is_directory(cache + "/trd/image_messages/"));
+    EXPECT_TRUE(fs::exists(cache + "/trd/eventTrigger/"));
+    Restart();
+    Start();
+    EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_ACTIONS_SALT"), salt);
+
+    t = TRD::Instance();
+    t->StopSDK();
+    std::ofstream(dataDir + "/trdsdk/actions/x") << "1";
+    t->ClearPersistentData();
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_ACTIONS_SALT"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_USER_ID"));
+    EXPECT_FALSE(fs::exists(dataDir + "/trdsdk/actions/x"));
+    EXPECT_FALSE(fs::exists(cache + "/trd/image_messages/"));
+    EXPECT_TRUE(fs::exists(cache + "/trd/eventTrigger/counts"));
+    EXPECT_EQ(fs::file_size(cache + "/trd/eventTrigger/counts"), 0u);
+}
+
+TEST_F(TRDTest, StartWithoutArgumentsReadsTheBundledConfiguration) {
+    TRD* t = TRD::Instance();
+    t->Settings.BackgroundEventUpload = false;
+    t->StartSDK();
+    EXPECT_EQ(t->EnvironmentKey, "TVRK_dev");
+    EXPECT_EQ(t->CollectURL(), "https://collector.tavrick.invalid/stat_core/trdqueue.php");
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Failed to find TRD SDK configuration"));
+}
+
+}  // namespace
