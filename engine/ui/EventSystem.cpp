@@ -1,0 +1,503 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kDoubleClickSeconds = 0.3f;
+
+// World point to a rectangle's local point, as an affine map taken from the transform once.
+struct Affine {
+    Vector3 cx, cy, cz, origin;
+    Vector3 Apply(Vector3 p) const { return cx * p.x + cy * p.y + cz * p.z + origin; }
+};
+
+struct Entry {
+    Graphic* graphic;
+    const Canvas* root;
+    int rank;  // 0 screen overlay, 1 through a camera
+    int sortKey;
+    int rootId;
+    int depth;
+    Affine toLocal;
+    Vector3 normal;
+    float planeD;
+    Rect rect;
+};
+
+struct CanvasSignature {
+    const Canvas* canvas;
+    RenderMode mode;
+    int order;
+    bool overrideSorting;
+    const Camera* camera;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    bool operator==(const CanvasSignature& o) const {
+        return canvas == o.canvas && mode == o.mode && order == o.order && overrideSorting == o.overrideSorting &&
+               camera == o.camera && position.x == o.position.x && position.y == o.position.y &&
+               position.z == o.position.z && rotation.x == o.rotation.x && rotation.y == o.rotation.y &&
+               rotation.z == o.rotation.z && rotation.w == o.rotation.w && scale.x == o.scale.x &&
+               scale.y == o.scale.y && scale.z == o.scale.z;
+    }
+};
+
+bool IsOverlay(const Canvas* root) {
+    return root->renderMode == RenderMode::ScreenSpaceOverlay ||
+           (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera);
+}
+
+// The hit-test cache: every live graphic with its rectangle's plane, local map and place in the
+// drawing order, top-most first. Rebuilt only when UI geometry, registration or a canvas setting
+// changed, so a still UI is tested without walking its hierarchy.
+class GraphicIndex {
+public:
+    const std::vector<Entry>& Entries() {
+        if (Stale()) Rebuild();
+        return entries_;
+    }
+
+private:
+    bool Stale() {
+        detail::UISystem& ui = detail::UISystem::Get();
+        CollectSignatures(scratch_);
+        bool stale = ui.version != version_ || Screen::width != screenW_ || Screen::height != screenH_ ||
+                     scratch_ != signatures_;
+        return stale;
+    }
+
+    void CollectSignatures(std::vector<CanvasSignature>& out) {
+        out.clear();
+        for (const Canvas* c : detail::UISystem::Get().canvases) {
+            const Transform* t = c->transform();
+            out.push_back({c, c->renderMode, c->sortingOrder, c->overrideSorting, c->worldCamera.Get(),
+                           t->position(), t->rotation(), t->lossyScale()});
+        }
+    }
+
+    void Rebuild() {
+        detail::UISystem& ui = detail::UISystem::Get();
+        version_ = ui.version;
+        screenW_ = Screen::width;
+        screenH_ = Screen::height;
+        signatures_ = scratch_;
+        entries_.clear();
+        byObject_.clear();
+        for (Graphic* g : ui.graphics) byObject_[g->gameObject()].push_back(g);
+        for (const Canvas* c : ui.canvases) {
+            if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+            int depth = 0;
+            Walk(c->gameObject(), c, c, depth);
+        }
+        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            if (a.rank != b.rank) return a.rank < b.rank;
+            if (a.sortKey != b.sortKey) return a.sortKey > b.sortKey;
+            if (a.rootId != b.rootId) return a.rootId > b.rootId;
+            return a.depth > b.depth;
+        });
+    }
+
+    void Walk(GameObject* go, const Canvas* root, const Canvas* nearest, int& depth) {
+        if (!go->activeInHierarchy()) return;
+        if (const Canvas* here = go->GetComponent<Canvas>()) {
+            // A disabled canvas hides what is below it.
+            if (!here->enabled()) return;
+            nearest = here;
+        }
+        auto it = byObject_.find(go);
+        if (it != byObject_.end()) {
+            for (Graphic* g : it->second) {
+                RectTransform* rt = g->rectTransform();
+                if (!rt) continue;
+                Entry e;
+                e.graphic = g;
+                e.root = root;
+                e.rank = IsOverlay(root) ? 0 : 1;
+                e.sortKey = nearest->effectiveSortingOrder();
+                e.rootId = root->GetInstanceID();
+                e.depth = depth;
+                Vector3 o = rt->InverseTransformPoint({0, 0, 0});
+                e.toLocal = {rt->InverseTransformPoint({1, 0, 0}) - o, rt->InverseTransformPoint({0, 1, 0}) - o,
+                             rt->InverseTransformPoint({0, 0, 1}) - o, o};
+                e.normal = rt->rotation() * Vector3::back();
+                e.planeD = -Vector3::Dot(e.normal, rt->position());
+                e.rect = rt->rect();
+                entries_.push_back(e);
+            }
+        }
+        ++depth;
+        const auto& children = go->Children();
+        for (size_t i = 0; i < children.size(); ++i) Walk(children[i].get(), root, nearest, depth);
+    }
+
+    std::vector<Entry> entries_;
+    std::unordered_map<GameObject*, std::vector<Graphic*>> byObject_;
+    std::vector<CanvasSignature> signatures_;
+    std::vector<CanvasSignature> scratch_;
+    uint64_t version_ = 0;
+    int screenW_ = -1;
+    int screenH_ = -1;
+};
+
+}  // namespace
+
+struct EventSystem::Impl {
+    GraphicIndex index;
+    std::map<int, PointerEventData> pointers;
+    std::vector<int> releasedTouches;
+    std::vector<PhysicsRaycaster*> raycasters;
+    std::vector<RaycastResult> scratch;
+
+    // --- casting ---------------------------------------------------------------------------------
+
+    // Appends the UI hits under the point, top-most first; only the first when `topOnly`.
+    void CastGraphics(Vector2 sp, std::vector<RaycastResult>& out, bool topOnly) {
+        const std::vector<Entry>& entries = index.Entries();
+        const Canvas* rayRoot = nullptr;
+        const Camera* camera = nullptr;
+        Ray ray;
+        bool rayValid = false;
+        for (const Entry& e : entries) {
+            Graphic* g = e.graphic;
+            if (!g->raycastTarget) continue;
+            if (e.root != rayRoot) {
+                rayRoot = e.root;
+                camera = IsOverlay(e.root) ? nullptr : e.root->eventCamera();
+                rayValid = IsOverlay(e.root) || camera != nullptr;
+                if (camera && !camera->pixelRect().Contains(sp)) rayValid = false;
+                if (rayValid) ray = RectTransformUtility::ScreenPointToRay(camera, sp);
+            }
+            if (!rayValid) continue;
+            float denom = Vector3::Dot(e.normal, ray.direction);
+            if (std::fabs(denom) < 1e-8f) continue;
+            float t = -(Vector3::Dot(e.normal, ray.origin) + e.planeD) / denom;
+            if (camera && t < 0.0f) continue;
+            Vector3 hit = ray.GetPoint(t);
+            Vector3 local = e.toLocal.Apply(hit);
+            if (!e.rect.Contains({local.x, local.y})) continue;
+            if (!g->Raycast(sp, camera)) continue;
+            RaycastResult r;
+            r.gameObject = g->gameObject();
+            r.distance = camera ? t : 0.0f;
+            r.worldPosition = hit;
+            r.worldNormal = e.normal;
+            r.screenPosition = sp;
+            r.sortingOrder = e.sortKey;
+            r.depth = e.depth;
+            r.isUI = true;
+            out.push_back(r);
+            if (topOnly) return;
+        }
+    }
+
+    void CastPhysics(Vector2 sp, std::vector<RaycastResult>& out, bool topOnly) {
+        std::vector<PhysicsRaycaster*> live;
+        for (PhysicsRaycaster* r : raycasters)
+            if (r->isActiveAndEnabled() && r->eventCamera()) live.push_back(r);
+        std::stable_sort(live.begin(), live.end(), [](PhysicsRaycaster* a, PhysicsRaycaster* b) {
+            return a->eventCamera()->depth > b->eventCamera()->depth;
+        });
+        for (PhysicsRaycaster* r : live) {
+            RaycastResult hit;
+            if (!r->Raycast(sp, hit)) continue;
+            out.push_back(hit);
+            if (topOnly) return;
+        }
+    }
+
+    RaycastResult Top(Vector2 sp) {
+        scratch.clear();
+        CastGraphics(sp, scratch, true);
+        if (scratch.empty()) CastPhysics(sp, scratch, true);
+        return scratch.empty() ? RaycastResult{} : scratch.front();
+    }
+
+    // --- pointer processing ----------------------------------------------------------------------
+
+    static GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
+        if (!a || !b) return nullptr;
+        for (GameObject* x = a; x; x = x->parentObject())
+            for (GameObject* y = b; y; y = y->parentObject())
+                if (x == y) return x;
+        return nullptr;
+    }
+
+    static void ExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+        if (!newEnter || !data.pointerEnter) {
+            std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
+            data.hovered.clear();
+            for (auto& h : hovered)
+                ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), data, ExecuteEvents::PointerExit);
+            if (!newEnter) {
+                data.pointerEnter = nullptr;
+                return;
+            }
+        }
+        if (data.pointerEnter.Get() == newEnter) return;
+        GameObject* common = FindCommonRoot(data.pointerEnter.Get(), newEnter);
+        if (GameObject* old = data.pointerEnter.Get()) {
+            for (GameObject* g = old; g && g != common; g = g->parentObject()) {
+                ExecuteEvents::Execute<IPointerExitHandler>(g, data, ExecuteEvents::PointerExit);
+                std::erase_if(data.hovered, [g](const Ref<GameObject>& r) { return !r || r.Get() == g; });
+            }
+        }
+        data.pointerEnter = newEnter;
+        // An exit handler may have destroyed the new object.
+        if (!IsAlive(newEnter)) {
+            data.pointerEnter = nullptr;
+            return;
+        }
+        for (GameObject* g = newEnter; g && g != common; g = g->parentObject()) {
+            ExecuteEvents::Execute<IPointerEnterHandler>(g, data, ExecuteEvents::PointerEnter);
+            data.hovered.emplace_back(g);
+        }
+    }
+
+    static void Press(PointerEventData& data, GameObject* over) {
+        data.eligibleForClick = true;
+        data.delta = {};
+        data.dragging = false;
+        data.useDragThreshold = true;
+        data.pressPosition = data.position;
+        data.pointerPressRaycast = data.pointerCurrentRaycast;
+
+        GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, ExecuteEvents::PointerDown);
+        if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        float now = static_cast<float>(Time::unscaledTime);
+        if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds) ++data.clickCount;
+        else data.clickCount = 1;
+        data.clickTime = now;
+        data.pointerPress = pressed;
+        data.rawPointerPress = over;
+        data.lastPress = pressed;
+        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+        if (GameObject* drag = data.pointerDrag.Get())
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data, ExecuteEvents::InitializePotentialDrag);
+    }
+
+    static void Release(PointerEventData& data, GameObject* over) {
+        // The release goes to whoever got the press, wherever the pointer is now.
+        if (GameObject* pressed = data.pointerPress.Get())
+            ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, ExecuteEvents::PointerUp);
+        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        GameObject* pressed = data.pointerPress.Get();
+        if (pressed && pressed == clickHandler && data.eligibleForClick)
+            ExecuteEvents::Execute<IPointerClickHandler>(pressed, data, ExecuteEvents::PointerClick);
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+        if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
+            ExecuteEvents::Execute<IEndDragHandler>(drag, data, ExecuteEvents::EndDrag);
+        data.dragging = false;
+        data.pointerDrag = nullptr;
+    }
+
+    static void Drag(PointerEventData& data, int threshold) {
+        GameObject* drag = data.pointerDrag.Get();
+        if (!data.IsPointerMoving() || !drag) return;
+        if (!data.dragging) {
+            float t = static_cast<float>(threshold);
+            if (data.useDragThreshold && (data.pressPosition - data.position).sqrMagnitude() < t * t) return;
+            ExecuteEvents::Execute<IBeginDragHandler>(drag, data, ExecuteEvents::BeginDrag);
+            data.dragging = true;
+        }
+        // A drag takes the pointer from the pressed object: it is released and cannot click.
+        if (GameObject* pressed = data.pointerPress.Get(); pressed && pressed != data.pointerDrag.Get()) {
+            ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, ExecuteEvents::PointerUp);
+            data.eligibleForClick = false;
+            data.pointerPress = nullptr;
+            data.rawPointerPress = nullptr;
+        }
+        if (GameObject* d = data.pointerDrag.Get()) ExecuteEvents::Execute<IDragHandler>(d, data, ExecuteEvents::Drag);
+    }
+
+    void ProcessTouch(const Touch& touch, int threshold) {
+        auto [it, created] = pointers.try_emplace(touch.fingerId);
+        PointerEventData& data = it->second;
+        data.Reset();
+        data.pointerId = touch.fingerId;
+        data.button = InputButton::Left;
+        data.delta = created || touch.phase == TouchPhase::Began ? Vector2{} : touch.position - data.position;
+        data.position = touch.position;
+        data.pointerCurrentRaycast = Top(touch.position);
+        GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+
+        bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        if (touch.phase == TouchPhase::Began) {
+            ExitAndEnter(data, over);
+            Press(data, over);
+        }
+        if (released) {
+            Release(data, over);
+            ExitAndEnter(data, nullptr);
+            // Kept for this frame so `IsPointerOverGameObject` still answers for the release.
+            releasedTouches.push_back(touch.fingerId);
+            return;
+        }
+        ExitAndEnter(data, over);
+        Drag(data, threshold);
+    }
+
+    void ProcessMouse(int threshold) {
+        Vector3 mp = Input::mousePosition();
+        Vector2 pos{mp.x, mp.y};
+        RaycastResult hit = Top(pos);
+        static constexpr int kIds[3] = {PointerEventData::kMouseLeftId, PointerEventData::kMouseRightId,
+                                        PointerEventData::kMouseMiddleId};
+        for (int b = 0; b < 3; ++b) {
+            auto [it, created] = pointers.try_emplace(kIds[b]);
+            PointerEventData& data = it->second;
+            data.Reset();
+            data.pointerId = kIds[b];
+            data.button = static_cast<InputButton>(b);
+            data.delta = created ? Vector2{} : pos - data.position;
+            data.position = pos;
+            data.pointerCurrentRaycast = hit;
+            GameObject* over = hit.gameObject.Get();
+            if (Input::GetMouseButtonDown(b)) Press(data, over);
+            if (Input::GetMouseButtonUp(b)) Release(data, over);
+            // Hover follows the left pointer only.
+            if (b == 0) ExitAndEnter(data, over);
+            Drag(data, threshold);
+        }
+    }
+
+    void Process(int threshold) {
+        for (int id : releasedTouches) pointers.erase(id);
+        releasedTouches.clear();
+        const std::vector<Touch>& touches = Input::touches();
+        // Fingers that vanished without an end (a driver change) leave quietly.
+        for (auto it = pointers.begin(); it != pointers.end();) {
+            int id = it->first;
+            bool mouse = id < 0;
+            bool present = std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+            if (!mouse && !present) {
+                ExitAndEnter(it->second, nullptr);
+                it = pointers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!touches.empty()) {
+            // Copy: a handler may feed input, which must not move the list under us.
+            std::vector<Touch> frame = touches;
+            for (const Touch& t : frame) ProcessTouch(t, threshold);
+        } else if (Input::mousePresent()) {
+            ProcessMouse(threshold);
+        }
+    }
+};
+
+EventSystem::EventSystem() : impl_(std::make_unique<Impl>()) {}
+EventSystem::~EventSystem() = default;
+
+EventSystem& EventSystem::current() {
+    static EventSystem system;
+    return system;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    const std::vector<Touch>& touches = Input::touches();
+    if (!touches.empty()) return IsPointerOverGameObject(touches.front().fingerId);
+    return IsPointerOverGameObject(PointerEventData::kMouseLeftId);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const PointerEventData* data = GetPointerEventData(pointerId);
+    return data && data->pointerCurrentRaycast.isUI && data->pointerCurrentRaycast.isValid();
+}
+
+const PointerEventData* EventSystem::GetPointerEventData(int pointerId) const {
+    auto it = impl_->pointers.find(pointerId);
+    return it == impl_->pointers.end() ? nullptr : &it->second;
+}
+
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    results.clear();
+    impl_->CastGraphics(screenPoint, results, false);
+    impl_->CastPhysics(screenPoint, results, false);
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) { return impl_->Top(screenPoint); }
+
+void EventSystem::Process() { impl_->Process(pixelDragThreshold); }
+
+void EventSystem::Reset() {
+    impl_->pointers.clear();
+    impl_->releasedTouches.clear();
+    impl_->raycasters.clear();
+    pixelDragThreshold = 10;
+}
+
+void EventSystem::AddRaycaster(PhysicsRaycaster* raycaster) {
+    if (std::find(impl_->raycasters.begin(), impl_->raycasters.end(), raycaster) == impl_->raycasters.end())
+        impl_->raycasters.push_back(raycaster);
+}
+
+void EventSystem::RemoveRaycaster(PhysicsRaycaster* raycaster) { std::erase(impl_->raycasters, raycaster); }
+
+bool EventSystem::Click(Selectable* button) {
+    if (!button || !IsAlive(button)) {
+        Debug::LogWarning("Click: no button to click");
+        return false;
+    }
+    GameObject* go = button->gameObject();
+    if (!go->activeInHierarchy() || !button->isActiveAndEnabled()) {
+        Debug::LogWarning("Click: " + go->name + " is not active", button);
+        return false;
+    }
+    if (!button->IsInteractable()) {
+        Debug::LogWarning("Click: " + go->name + " is not interactable", button);
+        return false;
+    }
+    PointerEventData data;
+    data.pointerId = PointerEventData::kMouseLeftId;
+    data.button = InputButton::Left;
+    if (RectTransform* rt = dynamic_cast<RectTransform*>(button->transform())) {
+        Canvas* canvas = go->GetComponentInParent<Canvas>(true);
+        Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+        data.position = RectTransformUtility::WorldToScreenPoint(camera, rt->TransformPoint(rt->rect().center()));
+    }
+    data.pressPosition = data.position;
+    data.pointerCurrentRaycast.gameObject = go;
+    data.pointerCurrentRaycast.isUI = true;
+    data.pointerCurrentRaycast.screenPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    data.eligibleForClick = true;
+    data.clickCount = 1;
+    data.clickTime = static_cast<float>(Time::unscaledTime);
+
+    Ref<GameObject> target = go;
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(go, data, ExecuteEvents::PointerDown);
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+    data.pointerPress = pressed;
+    data.rawPointerPress = go;
+    if (pressed) ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, ExecuteEvents::PointerUp);
+    if (GameObject* still = target.Get()) {
+        if (GameObject* clicker = ExecuteEvents::GetEventHandler<IPointerClickHandler>(still))
+            ExecuteEvents::Execute<IPointerClickHandler>(clicker, data, ExecuteEvents::PointerClick);
+    }
+    return true;
+}
+
+}  // namespace Engine

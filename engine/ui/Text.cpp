@@ -1,0 +1,67 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+// Characters per line, counting UTF-8 code points and skipping markup when asked.
+std::vector<int> LineLengths(const std::string& s, bool skipTags) {
+    std::vector<int> lines{0};
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == '\n') {
+            lines.push_back(0);
+            continue;
+        }
+        if (skipTags && c == '<') {
+            size_t close = s.find('>', i);
+            if (close != std::string::npos) {
+                i = close;
+                continue;
+            }
+        }
+        if ((c & 0xC0) == 0x80) continue;  // continuation byte
+        ++lines.back();
+    }
+    return lines;
+}
+
+}  // namespace
+
+void Text::SetText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Text::SetFont(Font* font) {
+    if (font_.Get() == font) return;
+    font_ = font;
+    SetAllDirty();
+}
+
+void Text::SetFontSize(int size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    SetAllDirty();
+}
+
+float Text::preferredWidth() const {
+    if (text_.empty()) return 0.0f;
+    std::vector<int> lines = LineLengths(text_, supportRichText);
+    int longest = *std::max_element(lines.begin(), lines.end());
+    float advance = (font_ ? font_->characterWidth : 0.5f) * static_cast<float>(fontSize_);
+    return static_cast<float>(longest) * advance;
+}
+
+float Text::preferredHeight() const {
+    if (text_.empty()) return 0.0f;
+    size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+    float lh = (font_ ? font_->lineHeight : 1.15f) * static_cast<float>(fontSize_) * lineSpacing;
+    return static_cast<float>(lines) * lh;
+}
+
+}  // namespace Engine
