@@ -6,6 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace {
 bool Excluded(std::span<Engine::GameObject* const> exludeList, const Engine::GameObject* go) {
@@ -33,6 +37,7 @@ void EngineExtensions::DestroyChildren(Engine::Transform* holder, std::span<Engi
     if (!holder) return;
     for (Engine::GameObject* child : ChildrenOf(*holder))
         if (!Excluded(exludeList, child)) Engine::Destroy(child);
+    Engine::Canvas::ForceUpdateCanvases();
 }
 
 void EngineExtensions::DestroyChildrenImmediate(Engine::Transform* holder,
@@ -46,4 +51,43 @@ void EngineExtensions::SetLayerRecursively(Engine::GameObject* go, int layer) {
     if (!go) return;
     go->layer = layer;
     for (const auto& child : go->Children()) SetLayerRecursively(child.get(), layer);
+}
+
+Engine::Bounds EngineExtensions::GetBounds(const Engine::Transform* holder) {
+    if (holder) {
+        if (const auto* collider = holder->GetComponent<Engine::Collider>()) return collider->bounds();
+        if (const auto* renderer = holder->GetComponent<Engine::Renderer>()) return renderer->bounds();
+    }
+    return Engine::Bounds(Engine::Vector3(0.5f, 0.5f, 0.5f), Engine::Vector3::one());
+}
+
+Engine::Bounds EngineExtensions::GetBounds(const Engine::Transform* holder, std::string_view childName) {
+    const Engine::Transform* child = holder ? holder->Find(childName) : nullptr;
+    return GetBounds(child ? child : holder);
+}
+
+namespace {
+template <class T>
+bool Enclose(const Engine::Transform& holder, Engine::Bounds& box) {
+    const std::vector<T*> parts = holder.GetComponentsInChildren<T>();
+    if (parts.empty()) return false;
+    box = parts.front()->bounds();
+    for (size_t i = 1; i < parts.size(); ++i) box.Encapsulate(parts[i]->bounds());
+    return true;
+}
+}  // namespace
+
+Engine::Bounds EngineExtensions::GetCalculatedBounds(const Engine::Transform* holder) {
+    Engine::Bounds box;
+    if (!holder) return box;
+    // Growing an empty box at the origin would drag the origin into every result.
+    if (!Enclose<Engine::Collider>(*holder, box)) Enclose<Engine::Renderer>(*holder, box);
+    return box;
+}
+
+void EngineExtensions::SetAlpha(Engine::Image* image, float alpha) {
+    if (!image) return;
+    Engine::Color color = image->color();
+    color.a = alpha;
+    image->SetColor(color);
 }

@@ -6,6 +6,10 @@
 #include "engine/core/Fwd.h"
 #include "engine/core/Math.h"
 
+namespace Engine {
+class Image;
+}
+
 /// Helpers on engine objects: layers, boxes, children.
 class EngineExtensions {
 public:
@@ -29,7 +33,7 @@ public:
     static float Width(const Engine::Bounds& bounds);
 
     /// Destroys, at the end of the frame, every direct child of `holder` not in `exludeList`
-    /// (an empty list: every child).
+    /// (an empty list: every child), then brings every UI canvas up to date at once.
     static void DestroyChildren(Engine::Transform* holder, std::span<Engine::GameObject* const> exludeList = {});
     /// Destroys at once every direct child of `holder` not in `exludeList`.
     static void DestroyChildrenImmediate(Engine::Transform* holder,
@@ -37,4 +41,18 @@ public:
 
     /// Sets the layer of the object and of every descendant, depth first.
     static void SetLayerRecursively(Engine::GameObject* go, int layer);
+
+    /// The box of the first kind found on the object itself: a collider, else a renderer; with
+    /// neither, a box of size 1 centred at (0.5, 0.5, 0.5).
+    static Engine::Bounds GetBounds(const Engine::Transform* holder);
+    /// `GetBounds` of the descendant at the name path `childName`, or of `holder` when there is
+    /// none.
+    static Engine::Bounds GetBounds(const Engine::Transform* holder, std::string_view childName);
+    /// The box around every collider on `holder` and its active descendants (when there is no
+    /// collider, around every renderer), grown from the first box found, so it encloses the
+    /// world origin only when the boxes do. Nothing found: an empty box at the origin.
+    static Engine::Bounds GetCalculatedBounds(const Engine::Transform* holder);
+
+    /// Sets the alpha of the image's colour, keeping red, green and blue.
+    static void SetAlpha(Engine::Image* image, float alpha);
 };
