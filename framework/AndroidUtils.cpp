@@ -4,8 +4,12 @@
 
 namespace Tavrick::Utils {
 
-std::string AndroidUtils::GetArchitecture() { return Engine::SystemInfo::processorType; }
+std::string AndroidUtils::GetArchitecture() {
+    return Engine::SystemInfo::processorType;
+}
 
-bool AndroidUtils::IsArch64() { return GetArchitecture().find("64") != std::string::npos; }
+bool AndroidUtils::IsArch64() {
+    return GetArchitecture().find("64") != std::string::npos;
+}
 
 }  // namespace Tavrick::Utils

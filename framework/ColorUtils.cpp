@@ -12,7 +12,8 @@ namespace Tavrick::Utils {
 namespace {
 
 void EraseAll(std::string& text, std::string_view what) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
 }
 
 int HexDigit(char c) {
@@ -28,11 +29,15 @@ std::optional<uint8_t> HexPair(const std::string& text, size_t at) {
     return static_cast<uint8_t>(high * 16 + low);
 }
 
-float Between(float a, float b) { return Engine::Random::Range(std::min(a, b), std::max(a, b)); }
+float Between(float a, float b) {
+    return Engine::Random::Range(std::min(a, b), std::max(a, b));
+}
 
 }  // namespace
 
-bool ColorUtils::IsEqualTo(Engine::Color32 aCol, Engine::Color32 aRef) { return aCol == aRef; }
+bool ColorUtils::IsEqualTo(Engine::Color32 aCol, Engine::Color32 aRef) {
+    return aCol == aRef;
+}
 
 std::optional<Engine::Color32> ColorUtils::ConvertHexToColor(std::string_view hex) {
     std::string digits(hex);
@@ -62,8 +67,8 @@ Engine::Color ColorUtils::GetRandomColor(Engine::Color start, Engine::Color end)
 }
 
 Engine::Color ColorUtils::GetRandomColor() {
-    return {Engine::Random::Range(0.0f, 1.0f), Engine::Random::Range(0.0f, 1.0f), Engine::Random::Range(0.0f, 1.0f),
-            1.0f};
+    return {Engine::Random::Range(0.0f, 1.0f), Engine::Random::Range(0.0f, 1.0f),
+            Engine::Random::Range(0.0f, 1.0f), 1.0f};
 }
 
 Engine::Color ColorUtils::ColorLerp(Engine::Color _startColor, Engine::Color _endColor, float _value) {

@@ -144,12 +144,9 @@ template <>
 struct EnumTraits<CURRENCY> {
     static constexpr std::string_view name = "CURRENCY";
     static constexpr EnumMember<CURRENCY> members[] = {
-        {CURRENCY::Noads, "Noads"},
-        {CURRENCY::Vip, "Vip"},
-        {CURRENCY::Level, "Level"},
-        {CURRENCY::Project, "Project"},
-        {CURRENCY::Coins, "Coins"},
-        {CURRENCY::MetaRoomElement, "MetaRoomElement"},
+        {CURRENCY::Noads, "Noads"}, {CURRENCY::Vip, "Vip"},
+        {CURRENCY::Level, "Level"}, {CURRENCY::Project, "Project"},
+        {CURRENCY::Coins, "Coins"}, {CURRENCY::MetaRoomElement, "MetaRoomElement"},
     };
 };
 

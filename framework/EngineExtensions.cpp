@@ -29,11 +29,16 @@ float EngineExtensions::GetMaxAxisSize(const Engine::Bounds& bounds) {
     return std::max({size.x, size.y, size.z});
 }
 
-float EngineExtensions::Height(const Engine::Bounds& bounds) { return std::fabs(bounds.size().y); }
+float EngineExtensions::Height(const Engine::Bounds& bounds) {
+    return std::fabs(bounds.size().y);
+}
 
-float EngineExtensions::Width(const Engine::Bounds& bounds) { return std::fabs(bounds.size().x); }
+float EngineExtensions::Width(const Engine::Bounds& bounds) {
+    return std::fabs(bounds.size().x);
+}
 
-void EngineExtensions::DestroyChildren(Engine::Transform* holder, std::span<Engine::GameObject* const> exludeList) {
+void EngineExtensions::DestroyChildren(Engine::Transform* holder,
+                                       std::span<Engine::GameObject* const> exludeList) {
     if (!holder) return;
     for (Engine::GameObject* child : ChildrenOf(*holder))
         if (!Excluded(exludeList, child)) Engine::Destroy(child);

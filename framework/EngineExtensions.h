@@ -34,7 +34,8 @@ public:
 
     /// Destroys, at the end of the frame, every direct child of `holder` not in `exludeList`
     /// (an empty list: every child), then brings every UI canvas up to date at once.
-    static void DestroyChildren(Engine::Transform* holder, std::span<Engine::GameObject* const> exludeList = {});
+    static void DestroyChildren(Engine::Transform* holder,
+                                std::span<Engine::GameObject* const> exludeList = {});
     /// Destroys at once every direct child of `holder` not in `exludeList`.
     static void DestroyChildrenImmediate(Engine::Transform* holder,
                                          std::span<Engine::GameObject* const> exludeList = {});

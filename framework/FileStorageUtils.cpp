@@ -43,7 +43,8 @@ std::optional<fs::path> Inside(std::initializer_list<std::string_view> parts, bo
         escapes = rel.empty() || *rel.begin() == ".." || (rel == "." && !allowRoot);
     }
     if (escapes) {
-        Engine::Debug::LogError("FileStorageUtils: refused a name outside the persistent data folder: " + joined);
+        Engine::Debug::LogError("FileStorageUtils: refused a name outside the persistent data folder: " +
+                                joined);
         return std::nullopt;
     }
     return full;
@@ -108,7 +109,8 @@ bool FileStorageUtils::DeletePersistentDirectory(std::string_view dirPath) {
     return true;
 }
 
-bool FileStorageUtils::SaveFileToPersistent(std::string_view folder, std::string_view fileName, std::string_view data) {
+bool FileStorageUtils::SaveFileToPersistent(std::string_view folder, std::string_view fileName,
+                                            std::string_view data) {
     const auto dir = Inside({folder}, true);
     if (!dir) return false;
     const auto file = Inside({folder, fileName}, false);
@@ -122,8 +124,8 @@ bool FileStorageUtils::SaveFileToPersistent(std::string_view folder, std::string
     return WriteFile(*file, {}, data);
 }
 
-std::optional<std::string> FileStorageUtils::LoadFileFromPersistent(std::string_view folder, std::string_view fileName,
-                                                                    bool remove) {
+std::optional<std::string> FileStorageUtils::LoadFileFromPersistent(std::string_view folder,
+                                                                    std::string_view fileName, bool remove) {
     const auto file = Inside({folder, fileName}, false);
     if (!file || !IsFile(*file)) return std::nullopt;
     if (remove) {

@@ -18,10 +18,11 @@ public:
     static bool DeletePersistentDirectory(std::string_view dirPath);
     /// Creates `folder` (relative) when missing and writes `data` to `fileName` in it, replacing
     /// the file, without a byte-order mark.
-    static bool SaveFileToPersistent(std::string_view folder, std::string_view fileName, std::string_view data);
+    static bool SaveFileToPersistent(std::string_view folder, std::string_view fileName,
+                                     std::string_view data);
     /// The file's text; with `remove` the file is deleted instead and no text comes back.
-    static std::optional<std::string> LoadFileFromPersistent(std::string_view folder, std::string_view fileName,
-                                                             bool remove);
+    static std::optional<std::string> LoadFileFromPersistent(std::string_view folder,
+                                                             std::string_view fileName, bool remove);
     /// Writes the text to the full `path` as UTF-8 with a byte-order mark.
     static bool SaveTextFile(std::string_view path, std::string_view data);
     /// The text of the file at the full `path` (a byte-order mark dropped), or no value.

@@ -35,9 +35,9 @@ bool Matches(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> FileSystemUtils::GetFilesListRecursive(std::string_view directory,
-                                                                std::vector<std::string>* extensionsToInclude,
-                                                                std::vector<std::string>* extensionsToExclude) {
+std::vector<std::string> FileSystemUtils::GetFilesListRecursive(
+    std::string_view directory, std::vector<std::string>* extensionsToInclude,
+    std::vector<std::string>* extensionsToExclude) {
     std::vector<std::string> patterns{"*.*"};
     if (extensionsToInclude && !extensionsToInclude->empty()) {
         for (auto& ext : *extensionsToInclude) ext = "*." + ext;
@@ -69,9 +69,10 @@ std::vector<std::string> FileSystemUtils::GetFilesListRecursive(std::string_view
             const std::string name = file.filename().string();
             const std::string path = file.string();
             if (!Matches(pattern, name)) continue;
-            const bool excluded =
-                std::any_of(suffixes.begin(), suffixes.end(), [&](const std::string& s) { return path.ends_with(s); });
-            if (!excluded && std::find(result.begin(), result.end(), path) == result.end()) result.push_back(path);
+            const bool excluded = std::any_of(suffixes.begin(), suffixes.end(),
+                                              [&](const std::string& s) { return path.ends_with(s); });
+            if (!excluded && std::find(result.begin(), result.end(), path) == result.end())
+                result.push_back(path);
         }
     }
     return result;
@@ -95,7 +96,8 @@ void FileSystemUtils::CheckPathAndCreateDirectories(std::string_view path, bool 
         std::error_code ec;
         if (fs::exists(current, ec)) continue;
         if (fs::create_directories(current, ec), ec) {
-            Engine::Debug::LogError("FileSystemUtils::CheckPathAndCreateDirectories - " + ec.message() + ": " + current);
+            Engine::Debug::LogError("FileSystemUtils::CheckPathAndCreateDirectories - " + ec.message() +
+                                    ": " + current);
             return;
         }
         Engine::Debug::Log("FileSystemUtils::CheckPathAndCreateDirectories - Directory created:" + current);

@@ -13,9 +13,9 @@ public:
     /// pattern (sorted within a pattern). The lists are rewritten in place: include extensions
     /// become "*." + extension, exclude extensions "." + extension. No include list, or an
     /// empty one: every file. An unreadable folder logs the failure and gives nothing.
-    static std::vector<std::string> GetFilesListRecursive(std::string_view directory,
-                                                          std::vector<std::string>* extensionsToInclude = nullptr,
-                                                          std::vector<std::string>* extensionsToExclude = nullptr);
+    static std::vector<std::string> GetFilesListRecursive(
+        std::string_view directory, std::vector<std::string>* extensionsToInclude = nullptr,
+        std::vector<std::string>* extensionsToExclude = nullptr);
     /// Creates the folders of `path` one level at a time, from the second part on (the first
     /// part is never created); the last part is a file name unless `pathIsDirectory`.
     static void CheckPathAndCreateDirectories(std::string_view path, bool pathIsDirectory);

@@ -38,10 +38,13 @@ std::string ToAsciiBytes(std::string_view text) {
         bool valid = length != 0 && i + length <= text.size();
         for (size_t k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            else codePoint = (codePoint << 6) | (next & 0x3F);
+            if ((next & 0xC0) != 0x80)
+                valid = false;
+            else
+                codePoint = (codePoint << 6) | (next & 0x3F);
         }
-        if (valid && (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)))
+        if (valid &&
+            (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)))
             valid = false;
         if (!valid) {
             out += '?';
@@ -56,6 +59,8 @@ std::string ToAsciiBytes(std::string_view text) {
 
 }  // namespace
 
-std::string HashString::Hash(std::string_view _string) { return Engine::Md5::HexOf(ToAsciiBytes(_string)); }
+std::string HashString::Hash(std::string_view _string) {
+    return Engine::Md5::HexOf(ToAsciiBytes(_string));
+}
 
 }  // namespace Tavrick::Utils

@@ -17,7 +17,8 @@ bool ImageUtils::SaveFile(const std::vector<uint8_t>& bytes, std::string_view fi
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!ec && out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!ec && out)
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (ec || !out) {
         Engine::Debug::LogError("ImageUtils.SaveFile: cannot write " + path.string());
         return false;
@@ -28,13 +29,15 @@ bool ImageUtils::SaveFile(const std::vector<uint8_t>& bytes, std::string_view fi
 std::vector<Engine::Color32> ImageUtils::Rescale(const Engine::Texture2D& tex, int newWidth, int newHeight) {
     const int w = tex.width(), h = tex.height();
     if (newWidth < 1 || newHeight < 1 || w < 1 || h < 1) {
-        Engine::Debug::LogError("ImageUtils.Rescale: nothing to rescale to " + std::to_string(newWidth) + "x" +
-                                std::to_string(newHeight));
+        Engine::Debug::LogError("ImageUtils.Rescale: nothing to rescale to " + std::to_string(newWidth) +
+                                "x" + std::to_string(newHeight));
         return {};
     }
     const std::vector<Engine::Color32> src = tex.GetPixels32();
     if (src.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return {};
-    auto at = [&](int x, int y) { return src[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; };
+    auto at = [&](int x, int y) {
+        return src[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    };
 
     std::vector<Engine::Color32> out;
     out.reserve(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight));
@@ -51,7 +54,8 @@ std::vector<Engine::Color32> ImageUtils::Rescale(const Engine::Texture2D& tex, i
                 const float wx = static_cast<float>(x) * rx - static_cast<float>(fx);
                 const int fx1 = std::min(fx + 1, w - 1);
                 const Engine::Color top = ColorLerpUnclamped(at(fx, fy).ToColor(), at(fx1, fy).ToColor(), wx);
-                const Engine::Color bottom = ColorLerpUnclamped(at(fx, fy1).ToColor(), at(fx1, fy1).ToColor(), wx);
+                const Engine::Color bottom =
+                    ColorLerpUnclamped(at(fx, fy1).ToColor(), at(fx1, fy1).ToColor(), wx);
                 out.push_back(Engine::Color32::FromColor(ColorLerpUnclamped(top, bottom, wy)));
             }
         }
@@ -60,7 +64,8 @@ std::vector<Engine::Color32> ImageUtils::Rescale(const Engine::Texture2D& tex, i
         const float ry = static_cast<float>(h) / static_cast<float>(newHeight);
         for (int y = 0; y < newHeight; ++y) {
             const int sy = std::min(static_cast<int>(static_cast<float>(y) * ry), h - 1);
-            for (int x = 0; x < newWidth; ++x) out.push_back(at(std::min(static_cast<int>(static_cast<float>(x) * rx), w - 1), sy));
+            for (int x = 0; x < newWidth; ++x)
+                out.push_back(at(std::min(static_cast<int>(static_cast<float>(x) * rx), w - 1), sy));
         }
     }
     return out;

@@ -46,7 +46,8 @@ public:
 
     /// Stable insertion sort in place; `comparison` answers below, equal to or above zero.
     template <class T>
-    static void InsertionSort(std::vector<T>& list, const std::function<int(const T&, const T&)>& comparison) {
+    static void InsertionSort(std::vector<T>& list,
+                              const std::function<int(const T&, const T&)>& comparison) {
         if (!comparison) {
             Engine::Debug::LogError("ListExtensions.InsertionSort: argument 'comparison' is missing");
             return;

@@ -11,15 +11,15 @@ class MathUtils {
 public:
     /// `value` moved from the range from1..to1 onto from2..to2, not clamped.
     static float Remap(float value, float from1, float to1, float from2, float to2);
-    static Engine::Vector2 GetBezierQuadraticPoint(Engine::Vector2 start, Engine::Vector2 middle, Engine::Vector2 end,
-                                                   float t);
+    static Engine::Vector2 GetBezierQuadraticPoint(Engine::Vector2 start, Engine::Vector2 middle,
+                                                   Engine::Vector2 end, float t);
     /// A point on the circle at `angle` degrees, clockwise from up; an angle of 0 or less
     /// takes a random one. The centre's z is ignored.
     static Engine::Vector2 RandomCircle(Engine::Vector3 center, float radius, float angle);
     /// Points of the curve for t = 0, step, 2 step, ... while t is at most 1. A step that is
     /// not positive would never end: it is refused with an error and gives no points.
-    static std::vector<Engine::Vector2> GetBezierQuadraticPoints(float x0, float y0, float x1, float y1, float x2,
-                                                                 float y2, float step);
+    static std::vector<Engine::Vector2> GetBezierQuadraticPoints(float x0, float y0, float x1, float y1,
+                                                                 float x2, float y2, float step);
     /// Brings an angle past +-360 back by one turn, then clamps it to [min, max].
     static float ClampAngle(float angle, float min, float max);
     static Engine::Vector3 AbsVector(Engine::Vector3 source);

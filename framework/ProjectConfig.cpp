@@ -17,13 +17,16 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
-std::string VersionOrZero(const std::string& version) { return version.empty() ? "0.0.0" : version; }
+std::string VersionOrZero(const std::string& version) {
+    return version.empty() ? "0.0.0" : version;
+}
 
 }  // namespace
 
 const ProjectStoreConfig* ProjectConfigConfig::GetCurrentStoreConfig() const {
     for (const auto& entry : StoresConfigs)
-        if (ConstantsConvert::StringToStore(entry.StoreStringID) == StoreConstants::GetCurrentStore()) return &entry;
+        if (ConstantsConvert::StringToStore(entry.StoreStringID) == StoreConstants::GetCurrentStore())
+            return &entry;
     return nullptr;
 }
 
@@ -47,7 +50,8 @@ void ProjectConfig::Load() {
     LoadServiceConfig();
     if (Settings().ProjectCode.empty())
         Engine::Debug::LogError(
-            "ProjectConfig : Load : Enter ProjectCode in projectConfig in Loader - CODE must be unique and 4 symbols "
+            "ProjectConfig : Load : Enter ProjectCode in projectConfig in Loader - CODE must be unique and 4 "
+            "symbols "
             "lenght : sample MIRT");
     ServiceLoadingComplete();
 }
@@ -58,16 +62,36 @@ const ProjectConfigConfig& ProjectConfig::Settings() const {
     return config ? *config : defaults;
 }
 
-std::string ProjectConfig::ProjectCode() const { return Settings().ProjectCode; }
-std::string ProjectConfig::SupportEmail() const { return Trimmed(Settings().SupportEmail); }
-std::string ProjectConfig::SupportForm() const { return Trimmed(Settings().SupportForm); }
-std::string ProjectConfig::GDPREmail() const { return Trimmed(Settings().GDPREmail); }
-std::string ProjectConfig::GDPRForgetMeWebglClickUrl() const { return Trimmed(Settings().GDPRForgetMeWebglClickUrl); }
-bool ProjectConfig::IncludeLogs() const { return Settings().IncludeLogs; }
-bool ProjectConfig::LogInfo() const { return Settings().LogInfo; }
-bool ProjectConfig::LogWarnings() const { return Settings().LogWarnings; }
-bool ProjectConfig::LogError() const { return Settings().LogError; }
-bool ProjectConfig::LogException() const { return Settings().LogException; }
+std::string ProjectConfig::ProjectCode() const {
+    return Settings().ProjectCode;
+}
+std::string ProjectConfig::SupportEmail() const {
+    return Trimmed(Settings().SupportEmail);
+}
+std::string ProjectConfig::SupportForm() const {
+    return Trimmed(Settings().SupportForm);
+}
+std::string ProjectConfig::GDPREmail() const {
+    return Trimmed(Settings().GDPREmail);
+}
+std::string ProjectConfig::GDPRForgetMeWebglClickUrl() const {
+    return Trimmed(Settings().GDPRForgetMeWebglClickUrl);
+}
+bool ProjectConfig::IncludeLogs() const {
+    return Settings().IncludeLogs;
+}
+bool ProjectConfig::LogInfo() const {
+    return Settings().LogInfo;
+}
+bool ProjectConfig::LogWarnings() const {
+    return Settings().LogWarnings;
+}
+bool ProjectConfig::LogError() const {
+    return Settings().LogError;
+}
+bool ProjectConfig::LogException() const {
+    return Settings().LogException;
+}
 
 std::string ProjectConfig::AppID() const {
     const ProjectStoreConfig* entry = Settings().GetCurrentStoreConfig();

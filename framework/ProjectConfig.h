@@ -41,8 +41,9 @@ public:
     std::string SupportForm = "https://forms.tavrick.games/support";
     std::vector<ProjectStoreConfig> StoresConfigs;
 
-    TAVRICK_ASSET_RECORD(ServiceConfig, ProjectCode, GDPRForgetMeWebglClickUrl, IncludeLogs, LogInfo, LogWarnings,
-                         LogError, LogException, GDPREmail, SupportEmail, SupportForm, StoresConfigs)
+    TAVRICK_ASSET_RECORD(ServiceConfig, ProjectCode, GDPRForgetMeWebglClickUrl, IncludeLogs, LogInfo,
+                         LogWarnings, LogError, LogException, GDPREmail, SupportEmail, SupportForm,
+                         StoresConfigs)
 
     /// The first entry whose store is the build's store; null when there is none.
     const ProjectStoreConfig* GetCurrentStoreConfig() const;

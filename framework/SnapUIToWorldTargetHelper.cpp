@@ -7,7 +7,9 @@
 
 namespace Tavrick::Helpers {
 
-void SnapUIToWorldTargetHelper::Start() { SetUIToTarget(); }
+void SnapUIToWorldTargetHelper::Start() {
+    SetUIToTarget();
+}
 
 void SnapUIToWorldTargetHelper::SetUIToTarget() {
     if (!_target || !_uiCanvas) return;

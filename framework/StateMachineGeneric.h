@@ -25,7 +25,9 @@ public:
     using Predicate = std::function<bool(T)>;
 
     explicit StateMachineGeneric(bool printLogs = true, Predicate setStatePredicate = {})
-        : _printLogs(printLogs), _setStatePredicate(std::move(setStatePredicate)), _stateTypeName(TypeName()) {}
+        : _printLogs(printLogs),
+          _setStatePredicate(std::move(setStatePredicate)),
+          _stateTypeName(TypeName()) {}
 
     StateMachineGeneric(const StateMachineGeneric&) = delete;
     StateMachineGeneric& operator=(const StateMachineGeneric&) = delete;
@@ -51,12 +53,16 @@ public:
 
 private:
     static std::string TypeName() {
-        if constexpr (NamedEnum<T>) return std::string(EnumTypeName<T>());
-        else return Engine::SimpleTypeName(typeid(T));
+        if constexpr (NamedEnum<T>)
+            return std::string(EnumTypeName<T>());
+        else
+            return Engine::SimpleTypeName(typeid(T));
     }
     static std::string MemberName(T value) {
-        if constexpr (NamedEnum<T>) return EnumToString(value);
-        else return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+        if constexpr (NamedEnum<T>)
+            return EnumToString(value);
+        else
+            return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     }
 
     bool _printLogs;

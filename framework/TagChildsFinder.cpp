@@ -13,7 +13,8 @@ void Walk(const Engine::GameObject& parent, std::string_view tag, std::vector<En
 }
 }  // namespace
 
-std::vector<Engine::GameObject*> TagChildsFinder::Find(const Engine::GameObject* _parent, std::string_view _tag) {
+std::vector<Engine::GameObject*> TagChildsFinder::Find(const Engine::GameObject* _parent,
+                                                       std::string_view _tag) {
     list = {};
     if (_parent) Walk(*_parent, _tag, list);
     return list;

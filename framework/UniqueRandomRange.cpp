@@ -24,7 +24,9 @@ int UniqueRandomRange::GetUniqueRandom() {
     return _counters[static_cast<size_t>(DrawIndex())];
 }
 
-void UniqueRandomRange::SetupSeed(int seed) { _random.seed(static_cast<std::mt19937::result_type>(seed)); }
+void UniqueRandomRange::SetupSeed(int seed) {
+    _random.seed(static_cast<std::mt19937::result_type>(seed));
+}
 
 void UniqueRandomRange::Reset() {
     for (int i = 0; i < static_cast<int>(_counters.size()); ++i) {

@@ -4,8 +4,12 @@
 
 namespace Tavrick::Utils {
 
-void UrlUtils::OpenURL(std::string_view url, std::string_view target) { Engine::Application::OpenURL(url); }
+void UrlUtils::OpenURL(std::string_view url, std::string_view target) {
+    Engine::Application::OpenURL(url);
+}
 
-void UrlUtils::InternalUtilsWebGLProxyOpenURL(std::string_view url, std::string_view target) { OpenURL(url, target); }
+void UrlUtils::InternalUtilsWebGLProxyOpenURL(std::string_view url, std::string_view target) {
+    OpenURL(url, target);
+}
 
 }  // namespace Tavrick::Utils

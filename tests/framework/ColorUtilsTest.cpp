@@ -1,11 +1,10 @@
-#include "framework/ColorUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/render/Texture.h"
 #include "engine/testing/EngineTest.h"
+#include "framework/ColorUtils.h"
 #include "framework/ImageUtils.h"
 
 using Engine::Color;
@@ -37,7 +36,8 @@ TEST_F(ColorUtilsTest, HexTextToColour) {
 
 TEST_F(ColorUtilsTest, RandomColoursStayBetweenTheChannels) {
     for (int i = 0; i < 100; ++i) {
-        const Color c = ColorUtils::GetRandomColor(Color(0.8f, 0.2f, 0.5f, 0.1f), Color(0.2f, 0.4f, 0.5f, 0.3f));
+        const Color c =
+            ColorUtils::GetRandomColor(Color(0.8f, 0.2f, 0.5f, 0.1f), Color(0.2f, 0.4f, 0.5f, 0.3f));
         EXPECT_GE(c.r, 0.2f);
         EXPECT_LE(c.r, 0.8f);
         EXPECT_GE(c.g, 0.2f);
@@ -54,7 +54,8 @@ std::unique_ptr<Engine::Texture2D> Ramp(int w, int h) {
     auto tex = std::make_unique<Engine::Texture2D>(w, h);
     std::vector<Color32> pixels;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) pixels.emplace_back(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255);
+        for (int x = 0; x < w; ++x)
+            pixels.emplace_back(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255);
     tex->SetPixels32(pixels);
     return tex;
 }

@@ -1,5 +1,3 @@
-#include "framework/ConstantsConvert.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "framework/ConstantsConvert.h"
 #include "framework/StoreConstants.h"
 
 using namespace Tavrick;

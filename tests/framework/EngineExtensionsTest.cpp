@@ -1,5 +1,3 @@
-#include "framework/EngineExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,6 +11,7 @@
 #include "engine/testing/EngineTest.h"
 #include "framework/CameraExtensions.h"
 #include "framework/ComponentExtension.h"
+#include "framework/EngineExtensions.h"
 #include "framework/GameObjectExtension.h"
 #include "framework/JsonUtilityArray.h"
 #include "framework/TagChildsFinder.h"
@@ -99,8 +98,9 @@ TEST_F(EngineExtensionsTest, RecursiveSearchesWalkTheirOwnWay) {
     shallow->SetActive(false);  // inactive objects are searched too
 
     EXPECT_EQ(ComponentExtension::GetComponentInChildrenRecursive<Marker>(root->transform()), shallowMarker);
-    EXPECT_TRUE(logs.Has(Engine::LogType::Warning,
-                         "GetComponentInChildrenRecursive may decrease perfomance! Only for use inEditor mode."));
+    EXPECT_TRUE(
+        logs.Has(Engine::LogType::Warning,
+                 "GetComponentInChildrenRecursive may decrease perfomance! Only for use inEditor mode."));
 
     // Parent searches start at the parent.
     auto* ownMarker = root->AddComponent<Marker>();

@@ -1,5 +1,3 @@
-#include "framework/FileStorageUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <iterator>
 
 #include "engine/testing/EngineTest.h"
+#include "framework/FileStorageUtils.h"
 #include "framework/FileSystemUtils.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +32,8 @@ TEST_F(FileStorageUtilsTest, SavesLoadsAndRemovesInsideThePersistentFolder) {
 
     EXPECT_TRUE(FileStorageUtils::DeleteFileInCache("root.txt"));
     EXPECT_FALSE(FileStorageUtils::DeleteFileInCache("root.txt"));
-    EXPECT_TRUE(logs.Has(LogType::Warning, "No file: " + (fs::path(dataDir) / "root.txt").lexically_normal().string()))
+    EXPECT_TRUE(logs.Has(LogType::Warning,
+                         "No file: " + (fs::path(dataDir) / "root.txt").lexically_normal().string()))
         << logs.Dump();
 
     EXPECT_TRUE(FileStorageUtils::DeletePersistentDirectory("saves"));
@@ -42,16 +42,19 @@ TEST_F(FileStorageUtilsTest, SavesLoadsAndRemovesInsideThePersistentFolder) {
 }
 
 TEST_F(FileStorageUtilsTest, NamesThatLeaveThePersistentFolderAreRefused) {
-    const fs::path outside = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-outside");
+    const fs::path outside =
+        fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-outside");
     fs::create_directories(outside);
     std::ofstream(outside / "victim.txt") << "keep";
 
     EXPECT_FALSE(FileStorageUtils::SaveFileToPersistent("../" + outside.filename().string(), "new.txt", "x"));
     EXPECT_FALSE(FileStorageUtils::SaveFileToPersistent("ok", "../../escape.txt", "x"));
     EXPECT_FALSE(FileStorageUtils::SaveFileToPersistent("ok", outside.string() + "/abs.txt", "x"));
-    EXPECT_EQ(FileStorageUtils::LoadFileFromPersistent("..", outside.filename().string() + "/victim.txt", false),
+    EXPECT_EQ(
+        FileStorageUtils::LoadFileFromPersistent("..", outside.filename().string() + "/victim.txt", false),
+        std::nullopt);
+    EXPECT_EQ(FileStorageUtils::LoadFileFromPersistent("", (outside / "victim.txt").string(), true),
               std::nullopt);
-    EXPECT_EQ(FileStorageUtils::LoadFileFromPersistent("", (outside / "victim.txt").string(), true), std::nullopt);
     EXPECT_FALSE(FileStorageUtils::DeleteFileInCache("../" + outside.filename().string() + "/victim.txt"));
     EXPECT_FALSE(FileStorageUtils::DeletePersistentDirectory("../" + outside.filename().string()));
     EXPECT_FALSE(FileStorageUtils::DeletePersistentDirectory(""));  // the folder itself is not inside it
@@ -62,7 +65,9 @@ TEST_F(FileStorageUtilsTest, NamesThatLeaveThePersistentFolderAreRefused) {
     EXPECT_FALSE(fs::exists(fs::path(dataDir) / "ok"));
     EXPECT_TRUE(fs::exists(dataDir));
     EXPECT_EQ(logs.CountOfType(LogType::Error), 9) << logs.Dump();
-    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "FileStorageUtils: refused a name outside the persistent data folder: ok/../../escape.txt"));
+    EXPECT_TRUE(logs.HasSubstring(
+        LogType::Error,
+        "FileStorageUtils: refused a name outside the persistent data folder: ok/../../escape.txt"));
     fs::remove_all(outside);
     // A ".." that stays inside is fine.
     EXPECT_TRUE(FileStorageUtils::SaveFileToPersistent("a/../b", "c.txt", "x"));
@@ -102,7 +107,8 @@ TEST_F(FileStorageUtilsTest, DeleteFilesInFolderCreatesAMissingFolder) {
 TEST_F(FileStorageUtilsTest, FilesListRecursiveFiltersByExtension) {
     const fs::path root = fs::path(dataDir) / "tree";
     fs::create_directories(root / "sub");
-    for (const char* name : {"a.png", "b.jpg", "sub/c.png", "sub/d.png.meta", "sub/e.txt"}) std::ofstream(root / name) << ".";
+    for (const char* name : {"a.png", "b.jpg", "sub/c.png", "sub/d.png.meta", "sub/e.txt"})
+        std::ofstream(root / name) << ".";
 
     std::vector<std::string> include{"png", "meta"};
     std::vector<std::string> exclude{"meta"};
@@ -120,8 +126,9 @@ TEST_F(FileStorageUtilsTest, CheckPathCreatesFoldersFromTheSecondPart) {
     Utils::FileSystemUtils::CheckPathAndCreateDirectories((base / "x/y/file.txt").string(), false);
     EXPECT_TRUE(fs::is_directory(base / "x/y"));
     EXPECT_FALSE(fs::exists(base / "x/y/file.txt"));
-    EXPECT_TRUE(logs.Has(Engine::LogType::Log,
-                         "FileSystemUtils::CheckPathAndCreateDirectories - Directory created:" + (base / "x").string()));
+    EXPECT_TRUE(logs.Has(
+        Engine::LogType::Log,
+        "FileSystemUtils::CheckPathAndCreateDirectories - Directory created:" + (base / "x").string()));
 
     // A single folder part is never created.
     const fs::path cwd = fs::current_path();

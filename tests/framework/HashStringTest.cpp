@@ -1,6 +1,6 @@
-#include "framework/HashString.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/HashString.h"
 
 using Tavrick::Utils::HashString;
 
@@ -25,7 +25,9 @@ TEST(HashString, CharactersOutsideAsciiHashAsQuestionMarks) {
     EXPECT_EQ(HashString::Hash("caf\xC3\xA9.png"), HashString::Hash("caf?.png"));
     EXPECT_EQ(HashString::Hash("\xE2\x82\xAC"), HashString::Hash("?"));  // euro sign
     // Outside the 16-bit range a character is two UTF-16 units, so two marks.
-    EXPECT_EQ(HashString::Hash("a\xF0\x9F\x98\x80" "b"), HashString::Hash("a??b"));
+    EXPECT_EQ(HashString::Hash("a\xF0\x9F\x98\x80"
+                               "b"),
+              HashString::Hash("a??b"));
     // A broken sequence: one mark per stray byte.
     EXPECT_EQ(HashString::Hash("x\xC3"), HashString::Hash("x?"));
     EXPECT_NE(HashString::Hash("caf\xC3\xA9"), HashString::Hash("cafe"));

@@ -1,5 +1,3 @@
-#include "framework/ListExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "framework/ListExtensions.h"
 #include "framework/StringExtension.h"
 
 namespace {
@@ -60,7 +59,8 @@ TEST(ListExtensions, RandomAndFindGiveNoneWhenNothingFits) {
 TEST(ListExtensions, InsertionSortIsStable) {
     using Item = std::pair<int, char>;
     std::vector<Item> items{{2, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}, {1, 'e'}, {2, 'f'}};
-    ListExtensions::InsertionSort<Item>(items, [](const Item& x, const Item& y) { return x.first - y.first; });
+    ListExtensions::InsertionSort<Item>(items,
+                                        [](const Item& x, const Item& y) { return x.first - y.first; });
     EXPECT_EQ(items, (std::vector<Item>{{0, 'd'}, {1, 'b'}, {1, 'e'}, {2, 'a'}, {2, 'c'}, {2, 'f'}}));
 
     Engine::LogCapture logs;
@@ -77,8 +77,13 @@ TEST(StringExtension, GetLastTakesWholeCharactersFromTheEnd) {
         const char* expected;
     };
     const Case cases[] = {
-        {"abcdef", 2, "ef"}, {"ab", 5, "ab"}, {"ab", 2, "ab"}, {"abc", 0, ""},
-        {"abc", -1, ""},     {"", 3, ""},     {"h\xC3\xA9llo", 4, "\xC3\xA9llo"},
+        {"abcdef", 2, "ef"},
+        {"ab", 5, "ab"},
+        {"ab", 2, "ab"},
+        {"abc", 0, ""},
+        {"abc", -1, ""},
+        {"", 3, ""},
+        {"h\xC3\xA9llo", 4, "\xC3\xA9llo"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StringExtension::GetLast(c.source, c.tail), c.expected) << c.source << " " << c.tail;

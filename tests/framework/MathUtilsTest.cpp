@@ -1,8 +1,7 @@
-#include "framework/MathUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineTest.h"
+#include "framework/MathUtils.h"
 
 using Engine::Vector2;
 using Engine::Vector3;

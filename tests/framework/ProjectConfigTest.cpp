@@ -1,5 +1,3 @@
-#include "framework/ProjectConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "framework/ProjectConfig.h"
 #include "framework/ServiceLocator.h"
 #include "framework/TargetFrameRate.h"
 #include "tests/framework/ServiceFixture.h"
@@ -17,7 +16,8 @@ using Tavrick::ProjectConfig;
 
 namespace {
 constexpr const char* kNoCodeError =
-    "ProjectConfig : Load : Enter ProjectCode in projectConfig in Loader - CODE must be unique and 4 symbols lenght : "
+    "ProjectConfig : Load : Enter ProjectCode in projectConfig in Loader - CODE must be unique and 4 symbols "
+    "lenght : "
     "sample MIRT";
 }
 
@@ -61,7 +61,7 @@ TEST_F(ProjectConfigTest, FirstEntryOfTheBuildsStoreWins) {
     EXPECT_EQ(config->SupportEmail(), "help@example.com");
     EXPECT_EQ(config->AppID(), "com.first");
     EXPECT_EQ(config->VersionReleased(), "1.4.0");
-    EXPECT_EQ(config->VersionMinimum(), "0.0.0");  // empty reads as 0.0.0
+    EXPECT_EQ(config->VersionMinimum(), "0.0.0");       // empty reads as 0.0.0
     EXPECT_EQ(config->Config()->VersionMinimum(), "");  // the raw value
     EXPECT_TRUE(logs.Has(LogType::Log, "ProjectConfig: Load"));
     EXPECT_FALSE(logs.Has(LogType::Error, kNoCodeError));
@@ -85,7 +85,8 @@ TEST_F(ProjectConfigTest, UnknownStoreNameCountsAsUnknown) {
     WriteAsset(R"({"ProjectCode":"ABCD","StoresConfigs":[{"StoreStringID":"Play Store","AppID":"x"}]})");
     ProjectConfig* config = Start();
     EXPECT_EQ(config->AppID(), "");
-    EXPECT_TRUE(logs.Has(LogType::Warning, "ConstantsConvert STORE doesn't contain any values with name: Play Store"));
+    EXPECT_TRUE(logs.Has(LogType::Warning,
+                         "ConstantsConvert STORE doesn't contain any values with name: Play Store"));
 }
 
 TEST_F(ProjectConfigTest, TargetFrameRateAppliesOnEnable) {

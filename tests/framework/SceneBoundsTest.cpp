@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -54,7 +54,8 @@ TEST_F(SceneBoundsTest, CalculatedBoundsFallBackToRenderersThenToNothing) {
     EXPECT_NEAR(box.min().x, 4, 1e-4);
     EXPECT_NEAR(box.max().y, 6, 1e-4);
 
-    const Engine::Bounds none = EngineExtensions::GetCalculatedBounds(GameObject::Create("Empty")->transform());
+    const Engine::Bounds none =
+        EngineExtensions::GetCalculatedBounds(GameObject::Create("Empty")->transform());
     EXPECT_EQ(none.center, Vector3::zero());
     EXPECT_EQ(none.size(), Vector3::zero());
 }
@@ -82,7 +83,8 @@ TEST_F(SceneBoundsTest, TriggerHelperReportsOnlyTheCheckedTag) {
     auto* helper = zone->AddComponent<Tavrick::Helpers::TriggerHelper>();
     helper->checkTag = "Player";
     std::vector<std::pair<GameObject*, GameObject*>> entered;
-    auto sub = helper->OnEnter.Subscribe([&](GameObject* other, GameObject* own) { entered.emplace_back(other, own); });
+    auto sub = helper->OnEnter.Subscribe(
+        [&](GameObject* other, GameObject* own) { entered.emplace_back(other, own); });
 
     GameObject* stranger = Box(nullptr, {0, 0, 0}, {0.5f, 0.5f, 0.5f});
     stranger->AddComponent<Engine::Rigidbody>();

@@ -35,7 +35,8 @@ TEST_F(SceneHelpersTest, ChangeMaterialColorOwnCopyOrShared) {
     EXPECT_EQ(second->sharedMaterial()->color(), Color::blue());
 
     // No renderer anywhere: nothing happens.
-    GameObject::Create("Bare")->AddComponent<Tavrick::Helpers::ChangeMaterialColor>()->ChangeColor(Color::red());
+    GameObject::Create("Bare")->AddComponent<Tavrick::Helpers::ChangeMaterialColor>()->ChangeColor(
+        Color::red());
 }
 
 TEST_F(SceneHelpersTest, FlipMirrorsItsOwnMeshAndReversesWindingOnOddFlips) {

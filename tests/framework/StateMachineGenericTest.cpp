@@ -1,11 +1,10 @@
-#include "framework/StateMachineGeneric.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "framework/StateMachineGeneric.h"
 
 using Engine::LogType;
 using Tavrick::Gameplay::StateMachineGeneric;
@@ -49,7 +48,7 @@ TEST(StateMachineGeneric, CustomPredicateMayAcceptTheCurrentState) {
     fsm.SetState(DoorState::Opening);
     fsm.SetState(DoorState::Opening);
     EXPECT_EQ(changes, (std::vector<Change>{{DoorState::Closed, DoorState::Opening},
-                                             {DoorState::Opening, DoorState::Opening}}));
+                                            {DoorState::Opening, DoorState::Opening}}));
     EXPECT_EQ(fsm.PreviousState(), DoorState::Opening);
 
     StateMachineGeneric<DoorState> closedOnly(false, [](DoorState s) { return s == DoorState::Closed; });
@@ -70,7 +69,8 @@ TEST(StateMachineGeneric, HandlerThatSetsAStateNestsTheSecondChange) {
         seen.emplace_back(a, b);
     });
     fsm.SetState(DoorState::Opening);
-    EXPECT_EQ(seen, (std::vector<Change>{{DoorState::Opening, DoorState::Open}, {DoorState::Closed, DoorState::Opening}}));
+    EXPECT_EQ(seen, (std::vector<Change>{{DoorState::Opening, DoorState::Open},
+                                         {DoorState::Closed, DoorState::Opening}}));
     EXPECT_EQ(fsm.CurrentState(), DoorState::Open);
     EXPECT_EQ(fsm.PreviousState(), DoorState::Opening);
     EXPECT_EQ(logs.CountOfType(LogType::Log), 0);
