@@ -48,9 +48,19 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
     return cp;
 }
 
+bool IsPlain(uint8_t c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+
 void AppendString(std::string& out, std::string_view s) {
     out.push_back('"');
     for (size_t i = 0; i < s.size();) {
+        // Runs of printable ASCII go in one append; records are mostly such text.
+        size_t run = i;
+        while (run < s.size() && IsPlain(static_cast<uint8_t>(s[run]))) ++run;
+        if (run > i) {
+            out.append(s.data() + i, run - i);
+            i = run;
+            if (i >= s.size()) break;
+        }
         auto c = static_cast<uint8_t>(s[i]);
         if (c < 0x80) {
             ++i;
@@ -62,9 +72,7 @@ void AppendString(std::string& out, std::string_view s) {
                 case '\n': out += "\\n"; break;
                 case '\r': out += "\\r"; break;
                 case '\t': out += "\\t"; break;
-                default:
-                    if (c >= 0x20 && c <= 0x7E) out.push_back(static_cast<char>(c));
-                    else AppendUnit(out, c);
+                default: AppendUnit(out, c);
             }
             continue;
         }
