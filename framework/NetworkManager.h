@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "framework/INetworkManager.h"
+#include "framework/InjectService.h"
+#include "framework/Service.h"
+
+namespace Tavrick {
+
+/// Answers whether the device has a network and, when the scene asks for it, holds start-up
+/// until it has one again.
+class NetworkManager : public Service, public INetworkManager {
+    TAVRICK_SERVICE_BIND(INetworkManager)
+
+public:
+    static constexpr float kPollInterval = 1.0f;
+
+    /// Loading waits for a network (scene data).
+    bool _blockLoadingWithoutInternet = false;
+    /// The scene's reaction to a missing network.
+    Engine::Event<> NoNetworkOnCheck;
+
+    void Load() override;
+    bool CheckNetworkConnection(bool noNetworkActions = true) override;
+
+private:
+    static bool IsReachable();
+    Engine::Task<void> WaitForNetwork();
+};
+
+}  // namespace Tavrick
