@@ -243,37 +243,55 @@ struct EventSystem::Impl {
     }
 
     static void ExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+        Ref<GameObject> target = newEnter;
         if (!newEnter || !data.pointerEnter) {
+            // Deepest first: from the object the pointer was over upwards, then any left over.
             std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
             data.hovered.clear();
+            std::vector<GameObject*> order;
+            for (GameObject* g = data.pointerEnter.Get(); g; g = g->parentObject())
+                if (std::any_of(hovered.begin(), hovered.end(), [g](const Ref<GameObject>& r) { return r.Get() == g; }))
+                    order.push_back(g);
+            std::vector<Ref<GameObject>> exits(order.begin(), order.end());
             for (auto& h : hovered)
-                ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), data, ExecuteEvents::PointerExit);
-            if (!newEnter) {
+                if (h && std::find(order.begin(), order.end(), h.Get()) == order.end()) exits.push_back(h);
+            for (auto& h : exits) ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), data, ExecuteEvents::PointerExit);
+            if (!target) {
                 data.pointerEnter = nullptr;
                 return;
             }
         }
+        newEnter = target.Get();
         if (data.pointerEnter.Get() == newEnter) return;
         GameObject* common = FindCommonRoot(data.pointerEnter.Get(), newEnter);
+        Ref<GameObject> commonRef = common;
         if (GameObject* old = data.pointerEnter.Get()) {
-            for (GameObject* g = old; g && g != common; g = g->parentObject()) {
+            std::vector<Ref<GameObject>> exits;
+            for (GameObject* g = old; g && g != common; g = g->parentObject()) exits.emplace_back(g);
+            for (auto& e : exits) {
+                GameObject* g = e.Get();
+                if (!g) continue;
                 ExecuteEvents::Execute<IPointerExitHandler>(g, data, ExecuteEvents::PointerExit);
-                std::erase_if(data.hovered, [g](const Ref<GameObject>& r) { return !r || r.Get() == g; });
+                std::erase_if(data.hovered, [&e](const Ref<GameObject>& r) { return !r || r == e; });
             }
         }
+        // An exit handler may have destroyed the new object or the shared parent.
+        newEnter = target.Get();
         data.pointerEnter = newEnter;
-        // An exit handler may have destroyed the new object.
-        if (!IsAlive(newEnter)) {
-            data.pointerEnter = nullptr;
-            return;
-        }
-        for (GameObject* g = newEnter; g && g != common; g = g->parentObject()) {
+        if (!newEnter) return;
+        common = commonRef.Get();
+        std::vector<Ref<GameObject>> enters;
+        for (GameObject* g = newEnter; g && g != common; g = g->parentObject()) enters.emplace_back(g);
+        for (auto& e : enters) {
+            GameObject* g = e.Get();
+            if (!g) continue;
             ExecuteEvents::Execute<IPointerEnterHandler>(g, data, ExecuteEvents::PointerEnter);
-            data.hovered.emplace_back(g);
+            data.hovered.push_back(e);
         }
     }
 
-    static void Press(PointerEventData& data, GameObject* over) {
+    static void Press(PointerEventData& data, GameObject* overObject) {
+        Ref<GameObject> over = overObject;
         data.eligibleForClick = true;
         data.delta = {};
         data.dragging = false;
@@ -281,8 +299,9 @@ struct EventSystem::Impl {
         data.pressPosition = data.position;
         data.pointerPressRaycast = data.pointerCurrentRaycast;
 
-        GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, ExecuteEvents::PointerDown);
-        if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        GameObject* pressed =
+            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over.Get(), data, ExecuteEvents::PointerDown);
+        if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
         float now = static_cast<float>(Time::unscaledTime);
         if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickSeconds) ++data.clickCount;
         else data.clickCount = 1;
@@ -290,16 +309,17 @@ struct EventSystem::Impl {
         data.pointerPress = pressed;
         data.rawPointerPress = over;
         data.lastPress = pressed;
-        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
         if (GameObject* drag = data.pointerDrag.Get())
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data, ExecuteEvents::InitializePotentialDrag);
     }
 
-    static void Release(PointerEventData& data, GameObject* over) {
+    static void Release(PointerEventData& data, GameObject* overObject) {
+        Ref<GameObject> over = overObject;
         // The release goes to whoever got the press, wherever the pointer is now.
         if (GameObject* pressed = data.pointerPress.Get())
             ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, ExecuteEvents::PointerUp);
-        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
         GameObject* pressed = data.pointerPress.Get();
         if (pressed && pressed == clickHandler && data.eligibleForClick)
             ExecuteEvents::Execute<IPointerClickHandler>(pressed, data, ExecuteEvents::PointerClick);
@@ -340,21 +360,22 @@ struct EventSystem::Impl {
         data.delta = created || touch.phase == TouchPhase::Began ? Vector2{} : touch.position - data.position;
         data.position = touch.position;
         data.pointerCurrentRaycast = Top(touch.position);
-        GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+        // Handlers may destroy what the pointer is over; read it afresh at each step.
+        const Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
 
         bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         if (touch.phase == TouchPhase::Began) {
-            ExitAndEnter(data, over);
-            Press(data, over);
+            ExitAndEnter(data, over.Get());
+            Press(data, over.Get());
         }
         if (released) {
-            Release(data, over);
+            Release(data, over.Get());
             ExitAndEnter(data, nullptr);
             // Kept for this frame so `IsPointerOverGameObject` still answers for the release.
             releasedTouches.push_back(touch.fingerId);
             return;
         }
-        ExitAndEnter(data, over);
+        ExitAndEnter(data, over.Get());
         Drag(data, threshold);
     }
 
@@ -373,11 +394,11 @@ struct EventSystem::Impl {
             data.delta = created ? Vector2{} : pos - data.position;
             data.position = pos;
             data.pointerCurrentRaycast = hit;
-            GameObject* over = hit.gameObject.Get();
-            if (Input::GetMouseButtonDown(b)) Press(data, over);
-            if (Input::GetMouseButtonUp(b)) Release(data, over);
+            const Ref<GameObject>& over = hit.gameObject;
+            if (Input::GetMouseButtonDown(b)) Press(data, over.Get());
+            if (Input::GetMouseButtonUp(b)) Release(data, over.Get());
             // Hover follows the left pointer only.
-            if (b == 0) ExitAndEnter(data, over);
+            if (b == 0) ExitAndEnter(data, over.Get());
             Drag(data, threshold);
         }
     }

@@ -72,13 +72,15 @@ bool Execute(GameObject* go, PointerEventData& data, F&& call) {
 }
 
 /// Sends the event to the nearest object from `root` upwards that handles it; returns that
-/// object or null.
+/// object, or null when none handles it or a handler destroyed it.
 template <class T, class F>
 GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& data, F&& call) {
     GameObject* target = GetEventHandler<T>(root);
     if (!target) return nullptr;
+    Ref<GameObject> kept = target;
     Execute<T>(target, data, std::forward<F>(call));
-    return target;
+    // Null when a handler destroyed it.
+    return kept.Get();
 }
 
 // The calls for each handler kind, for use as `call`.

@@ -14,7 +14,8 @@ namespace {
 float ClampValue(float v, float lo, float hi, bool whole) {
     if (hi < lo) std::swap(lo, hi);
     v = Mathf::Clamp(v, lo, hi);
-    return whole ? std::round(v) : v;
+    // Halves go to the even neighbour, as the usual engines round.
+    return whole ? std::nearbyint(v) : v;
 }
 
 }  // namespace
