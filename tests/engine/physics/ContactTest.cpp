@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "PhysicsHarness.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace Engine {
+namespace {
+
+using ContactTest = PhysicsTest;
+
+TEST_F(ContactTest, TriggerEnterAndExitFireOnceEachWhenABodyPassesThrough) {
+    GameObject* zone = scene.Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+    Rigidbody* ball = scene.Ball("Ball", {-5, 0, 0}, 0.25f);
+    ball->SetUseGravity(false);
+    ball->SetVelocity({5, 0, 0});
+    CallbackRecorder* zoneRec = scene.Record(zone);
+    CallbackRecorder* ballRec = scene.Record(ball);
+
+    Steps(150);  // three seconds: through the zone and well past it
+    EXPECT_GT(ball->transform()->position().x, 5.0f);
+    EXPECT_EQ(zoneRec->own.front(), "TriggerEnter Ball");
+    EXPECT_EQ(zoneRec->Count("TriggerEnter Ball"), 1);
+    EXPECT_EQ(zoneRec->Count("TriggerExit Ball"), 1);
+    EXPECT_GT(zoneRec->Count("TriggerStay Ball"), 5);
+    EXPECT_EQ(ballRec->Count("TriggerEnter Zone"), 1);
+    EXPECT_EQ(ballRec->Count("TriggerExit Zone"), 1);
+    EXPECT_EQ(ballRec->own.back(), "TriggerExit Zone");
+    EXPECT_TRUE(ballRec->collisions.empty());  // a trigger never pushes or collides
+    EXPECT_NEAR(ball->velocity().x, 5.0f, 1e-3f);
+}
+
+TEST_F(ContactTest, KinematicBodyInsideAStaticTriggerIsReportedButStaticOnesAreNot) {
+    GameObject* zone = scene.Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+    scene.KinematicBox("Mover", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    scene.StaticBox("Rock", {0.5f, 0, 0}, {0.5f, 0.5f, 0.5f});
+    CallbackRecorder* rec = scene.Record(zone);
+    Steps(3);
+    EXPECT_EQ(rec->Count("TriggerEnter Mover"), 1);
+    EXPECT_EQ(rec->Count("TriggerEnter Rock"), 0);
+}
+
+enum class Removal { Destroy, Deactivate, DisableCollider, DestroyCollider };
+
+class ContactExitTest : public PhysicsTest, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(ContactExitTest, FiresWhenTheTouchingBodyGoesAway) {
+    GameObject* table = scene.StaticBox("Table", {0, 0, 0}, {4, 1, 4});
+    Rigidbody* crate = scene.DynamicBox("Crate", {0, 1, 0}, {1, 1, 1});
+    CallbackRecorder* tableRec = scene.Record(table);
+    CallbackRecorder* crateRec = scene.Record(crate);
+    Steps(10);
+    ASSERT_EQ(tableRec->Count("CollisionEnter Crate"), 1);
+
+    switch (GetParam()) {
+        case Removal::Destroy: Destroy(crate->gameObject()); break;
+        case Removal::Deactivate: crate->gameObject()->SetActive(false); break;
+        case Removal::DisableCollider: crate->GetComponent<BoxCollider>()->SetEnabled(false); break;
+        case Removal::DestroyCollider: Destroy(crate->GetComponent<BoxCollider>()); break;
+    }
+    Steps(3);
+    EXPECT_EQ(tableRec->Count("CollisionExit Crate"), 1);
+    ASSERT_FALSE(tableRec->collisions.empty());
+    EXPECT_EQ(tableRec->collisions.back().name, "Crate");  // told even when the crate is gone
+    bool crateStillListens = GetParam() == Removal::DisableCollider || GetParam() == Removal::DestroyCollider;
+    if (crateStillListens) {
+        EXPECT_EQ(crateRec->Count("CollisionExit Table"), 1);
+    }
+    EXPECT_EQ(tableRec->Count("CollisionEnter Crate"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, ContactExitTest,
+                         ::testing::Values(Removal::Destroy, Removal::Deactivate, Removal::DisableCollider,
+                                           Removal::DestroyCollider));
+
+TEST_F(ContactTest, TriggerExitFiresWhenTheTriggerIsDisabledWhileOccupied) {
+    GameObject* zone = scene.Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+    Rigidbody* ball = scene.Ball("Ball", {0, 0, 0}, 0.25f);
+    ball->SetUseGravity(false);
+    CallbackRecorder* ballRec = scene.Record(ball);
+    Steps(2);
+    ASSERT_EQ(ballRec->Count("TriggerEnter Zone"), 1);
+    zone->SetActive(false);
+    EXPECT_EQ(ballRec->Count("TriggerExit Zone"), 1);  // at once: the zone still exists
+    zone->SetActive(true);
+    Steps(2);
+    EXPECT_EQ(ballRec->Count("TriggerEnter Zone"), 2);
+}
+
+TEST_F(ContactTest, LayerMatrixFiltersContactsAndTriggers) {
+    constexpr int kBalls = 8, kFloor = 9;
+    Physics::IgnoreLayerCollision(kBalls, kFloor);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kFloor, kBalls));
+    scene.StaticBox("Floor", {0, -0.5f, 0}, {10, 1, 10}, kFloor);
+    GameObject* zone = scene.Trigger("Zone", {0, -3, 0}, {4, 1, 4}, kFloor);
+    Rigidbody* ghost = scene.Ball("Ghost", {0, 1, 0}, 0.25f, 1, kBalls);
+    Rigidbody* solid = scene.Ball("Solid", {3, 1, 0}, 0.25f, 1, 0);
+    CallbackRecorder* ghostRec = scene.Record(ghost);
+    CallbackRecorder* zoneRec = scene.Record(zone);
+    Steps(100);
+    EXPECT_LT(ghost->transform()->position().y, -5.0f);  // fell through floor and zone
+    EXPECT_TRUE(ghostRec->own.empty());
+    EXPECT_TRUE(zoneRec->own.empty());
+    EXPECT_NEAR(solid->transform()->position().y, 0.25f, 0.03f);
+}
+
+TEST_F(ContactTest, IgnoringALayerPairWhileTouchingEndsTheContact) {
+    scene.StaticBox("Floor", {0, -0.5f, 0}, {10, 1, 10}, 9);
+    Rigidbody* ball = scene.Ball("Ball", {0, 0.25f, 0}, 0.25f, 1, 8);
+    CallbackRecorder* rec = scene.Record(ball);
+    Steps(5);
+    ASSERT_EQ(rec->Count("CollisionEnter Floor"), 1);
+    Physics::IgnoreLayerCollision(8, 9);
+    Steps(1);
+    EXPECT_EQ(rec->Count("CollisionExit Floor"), 1);
+}
+
+TEST_F(ContactTest, CallbacksReachTheBodyObjectForAChildCollider) {
+    scene.Ground();
+    auto* truck = GameObject::Create("Truck");
+    truck->transform()->SetPosition({0, 2, 0});
+    auto* rb = truck->AddComponent<Rigidbody>();
+    auto* cab = GameObject::Create("Cab", truck->transform());
+    cab->AddComponent<BoxCollider>();
+    CallbackRecorder* truckRec = scene.Record(truck);
+    CallbackRecorder* cabRec = scene.Record(cab);
+    Steps(80);
+    EXPECT_EQ(truckRec->Count("CollisionEnter Ground"), 1);
+    EXPECT_EQ(cabRec->Count("CollisionEnter Ground"), 1);
+    EXPECT_NEAR(truck->transform()->position().y, 0.5f, 0.03f);
+    EXPECT_EQ(rb, cab->GetComponent<BoxCollider>()->attachedRigidbody());
+}
+
+TEST_F(ContactTest, CollisionCarriesTheOtherObjectAndContactsFacingTheReceiver) {
+    GameObject* ground = scene.Ground(4);
+    ground->tag = "Road";
+    Rigidbody* ball = scene.Ball("Ball", {0, 1, 0}, 0.5f, 1, 7);
+    CallbackRecorder* ballRec = scene.Record(ball);
+    CallbackRecorder* groundRec = scene.Record(ground);
+    Steps(40);
+    ASSERT_FALSE(ballRec->collisions.empty());
+    const Collision& seenByBall = ballRec->collisions.front();
+    EXPECT_EQ(seenByBall.gameObject.Get(), ground);
+    EXPECT_EQ(seenByBall.tag, "Road");
+    EXPECT_EQ(seenByBall.layer, 4);
+    EXPECT_EQ(seenByBall.collider.Get(), ground->GetComponent<BoxCollider>());
+    EXPECT_EQ(seenByBall.rigidbody.Get(), nullptr);
+    ASSERT_FALSE(seenByBall.contacts.empty());
+    EXPECT_GT(seenByBall.contacts.front().normal.y, 0.99f);  // ground pushes the ball up
+    EXPECT_NEAR(seenByBall.contacts.front().point.y, 0.0f, 0.05f);
+    EXPECT_GT(seenByBall.relativeVelocity.y, 1.0f);  // the ground rises toward the falling ball
+    const Collision& seenByGround = groundRec->collisions.front();
+    EXPECT_EQ(seenByGround.rigidbody.Get(), ball);
+    EXPECT_EQ(seenByGround.layer, 7);
+    EXPECT_LT(seenByGround.contacts.front().normal.y, -0.99f);
+}
+
+TEST_F(ContactTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    struct Thrower : Behaviour {
+        void OnCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
+    };
+    scene.Ground();
+    Rigidbody* ball = scene.Ball("Ball", {0, 0.5f, 0}, 0.5f);
+    ball->gameObject()->AddComponent<Thrower>();
+    CallbackRecorder* rec = scene.Record(ball);
+    Steps(5);
+    EXPECT_EQ(rec->Count("CollisionEnter Ground"), 1);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Exception, "OnCollisionEnter on 'Ball': boom")) << logs.Dump();
+}
+
+TEST_F(ContactTest, KinematicTeleportFiresNoSpuriousContacts) {
+    scene.Ground();
+    Rigidbody* ball = scene.Ball("Ball", {0, 0.5f, 0}, 0.5f);
+    Rigidbody* slab = scene.KinematicBox("Slab", {-10, 0.5f, 0}, {1, 1, 1});
+    CallbackRecorder* ballRec = scene.Record(ball);
+    CallbackRecorder* slabRec = scene.Record(slab);
+    Steps(10);
+    // Straight across the ball's place in one jump: nothing in between is touched or pushed.
+    slab->transform()->SetPosition({10, 0.5f, 0});
+    Steps(10);
+    EXPECT_EQ(ballRec->Count("CollisionEnter Slab"), 0);
+    EXPECT_TRUE(slabRec->own.empty());
+    EXPECT_NEAR(ball->transform()->position().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(ball->velocity().magnitude(), 0.0f, 1e-2f);
+    EXPECT_NEAR(slab->velocity().magnitude(), 0.0f, 1e-4f);  // a teleport gives no velocity
+}
+
+TEST_F(ContactTest, FrozenBodyTeleportedOnTheGroundKeepsOneContinuousContact) {
+    scene.Ground();
+    Rigidbody* crate = scene.DynamicBox("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    CallbackRecorder* rec = scene.Record(crate);
+    crate->SetVelocity({3, 0, 0});
+    Steps(10);
+    // The truck's reset: freeze, put at the spawn point, unfreeze, all between two steps.
+    crate->SetIsKinematic(true);
+    crate->transform()->SetPosition({20, 0.5f, 5});
+    crate->SetIsKinematic(false);
+    Steps(10);
+    EXPECT_EQ(rec->Count("CollisionEnter Ground"), 1);
+    EXPECT_EQ(rec->Count("CollisionExit Ground"), 0);
+    EXPECT_NEAR(crate->transform()->position().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(crate->transform()->position().z, 5.0f, 1e-3f);
+    EXPECT_NEAR(crate->velocity().magnitude(), 0.0f, 1e-2f);
+}
+
+TEST_F(ContactTest, SleepingBodyKeepsReportingUntilMovedAway) {
+    scene.Ground();
+    Rigidbody* crate = scene.DynamicBox("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    CallbackRecorder* rec = scene.Record(crate);
+    Steps(200);
+    ASSERT_TRUE(crate->IsSleeping());
+    int stays = rec->Count("CollisionStay Ground");
+    Steps(5);
+    EXPECT_EQ(rec->Count("CollisionStay Ground"), stays + 5);
+    crate->transform()->SetPosition({0, 5, 0});  // teleported off the ground while asleep
+    Steps(1);
+    EXPECT_FALSE(crate->IsSleeping());
+    EXPECT_EQ(rec->Count("CollisionExit Ground"), 1);
+}
+
+}  // namespace
+}  // namespace Engine
