@@ -40,6 +40,8 @@ std::unique_ptr<FileStream> FileStream::Open(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "r+b");
     if (!f) f = std::fopen(path.c_str(), "w+b");
     if (!f) return nullptr;
+    // Records are small and many: a larger buffer saves most of the write calls.
+    std::setvbuf(f, nullptr, _IOFBF, 64 * 1024);
     if (std::fseek(f, 0, SEEK_END) != 0) {
         std::fclose(f);
         return nullptr;

@@ -32,11 +32,12 @@ double MillisecondsSince(std::string_view key, const Engine::DateTime& now) {
     return then ? (now - *then).TotalMilliseconds() : 0.0;
 }
 
+// Record members are all distinct, so they are appended without a lookup.
 void SetIfPresent(ParamMap& map, std::string_view key, const std::string& value) {
-    if (!value.empty()) map.Set(key, Value(value));
+    if (!value.empty()) map.Append(key, Value(value));
 }
 void SetIfPresent(ParamMap& map, std::string_view key, const std::optional<std::string>& value) {
-    if (value && !value->empty()) map.Set(key, Value(*value));
+    if (value && !value->empty()) map.Append(key, Value(*value));
 }
 
 // A payload value as a 64-bit integer: whole numbers as they are, texts parsed.
@@ -155,10 +156,10 @@ std::optional<std::string> TRDImpl::BuildRecord(const GameEventBase& gameEvent, 
             (*map)->Set("platform", Value(t.Platform));
             (*map)->Set("sdkVersion", Value(Settings::SDK_VERSION));
         }
-    r.Set("userID", Value(t.UserID()));
-    r.Set("sessionID", t.SessionID.empty() ? Value() : Value(t.SessionID));
-    r.Set("eventUUID", Value(Engine::Guid::NewGuid().ToString()));
-    r.Set("eventNumber", Value(++trd.EventNumber));
+    r.Append("userID", Value(t.UserID()));
+    r.Append("sessionID", t.SessionID.empty() ? Value() : Value(t.SessionID));
+    r.Append("eventUUID", Value(Engine::Guid::NewGuid().ToString()));
+    r.Append("eventNumber", Value(++trd.EventNumber));
     SetIfPresent(r, "deviceID", t.DeviceID);
     SetIfPresent(r, "gameDeviceID", t.GameDeviceID);
     SetIfPresent(r, "externalID", t.ExternalID);
@@ -166,10 +167,10 @@ std::optional<std::string> TRDImpl::BuildRecord(const GameEventBase& gameEvent, 
     SetIfPresent(r, "gameNetwork", t.GameNetwork);
     SetIfPresent(r, "clientVersion", t.ClientVersion);
     SetIfPresent(r, "eventTimestamp", GetCurrentTimestamp());
-    if (const std::string& tz = ClientInfo::TimezoneOffset(); !tz.empty()) r.Set("timezoneOffset", Value(std::atoi(tz.c_str())));
-    r.Set("timeSinceFirstSession", Value(MillisecondsSince(TRD::PF_KEY_FIRST_SESSION, now)));
-    r.Set("timeSinceLastSession", Value(MillisecondsSince(TRD::PF_KEY_LAST_SESSION, now)));
-    r.Set("sdkVersion", Value(Settings::SDK_VERSION));
+    if (const std::string& tz = ClientInfo::TimezoneOffset(); !tz.empty()) r.Append("timezoneOffset", Value(std::atoi(tz.c_str())));
+    r.Append("timeSinceFirstSession", Value(MillisecondsSince(TRD::PF_KEY_FIRST_SESSION, now)));
+    r.Append("timeSinceLastSession", Value(MillisecondsSince(TRD::PF_KEY_LAST_SESSION, now)));
+    r.Append("sdkVersion", Value(Settings::SDK_VERSION));
     SetIfPresent(r, "deviceName", ClientInfo::DeviceName());
     SetIfPresent(r, "hardwareVersion", ClientInfo::DeviceModel());
     SetIfPresent(r, "deviceType", ClientInfo::DeviceType());
@@ -179,7 +180,7 @@ std::optional<std::string> TRDImpl::BuildRecord(const GameEventBase& gameEvent, 
     SetIfPresent(r, "operatingSystem", ClientInfo::OperatingSystem());
     SetIfPresent(r, "userLanguage", ClientInfo::LanguageCode());
     SetIfPresent(r, "gameLanguage", t.GameLanguage);
-    if (firstSession) r.Set("pr_install_date", Value(firstSession->substr(0, firstSession->find(' '))));
+    if (firstSession) r.Append("pr_install_date", Value(firstSession->substr(0, firstSession->find(' '))));
     SetIfPresent(r, "vendor", t.Vendor);
 
     recordBuffer.clear();

@@ -87,6 +87,8 @@ public:
         if (Value* v = Find(key)) *v = std::move(value);
         else entries_.emplace_back(std::string(key), std::move(value));
     }
+    /// Adds an entry without looking for the key; for builders that know it is new.
+    void Append(std::string_view key, Value value) { entries_.emplace_back(std::string(key), std::move(value)); }
     Value* Find(std::string_view key) {
         for (auto& e : entries_)
             if (e.first == key) return &e.second;
