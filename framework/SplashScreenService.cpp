@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "engine/assets/Addressables.h"
 #include "engine/render/Animator.h"
 
 namespace Tavrick {
@@ -16,17 +16,14 @@ Engine::Animator* SplashScreenView::Animator() {
 void SplashScreenService::Load() { StartCoroutine(LoadOverlay(), "LoadOverlay"); }
 
 Engine::Task<void> SplashScreenService::LoadOverlay() {
-    // The overlay is built from its registered prefab; the build completes within the call, so
-    // the frame-by-frame wait of an asynchronous asset system is not needed here.
-    const Engine::Prefab* prefab = Engine::Resources::TryLoad<Engine::Prefab>(SPLASH_SCREEN_PREFAB_PATH);
-    Engine::GameObject* overlay = prefab ? Engine::Instantiate(*prefab, transform()) : nullptr;
-    if (overlay) _splashScreen = overlay->GetComponent<SplashScreenView>();
+    auto handle = Engine::Addressables::InstantiateAsync(SPLASH_SCREEN_PREFAB_PATH, transform());
+    while (!handle.IsDone()) co_await Engine::NextFrame();
+    if (Engine::GameObject* overlay = handle.Result()) _splashScreen = overlay->GetComponent<SplashScreenView>();
     if (!_splashScreen)
         Engine::Debug::LogWarning(std::string("SplashScreenService: no overlay at ") + SPLASH_SCREEN_PREFAB_PATH, this);
     else if (ShowOnStart)
         Show();
     ServiceLoadingComplete();
-    co_return;
 }
 
 void SplashScreenService::SetTrigger(const char* trigger) {

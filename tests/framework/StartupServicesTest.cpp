@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -72,7 +73,7 @@ TEST_F(StartupServicesTest, BlockingNetworkLoadWaitsForTheNetworkInRealTime) {
 }
 
 TEST_F(StartupServicesTest, SplashOverlayPlaysItsTriggers) {
-    Engine::Resources::RegisterPrefab("SplashScreen/DefaultSplashScreen", [](Engine::GameObject& root) {
+    Engine::Addressables::RegisterPrefab("SplashScreen/DefaultSplashScreen", [](Engine::GameObject& root) {
         root.AddComponent<Engine::Animator>();
         root.AddComponent<Tavrick::SplashScreenView>();
     });
@@ -82,7 +83,8 @@ TEST_F(StartupServicesTest, SplashOverlayPlaysItsTriggers) {
         ResetProcessState();
         auto* splash = MakeService<Tavrick::SplashScreenService>(
             [&](Tavrick::SplashScreenService& s) { s.ShowOnStart = showOnStart; });
-        EXPECT_TRUE(splash->IsLoaded());
+        EXPECT_FALSE(splash->IsLoaded()) << "the overlay arrives on a later frame";
+        ASSERT_TRUE(StepUntil([&] { return splash->IsLoaded(); }, 10));
         ASSERT_NE(splash->View(), nullptr);
         Engine::Animator* animator = splash->View()->Animator();
         ASSERT_NE(animator, nullptr);
@@ -95,9 +97,10 @@ TEST_F(StartupServicesTest, SplashOverlayPlaysItsTriggers) {
     // Without an overlay asset the service still loads; the triggers do nothing.
     Engine::Reset();
     ResetProcessState();
-    Engine::Resources::RegisterPrefab("SplashScreen/DefaultSplashScreen", nullptr);
+    Engine::Addressables::Unregister("SplashScreen/DefaultSplashScreen");
     auto* splash = MakeService<Tavrick::SplashScreenService>([](Tavrick::SplashScreenService& s) { s.ShowOnStart = true; });
-    EXPECT_TRUE(splash->IsLoaded());
+    EXPECT_TRUE(StepUntil([&] { return splash->IsLoaded(); }, 10));
+    EXPECT_EQ(splash->View(), nullptr);
     splash->Show();
 }
 
