@@ -90,6 +90,7 @@ public:
 
     /// Advances by `deltaTime` seconds (times `speed`) now, as a frame would.
     void Update(float deltaTime);
+    using Behaviour::Update;
     /// Back to the controller's defaults and default state.
     void Rebind();
 
