@@ -55,8 +55,10 @@ public:
     template <class T>
     T* GetComponent() const {
         // Exact class first: cheap, and the usual case.
-        for (const auto& c : components_)
-            if (typeid(*c) == typeid(T) && !c->dead_) return static_cast<T*>(c.get());
+        for (const auto& c : components_) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(T) && !c->dead_) return static_cast<T*>(c.get());
+        }
         if constexpr (std::is_final_v<T>) {
             return nullptr;
         } else {
