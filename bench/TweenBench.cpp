@@ -28,16 +28,17 @@ namespace {
 
 using namespace Engine;
 
-// `count` top-level tweens: per group of ten, four transform tweens, one sequence of two
-// value tweens and a callback, and five looping value tweens.
+// `count` top-level tweens, all looping so every one runs in every frame measured: per group
+// of ten, four transform tweens, one sequence of two value tweens and a callback, and five
+// value tweens.
 void StartTweens(int count, std::vector<float>& values) {
     values.assign(static_cast<size_t>(count), 0.0f);
     for (int i = 0; i < count / 10; ++i) {
         Transform* t = GameObject::Create("t")->transform();
-        Tweens::Move(t, {1, 2, 3}, 100.0f);
-        Tweens::Scale(t, 2.0f, 50.0f).SetLoops(-1, LoopType::Yoyo);
-        Tweens::LocalRotate(t, {0, 0, 90}, 100.0f).SetEase(Ease::OutBack);
-        Tweens::Jump(t, {0, 0, 5}, 1.0f, 3, 100.0f);
+        Tweens::Move(t, {1, 2, 3}, 10.0f).SetLoops(-1, LoopType::Yoyo);
+        Tweens::Scale(t, 2.0f, 5.0f).SetLoops(-1, LoopType::Yoyo);
+        Tweens::LocalRotate(t, {0, 0, 90}, 10.0f).SetEase(Ease::OutBack).SetLoops(-1);
+        Tweens::Jump(t, {0, 0, 5}, 1.0f, 3, 10.0f).SetLoops(-1, LoopType::Yoyo);
         float* a = &values[static_cast<size_t>(i) * 10];
         Tweens::NewSequence()
             .Append(Tweens::Float(0, 1, 0.5f, [a](float v) { a[0] = v; }))
@@ -58,15 +59,16 @@ void BM_TweenFrame(benchmark::State& state) {
     StartTweens(count, values);
     auto& manager = detail::TweenManager::Get();
     manager.Update(TweenUpdate::Frame, 1.0f / 60, 1.0f / 60);  // starts them (start values read)
-    long before = g_allocations.load();
-    long frames = 0;
+    long allocations = 0, frames = 0;
     for (auto _ : state) {
+        long before = g_allocations.load(std::memory_order_relaxed);
         manager.Update(TweenUpdate::Frame, 1.0f / 60, 1.0f / 60);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(values.data());
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
     // Seconds per tween per frame (shown in the time unit of the counter's output).
     state.counters["per_tween"] = benchmark::Counter(static_cast<double>(count),
                                                      benchmark::Counter::kIsIterationInvariantRate |

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -26,12 +27,20 @@ double Total(const TweenRecord& r) {
 }
 double Full(const TweenRecord& r) { return r.delay + Total(r); }
 
+// Steps multiply by the inverse: a division per step costs more than the rest of a step.
+void SetDuration(TweenRecord& r, double duration) {
+    r.duration = duration > 0 ? duration : 0;
+    r.inverseDuration = r.duration > kEps ? 1.0 / r.duration : 0;
+}
+
 // Loop index and time into that loop for a timeline position (delay excluded). The end of the
 // last loop reads as that loop at its full length.
 std::pair<int64_t, double> Split(const TweenRecord& r, double tl) {
+    if (r.loops == 1 && r.duration > kEps)  // the common case, without the division
+        return {0, tl > r.duration - kEps ? r.duration : tl < kEps ? 0 : tl};
     int64_t last = r.loops > 0 ? r.loops - 1 : 0;
     if (r.duration <= kEps) return {r.loops < 0 ? 0 : last, r.duration};
-    double k = std::floor(tl / r.duration);
+    double k = std::floor(tl * r.inverseDuration);
     double local = tl - k * r.duration;
     if (local > r.duration - kEps) {
         k += 1;
@@ -87,14 +96,17 @@ TweenKey TweenManager::Create(TweenKind kind, double duration, std::unique_ptr<T
         slot = free_.back();
         free_.pop_back();
     } else {
-        slot = static_cast<uint32_t>(pool_.size());
-        pool_.emplace_back();
-        pool_.back().slot = slot;
+        slot = pool_.Grow();
+        if (slot % Pool::kChunk == 0) {
+            // Room for every record to die or be freed in one pass without allocating.
+            free_.reserve(slot + Pool::kChunk);
+            dying_.reserve(slot + Pool::kChunk);
+        }
     }
     TweenRecord& r = pool_[slot];
     r.kind = kind;
     r.ease = kind == TweenKind::Sequence ? Easing::SequenceDefault : Easing::TweenDefault;
-    r.duration = duration > 0 ? duration : 0;
+    SetDuration(r, duration);
     r.plugin = std::move(plugin);
     if (target) {
         r.target = target;
@@ -187,7 +199,10 @@ void TweenManager::Forward(TweenRecord& r, double to) {
         r.loops = 1;
     }
     const bool finished = r.loops >= 0 && to >= Total(r) - kEps;
-    auto [loop, local] = Split(r, to);
+    // Mostly the tween stays inside the loop it is in; only a crossing needs the full split.
+    int64_t loop = r.completedLoops;
+    double local = to - static_cast<double>(loop) * r.duration;
+    if (!(local >= kEps && local < r.duration - kEps)) std::tie(loop, local) = Split(r, to);
     // Finish the loops passed over, each with its end value and callback.
     for (int64_t k = r.completedLoops; k < loop; ++k) {
         RenderLoop(r, k, r.duration);
@@ -219,7 +234,7 @@ void TweenManager::Backward(TweenRecord& r, double to) {
 }
 
 void TweenManager::RenderLoop(TweenRecord& r, int64_t loop, double local) {
-    double u = r.duration > kEps ? std::clamp(local / r.duration, 0.0, 1.0) : 1.0;
+    double u = r.duration > kEps ? std::clamp(local * r.inverseDuration, 0.0, 1.0) : 1.0;
     if (r.loopType == LoopType::Yoyo && loop % 2 == 1) u = 1.0 - u;
     // Linear stays in double so long sequences place their children exactly.
     double p = r.ease == Ease::Linear ? u : Easing::Evaluate(r.ease, static_cast<float>(u));
@@ -387,6 +402,7 @@ void TweenManager::MarkKilled(TweenRecord& r) {
     for (SequenceItem& item : r.items)
         if (item.child != kNone) MarkKilled(pool_[item.child]);
     if (r.parent == kNone) dying_.push_back(r.slot);
+    compact_ = true;
     if (busy_ == 0) Flush();
 }
 
@@ -404,6 +420,8 @@ void TweenManager::Flush() {
     // Records die here, outside every callback, so no running function is destroyed.
     for (size_t i = 0; i < dying_.size(); ++i) Release(pool_[dying_[i]]);
     dying_.clear();
+    if (!compact_) return;
+    compact_ = false;
     std::erase_if(active_, [this](const ActiveEntry& e) {
         const TweenRecord& r = pool_[e.index];
         return Gone(r, e.generation) || r.parent != kNone;
@@ -441,11 +459,12 @@ bool TweenManager::AddChild(TweenRecord& seq, double at, TweenKey childKey, bool
     }
     double start = join ? seq.lastStart : at < 0 ? seq.duration : at;
     child->parent = seq.slot;
+    compact_ = true;
     auto pos = std::upper_bound(seq.items.begin(), seq.items.end(), start,
                                 [](double s, const SequenceItem& item) { return s < item.start; });
     seq.items.insert(pos, SequenceItem{start, child->slot, {}});
     seq.lastStart = start;
-    seq.duration = std::max(seq.duration, start + Full(*child));
+    SetDuration(seq, std::max(seq.duration, start + Full(*child)));
     return true;
 }
 
@@ -459,7 +478,7 @@ bool TweenManager::AddCallback(TweenRecord& seq, double at, std::function<void()
     auto pos = std::upper_bound(seq.items.begin(), seq.items.end(), start,
                                 [](double s, const SequenceItem& item) { return s < item.start; });
     seq.items.insert(pos, SequenceItem{start, kNone, std::move(fn)});
-    seq.duration = std::max(seq.duration, start);
+    SetDuration(seq, std::max(seq.duration, start));
     return true;
 }
 
@@ -469,7 +488,7 @@ bool TweenManager::AddInterval(TweenRecord& seq, double seconds) {
                                       : "Sequence.AppendInterval: the sequence is inside another sequence");
         return false;
     }
-    seq.duration += seconds;
+    SetDuration(seq, seq.duration + seconds);
     return true;
 }
 
@@ -480,7 +499,8 @@ bool TweenManager::CanRetime(const TweenRecord& r, const char* what) const {
 }
 
 void TweenManager::Clear() {
-    for (TweenRecord& r : pool_) {
+    for (uint32_t i = 0; i < pool_.size(); ++i) {
+        TweenRecord& r = pool_[i];
         uint32_t generation = r.kind == TweenKind::Free ? r.generation : r.generation + 1;
         uint32_t slot = r.slot;
         r = TweenRecord{};
@@ -488,9 +508,10 @@ void TweenManager::Clear() {
         r.slot = slot;
     }
     free_.clear();
-    for (size_t i = pool_.size(); i-- > 0;) free_.push_back(static_cast<uint32_t>(i));
+    for (uint32_t i = pool_.size(); i-- > 0;) free_.push_back(i);
     active_.clear();
     dying_.clear();
+    compact_ = false;
     busy_ = 0;
     silent_ = 0;
     hooked_ = false;  // the engine drops its hooks on reset

@@ -3,7 +3,6 @@
 // The registry and clock of all tweens. Internal to the tween library; game code uses
 // Tweens.h and the handles of Tween.h. Tests and benchmarks may drive `Update` directly.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +26,7 @@ struct SequenceItem {
 };
 
 struct TweenRecord {
+    // What every step reads comes first, so a step touches few cache lines.
     uint32_t generation = 1;
     uint32_t slot = 0;
     TweenKind kind = TweenKind::Free;
@@ -41,22 +41,24 @@ struct TweenRecord {
     bool killed = false;
     bool hasTarget = false;
     bool boundTarget = false;  // the plugin writes to the target: it cannot be changed
-    int loops = 1;  // -1: for ever
+    int loops = 1;             // -1: for ever
     int completedLoops = 0;
+    uint32_t parent = UINT32_MAX;
     double duration = 0;  // one loop
+    double inverseDuration = 0;
     double delay = 0;
     double elapsed = 0;  // delay included
-    uint32_t parent = UINT32_MAX;
-    Ref<Object> target;
-    std::string id;
     std::unique_ptr<TweenPlugin> plugin;
+    Ref<Object> target;
+    std::function<void()> onUpdate, onStepComplete;
     // Sequences: children sorted by start; the inner time rendered last; callbacks at or
     // before `callbackCursor` have run in this loop.
-    std::vector<SequenceItem> items;
-    double lastStart = 0;
     double innerTime = 0;
     double callbackCursor = -1;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+    double lastStart = 0;
+    std::vector<SequenceItem> items;
+    std::function<void()> onStart, onComplete;
+    std::string id;
     std::optional<TaskCompletionSource<bool>> completion;
 };
 
@@ -115,10 +117,30 @@ private:
     void Apply(TweenRecord& r, float progress);
     bool Gone(const TweenRecord& r, uint32_t generation) const { return r.killed || r.generation != generation; }
 
-    std::deque<TweenRecord> pool_;  // a deque keeps records in place while it grows
+    // Records in fixed chunks: they stay in place while the pool grows (callbacks hold
+    // references across creations) and neighbours share cache lines.
+    class Pool {
+    public:
+        static constexpr uint32_t kChunk = 256;
+        TweenRecord& operator[](uint32_t i) { return chunks_[i / kChunk][i % kChunk]; }
+        const TweenRecord& operator[](uint32_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+        uint32_t size() const { return size_; }
+        uint32_t Grow() {
+            if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<TweenRecord[]>(kChunk));
+            (*this)[size_].slot = size_;
+            return size_++;
+        }
+
+    private:
+        std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+        uint32_t size_ = 0;
+    };
+
+    Pool pool_;
     std::vector<uint32_t> free_;
     std::vector<ActiveEntry> active_;
     std::vector<uint32_t> dying_;
+    bool compact_ = false;  // the active list holds entries of dead or nested records
     int busy_ = 0;
     int silent_ = 0;  // rewinds set values without callbacks
     bool hooked_ = false;
