@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
@@ -10,18 +12,25 @@ namespace Engine {
 
 namespace {
 
-// Until the physics engine answers rays, nothing in the world is hit.
-bool NoWorld(const Ray&, float, int, PhysicsRayHit&) { return false; }
+bool PhysicsQuery(const Ray& ray, float maxDistance, int layerMask, PhysicsRayHit& out) {
+    RaycastHit hit;
+    if (!Physics::Raycast(ray, hit, maxDistance, layerMask)) return false;
+    out.gameObject = hit.gameObject();
+    out.distance = hit.distance;
+    out.point = hit.point;
+    out.normal = hit.normal;
+    return true;
+}
 
 PhysicsRaycastFunction& Query() {
-    static PhysicsRaycastFunction fn = &NoWorld;
+    static PhysicsRaycastFunction fn = &PhysicsQuery;
     return fn;
 }
 
 }  // namespace
 
 void PhysicsRaycaster::SetRaycastFunction(PhysicsRaycastFunction fn) {
-    Query() = fn ? std::move(fn) : PhysicsRaycastFunction(&NoWorld);
+    Query() = fn ? std::move(fn) : PhysicsRaycastFunction(&PhysicsQuery);
 }
 
 Camera* PhysicsRaycaster::eventCamera() const { return GetComponent<Camera>(); }

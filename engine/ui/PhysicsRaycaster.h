@@ -34,7 +34,8 @@ public:
     /// Casts a screen point; false when nothing is hit or the camera is missing.
     bool Raycast(Vector2 screenPoint, RaycastResult& result) const;
 
-    /// Replaces the world query (null: the physics engine's raycast).
+    /// Replaces the world query (null: back to `Physics::Raycast`), for tests that need no
+    /// physics world.
     static void SetRaycastFunction(PhysicsRaycastFunction fn);
 
     void OnEnable() override;

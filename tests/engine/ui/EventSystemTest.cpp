@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/EngineTest.h"
@@ -440,6 +441,22 @@ TEST_F(WorldPointerTest, WorldHitsCarryTheHitPointAndRespectTheEventMask) {
     raycaster->SetEnabled(false);
     Touch({400, 300});
     EXPECT_FALSE(hp->pressed);
+}
+
+// Through the physics engine itself: a press on a box collider, a release elsewhere.
+TEST_F(EventSystemTest, PhysicsRaycasterReachesBoxCollidersThroughThePhysicsWorld) {
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>();
+    camGo->AddComponent<PhysicsRaycaster>();
+    GameObject* box = GameObject::Create("box");
+    box->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+    Listen(box);
+    Touch({400, 300}, {{700, 300}});
+    EXPECT_EQ(events, (Events{"box:down", "box:up"}));
+    events.clear();
+    Touch({400, 300});
+    EXPECT_EQ(events, (Events{"box:down", "box:up", "box:click"}));
 }
 
 }  // namespace
