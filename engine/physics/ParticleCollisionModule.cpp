@@ -38,7 +38,8 @@ float ParticleCollisionModule::NextRandom() {
 void ParticleCollisionModule::StepEmission(float dt) {
     if (!playing_ || emissionRate <= 0 || range <= 0) return;
     accumulator_ += static_cast<double>(emissionRate) * dt;
-    int count = static_cast<int>(std::floor(accumulator_ + 1e-9));
+    // The slack absorbs float steps (50 x 0.02f falls just short of 1).
+    int count = static_cast<int>(std::floor(accumulator_ + 1e-5));
     if (count <= 0) return;
     accumulator_ -= count;
 

@@ -593,11 +593,10 @@ void PhysicsWorld::ApplyBodyInputs(float dt) {
         Vector3 dv = st.pendingDeltaV + st.pendingAcceleration * dt;
         st.pendingDeltaV = {};
         st.pendingAcceleration = {};
-        if (dv.sqrMagnitude() > 0) {
-            btVector3 v = body.getLinearVelocity() + ToBt(dv) * body.getLinearFactor();
-            body.setLinearVelocity(v);
-            body.activate(true);
-        }
+        if (dv.sqrMagnitude() > 0) body.activate(true);
+        // Frozen axes stay frozen also against velocities set by code.
+        body.setLinearVelocity((body.getLinearVelocity() + ToBt(dv)) * body.getLinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
         st.velocityBeforeStep = FromBt(body.getLinearVelocity());
         if (dt != st.dampedDt || b->drag_ != st.dampedDrag || b->angularDrag_ != st.dampedAngularDrag) {
             // Bullet damps by (1 - d)^dt per step; this gives v *= 1 - drag * dt per step.
