@@ -1,9 +1,14 @@
 #include "app/Registration.h"
 
+#include "app/StartupReport.h"
+#include "framework/FrameworkScenes.h"
+
 namespace Tavrick::App {
 
 void RegisterAll() {
     // Each library adds its registration call here as it lands, in dependency order.
+    Tavrick::RegisterFrameworkScenes();
+    InstallStartupReport();
 }
 
 }  // namespace Tavrick::App

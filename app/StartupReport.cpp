@@ -1,0 +1,63 @@
+#include "app/StartupReport.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/IUserInfoService.h"
+#include "framework/Loader.h"
+#include "framework/LocalSavedStorage.h"
+#include "framework/Service.h"
+#include "framework/ServiceLocator.h"
+
+namespace Tavrick::App {
+
+namespace {
+
+Engine::Subscription& ChunkSubscription() {
+    static Engine::Subscription subscription;
+    return subscription;
+}
+Engine::Subscription& SceneSubscription() {
+    static Engine::Subscription subscription;
+    return subscription;
+}
+
+void PrintGameSceneReport(Loader* loader) {
+    std::printf("start-up: game scene loaded at %.2f s\n", loader ? loader->GetCurrentLoadingTime() : 0.0f);
+    if (loader) {
+        std::string loaded, waiting;
+        for (Service* service : loader->gameObject()->GetComponentsInChildren<Service>(true)) {
+            std::string& list = service->IsLoaded() ? loaded : waiting;
+            if (!list.empty()) list += ", ";
+            list += service->gameObject()->name;
+        }
+        std::printf("start-up: services loaded: %s\n", loaded.empty() ? "none" : loaded.c_str());
+        if (!waiting.empty()) std::printf("start-up: services still loading: %s\n", waiting.c_str());
+    }
+    if (IUserInfoService* user = ServiceLocator::Get<IUserInfoService>(true)) {
+        std::printf("user: session count %d, playing days %d, first launch %s, installed %s\n", user->SessionCount(),
+                    user->PlayingDaysCount(), user->IsFirstLaunch() ? "yes" : "no",
+                    user->InstallDate().ToString().c_str());
+    }
+    std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
+}
+
+}  // namespace
+
+void InstallStartupReport() {
+    SceneSubscription() = Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
+        Loader* loader = ServiceLocator::Get<Loader>(true);
+        if (scene.buildIndex() == 0 && loader) {
+            ChunkSubscription() = loader->ChunkLoadedEvent.Subscribe([loader](int loaded, int markers) {
+                std::printf("start-up: chunk %d loaded at %.2f s (%d markers)\n", loaded, loader->GetCurrentLoadingTime(),
+                            markers);
+            });
+        } else if (scene.buildIndex() == 1) {
+            PrintGameSceneReport(loader);
+        }
+    });
+}
+
+}  // namespace Tavrick::App

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tavrick::App {
+
+/// Prints the start-up as it happens: each loader chunk with its time, then, once the game
+/// scene is in, the services that loaded, the launch facts from the user info and the save path.
+void InstallStartupReport();
+
+}  // namespace Tavrick::App
