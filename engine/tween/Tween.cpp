@@ -16,7 +16,9 @@ using detail::TweenRecord;
 
 constexpr uint32_t kNone = UINT32_MAX;
 
-TweenRecord* Find(detail::TweenKey key) { return TweenManager::Get().Find(key); }
+TweenRecord* Find(detail::TweenKey key) {
+    return TweenManager::Get().Find(key);
+}
 
 bool TopLevel(const TweenRecord& r, const char* what) {
     if (r.parent == kNone) return true;
@@ -35,7 +37,9 @@ double Seconds(float value, const char* what) {
 
 namespace detail {
 
-bool TweenHandle::IsActive() const { return Find(key_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Find(key_) != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     const TweenRecord* r = Find(key_);
@@ -70,7 +74,9 @@ void TweenHandle::Complete() const {
     if (TweenRecord* r = Find(key_)) TweenManager::Get().Complete(*r);
 }
 
-Task<bool> TweenHandle::AsTask() const { return TweenManager::Get().AsTask(key_); }
+Task<bool> TweenHandle::AsTask() const {
+    return TweenManager::Get().AsTask(key_);
+}
 
 template <class Self>
 Self TweenSettings<Self>::SetEase(Ease ease) const {
@@ -174,7 +180,8 @@ template class TweenSettings<Sequence>;
 }  // namespace detail
 
 Sequence Sequence::Append(Tween tween) const {
-    if (TweenRecord* r = Find(key_)) TweenManager::Get().AddChild(*r, -1, tween.Key(), false, "Sequence.Append");
+    if (TweenRecord* r = Find(key_))
+        TweenManager::Get().AddChild(*r, -1, tween.Key(), false, "Sequence.Append");
     return *this;
 }
 
@@ -185,17 +192,20 @@ Sequence Sequence::Join(Tween tween) const {
 
 Sequence Sequence::Insert(float atTime, Tween tween) const {
     if (TweenRecord* r = Find(key_))
-        TweenManager::Get().AddChild(*r, Seconds(atTime, "Sequence.Insert"), tween.Key(), false, "Sequence.Insert");
+        TweenManager::Get().AddChild(*r, Seconds(atTime, "Sequence.Insert"), tween.Key(), false,
+                                     "Sequence.Insert");
     return *this;
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-    if (TweenRecord* r = Find(key_)) TweenManager::Get().AddInterval(*r, Seconds(seconds, "Sequence.AppendInterval"));
+    if (TweenRecord* r = Find(key_))
+        TweenManager::Get().AddInterval(*r, Seconds(seconds, "Sequence.AppendInterval"));
     return *this;
 }
 
 Sequence Sequence::AppendCallback(std::function<void()> fn) const {
-    if (TweenRecord* r = Find(key_)) TweenManager::Get().AddCallback(*r, -1, std::move(fn), "Sequence.AppendCallback");
+    if (TweenRecord* r = Find(key_))
+        TweenManager::Get().AddCallback(*r, -1, std::move(fn), "Sequence.AppendCallback");
     return *this;
 }
 

@@ -20,12 +20,16 @@ constexpr uint32_t kNone = UINT32_MAX;
 // Frame deltas are floats summed in doubles: ends and loop boundaries this close count as reached.
 constexpr double kEps = 1e-5;
 
-double Snap(double v, double target) { return std::fabs(v - target) < kEps ? target : v; }
+double Snap(double v, double target) {
+    return std::fabs(v - target) < kEps ? target : v;
+}
 
 double Total(const TweenRecord& r) {
     return r.loops < 0 ? std::numeric_limits<double>::infinity() : r.duration * r.loops;
 }
-double Full(const TweenRecord& r) { return r.delay + Total(r); }
+double Full(const TweenRecord& r) {
+    return r.delay + Total(r);
+}
 
 // Steps multiply by the inverse: a division per step costs more than the rest of a step.
 void SetDuration(TweenRecord& r, double duration) {
@@ -54,7 +58,9 @@ std::pair<int64_t, double> Split(const TweenRecord& r, double tl) {
 
 // The source travels in the task's frame: a task is lazy, and the record that holds the source
 // may be gone before the task first runs.
-Task<bool> AwaitCompletion(TaskCompletionSource<bool> source) { co_return co_await source; }
+Task<bool> AwaitCompletion(TaskCompletionSource<bool> source) {
+    co_return co_await source;
+}
 
 }  // namespace
 
@@ -89,7 +95,8 @@ void TweenManager::EnsureHooked() {
     }
 }
 
-TweenKey TweenManager::Create(TweenKind kind, double duration, std::unique_ptr<TweenPlugin> plugin, Object* target) {
+TweenKey TweenManager::Create(TweenKind kind, double duration, std::unique_ptr<TweenPlugin> plugin,
+                              Object* target) {
     EnsureHooked();
     uint32_t slot;
     if (!free_.empty()) {
@@ -124,7 +131,9 @@ TweenRecord* TweenManager::Find(TweenKey key) {
     return &r;
 }
 
-TweenKey TweenManager::KeyOf(const TweenRecord& r) const { return {r.slot, r.generation}; }
+TweenKey TweenManager::KeyOf(const TweenRecord& r) const {
+    return {r.slot, r.generation};
+}
 
 // --- stepping ----------------------------------------------------------------------------------
 
@@ -397,7 +406,7 @@ Task<bool> TweenManager::AsTask(TweenKey key) {
 void TweenManager::MarkKilled(TweenRecord& r) {
     if (r.killed) return;
     r.killed = true;
-    ++r.generation;  // every handle to it reads dead from now on
+    ++r.generation;                                         // every handle to it reads dead from now on
     if (r.completion) r.completion->SetResult(r.complete);  // a completed one has answered already
     for (SequenceItem& item : r.items)
         if (item.child != kNone) MarkKilled(pool_[item.child]);
@@ -494,7 +503,8 @@ bool TweenManager::AddInterval(TweenRecord& seq, double seconds) {
 
 bool TweenManager::CanRetime(const TweenRecord& r, const char* what) const {
     if (r.parent == kNone) return true;
-    Debug::LogWarning(std::string(what) + ": a tween inside a sequence keeps its place; set it before adding it");
+    Debug::LogWarning(std::string(what) +
+                      ": a tween inside a sequence keeps its place; set it before adding it");
     return false;
 }
 

@@ -115,7 +115,9 @@ private:
     void Flush();
     void Call(std::function<void()>& slot, const char* what);
     void Apply(TweenRecord& r, float progress);
-    bool Gone(const TweenRecord& r, uint32_t generation) const { return r.killed || r.generation != generation; }
+    bool Gone(const TweenRecord& r, uint32_t generation) const {
+        return r.killed || r.generation != generation;
+    }
 
     // Records in fixed chunks: they stay in place while the pool grows (callbacks hold
     // references across creations) and neighbours share cache lines.

@@ -39,8 +39,10 @@ public:
     void Begin() override { from_ = local_ ? target_->localRotation() : target_->rotation(); }
     void Apply(float progress) override {
         Quaternion q = SlerpUnclamped(from_, to_, progress);
-        if (local_) target_->SetLocalRotation(q);
-        else target_->SetRotation(q);
+        if (local_)
+            target_->SetLocalRotation(q);
+        else
+            target_->SetRotation(q);
     }
 
 private:
@@ -77,7 +79,8 @@ namespace detail {
 
 Tween CreateTweener(std::unique_ptr<TweenPlugin> plugin, Object* target, float duration, const char* what) {
     if (!(duration >= 0) || !std::isfinite(duration)) {
-        Debug::LogWarning(std::string(what) + ": " + std::to_string(duration) + " is not a valid duration; using 0");
+        Debug::LogWarning(std::string(what) + ": " + std::to_string(duration) +
+                          " is not a valid duration; using 0");
         duration = 0;
     }
     return Tween(TweenManager::Get().Create(TweenKind::Tweener, duration, std::move(plugin), target));
@@ -95,26 +98,26 @@ namespace Tweens {
 
 Tween Move(Transform* target, Vector3 endValue, float duration) {
     return detail::TargetTween(
-        target, [target] { return target->position(); }, [target](Vector3 v) { target->SetPosition(v); }, endValue,
-        duration, "Tweens.Move");
+        target, [target] { return target->position(); }, [target](Vector3 v) { target->SetPosition(v); },
+        endValue, duration, "Tweens.Move");
 }
 
 Tween LocalMove(Transform* target, Vector3 endValue, float duration) {
     return detail::TargetTween(
-        target, [target] { return target->localPosition(); }, [target](Vector3 v) { target->SetLocalPosition(v); },
-        endValue, duration, "Tweens.LocalMove");
+        target, [target] { return target->localPosition(); },
+        [target](Vector3 v) { target->SetLocalPosition(v); }, endValue, duration, "Tweens.LocalMove");
 }
 
 Tween Rotate(Transform* target, Vector3 endEuler, float duration) {
     if (!detail::CheckTarget(target, "Tweens.Rotate")) return {};
-    return detail::CreateTweener(std::make_unique<RotationPlugin>(target, Quaternion::Euler(endEuler), false), target,
-                                 duration, "Tweens.Rotate");
+    return detail::CreateTweener(std::make_unique<RotationPlugin>(target, Quaternion::Euler(endEuler), false),
+                                 target, duration, "Tweens.Rotate");
 }
 
 Tween LocalRotate(Transform* target, Vector3 endEuler, float duration) {
     if (!detail::CheckTarget(target, "Tweens.LocalRotate")) return {};
-    return detail::CreateTweener(std::make_unique<RotationPlugin>(target, Quaternion::Euler(endEuler), true), target,
-                                 duration, "Tweens.LocalRotate");
+    return detail::CreateTweener(std::make_unique<RotationPlugin>(target, Quaternion::Euler(endEuler), true),
+                                 target, duration, "Tweens.LocalRotate");
 }
 
 Tween Scale(Transform* target, Vector3 endValue, float duration) {
@@ -133,8 +136,8 @@ Tween Jump(Transform* target, Vector3 endValue, float jumpPower, int jumps, floa
         Debug::LogWarning("Tweens.Jump: " + std::to_string(jumps) + " jumps; using 1");
         jumps = 1;
     }
-    return detail::CreateTweener(std::make_unique<JumpPlugin>(target, endValue, jumpPower, jumps), target, duration,
-                                 "Tweens.Jump");
+    return detail::CreateTweener(std::make_unique<JumpPlugin>(target, endValue, jumpPower, jumps), target,
+                                 duration, "Tweens.Jump");
 }
 
 Tween Float(float from, float to, float duration, std::function<void(float)> onValue) {
@@ -158,7 +161,9 @@ Tween DelayedCall(float delay, std::function<void()> callback, bool unscaled) {
     return call.SetDelay(delay).SetUpdate(unscaled).OnComplete(std::move(callback));
 }
 
-Sequence NewSequence() { return Sequence(TweenManager::Get().Create(TweenKind::Sequence, 0, nullptr, nullptr)); }
+Sequence NewSequence() {
+    return Sequence(TweenManager::Get().Create(TweenKind::Sequence, 0, nullptr, nullptr));
+}
 
 int Kill(std::string_view id, bool complete) {
     if (id.empty()) {
@@ -181,7 +186,9 @@ int KillAll(bool complete) {
     return TweenManager::Get().KillWhere([](const detail::TweenRecord&) { return true; }, complete);
 }
 
-int ActiveCount() { return TweenManager::Get().ActiveCount(); }
+int ActiveCount() {
+    return TweenManager::Get().ActiveCount();
+}
 
 }  // namespace Tweens
 

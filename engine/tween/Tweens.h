@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -26,8 +25,9 @@ bool CheckTarget(const void* target, const char* what);
 template <class T, class Get, class Set>
 Tween TargetTween(Object* target, Get get, Set set, T endValue, float duration, const char* what) {
     if (!CheckTarget(target, what)) return {};
-    return CreateTweener(std::make_unique<PropertyPlugin<T, Get, Set>>(std::move(get), std::move(set), endValue),
-                         target, duration, what);
+    return CreateTweener(
+        std::make_unique<PropertyPlugin<T, Get, Set>>(std::move(get), std::move(set), endValue), target,
+        duration, what);
 }
 }  // namespace detail
 
@@ -63,8 +63,8 @@ Tween Int(int from, int to, float duration, std::function<void(int)> onValue);
 template <class T, class Get, class Set>
 Tween To(Object* target, Get get, Set set, T endValue, float duration) {
     return detail::CreateTweener(
-        std::make_unique<detail::PropertyPlugin<T, Get, Set>>(std::move(get), std::move(set), endValue), target,
-        duration, "Tweens.To");
+        std::make_unique<detail::PropertyPlugin<T, Get, Set>>(std::move(get), std::move(set), endValue),
+        target, duration, "Tweens.To");
 }
 
 /// The main colour of a material (UI tweens are in TweensUI.h).

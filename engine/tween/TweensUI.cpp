@@ -16,15 +16,19 @@ Tween AnchorPos(RectTransform* target, Vector2 endValue, float duration) {
 Tween AnchorPosX(RectTransform* target, float endValue, float duration) {
     return detail::TargetTween(
         target, [target] { return target->anchoredPosition().x; },
-        [target](float x) { target->SetAnchoredPosition({x, target->anchoredPosition().y}); }, endValue, duration,
-        "Tweens.AnchorPosX");
+        [target](float x) {
+            target->SetAnchoredPosition({x, target->anchoredPosition().y});
+        },
+        endValue, duration, "Tweens.AnchorPosX");
 }
 
 Tween AnchorPosY(RectTransform* target, float endValue, float duration) {
     return detail::TargetTween(
         target, [target] { return target->anchoredPosition().y; },
-        [target](float y) { target->SetAnchoredPosition({target->anchoredPosition().x, y}); }, endValue, duration,
-        "Tweens.AnchorPosY");
+        [target](float y) {
+            target->SetAnchoredPosition({target->anchoredPosition().x, y});
+        },
+        endValue, duration, "Tweens.AnchorPosY");
 }
 
 Tween SizeDelta(RectTransform* target, Vector2 endValue, float duration) {
@@ -47,8 +51,8 @@ Tween Fade(Graphic* target, float endValue, float duration) {
 
 Tween Fade(CanvasGroup* target, float endValue, float duration) {
     return detail::TargetTween(
-        target, [target] { return target->alpha; }, [target](float a) { target->alpha = a; }, endValue, duration,
-        "Tweens.Fade");
+        target, [target] { return target->alpha; }, [target](float a) { target->alpha = a; }, endValue,
+        duration, "Tweens.Fade");
 }
 
 Tween FillAmount(Image* target, float endValue, float duration) {

@@ -24,11 +24,11 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceChildren) {
     float a = 0, b = 0, c = 0, d = 0;
     std::vector<std::string> calls;
     Sequence seq = Tweens::NewSequence()
-                       .Append(Linear(a, 1.0f))              // 0 .. 1
-                       .Append(Linear(b, 0.5f))              // 1 .. 1.5
-                       .Join(Linear(c, 2.0f))                // 1 .. 3
-                       .Insert(0.2f, Linear(d, 0.5f))        // 0.2 .. 0.7
-                       .AppendInterval(1.0f)                 // to 4
+                       .Append(Linear(a, 1.0f))        // 0 .. 1
+                       .Append(Linear(b, 0.5f))        // 1 .. 1.5
+                       .Join(Linear(c, 2.0f))          // 1 .. 3
+                       .Insert(0.2f, Linear(d, 0.5f))  // 0.2 .. 0.7
+                       .AppendInterval(1.0f)           // to 4
                        .AppendCallback([&] { calls.push_back("end"); })
                        .InsertCallback(0.5f, [&] { calls.push_back("half"); })
                        .OnComplete([&] { calls.push_back("complete"); });
@@ -130,7 +130,9 @@ TEST_F(SequenceTest, KillByIdStopsEverySequenceOfThatIdSilently) {
     for (Transform* t : {a, b}) {
         Tweens::NewSequence()
             .SetId("flyelements_main")
-            .Insert(0.0f, Tweens::LocalMove(t, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++landings; }))
+            .Insert(0.0f, Tweens::LocalMove(t, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+                ++landings;
+            }))
             .OnComplete([&] { ++completes; });
     }
     StepFrames(5, 0.1f);
@@ -146,12 +148,13 @@ TEST_F(SequenceTest, KillByIdStopsEverySequenceOfThatIdSilently) {
 TEST_F(SequenceTest, KillWithCompletingRunsTheRestOnce) {
     Transform* t = MakeTransform();
     std::vector<std::string> calls;
-    Sequence seq = Tweens::NewSequence()
-                       .AppendCallback([&] { calls.push_back("begin"); })
-                       .Append(Tweens::LocalMove(t, {1, 0, 0}, 0.5f).OnComplete([&] { calls.push_back("moved"); }))
-                       .AppendCallback([&] { calls.push_back("middle"); })
-                       .Append(Tweens::Scale(t, 2.0f, 0.5f))
-                       .OnComplete([&] { calls.push_back("complete"); });
+    Sequence seq =
+        Tweens::NewSequence()
+            .AppendCallback([&] { calls.push_back("begin"); })
+            .Append(Tweens::LocalMove(t, {1, 0, 0}, 0.5f).OnComplete([&] { calls.push_back("moved"); }))
+            .AppendCallback([&] { calls.push_back("middle"); })
+            .Append(Tweens::Scale(t, 2.0f, 0.5f))
+            .OnComplete([&] { calls.push_back("complete"); });
     Step(0.1f);
     seq.Kill(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"begin", "moved", "middle", "complete"}));
@@ -203,7 +206,8 @@ TEST_F(SequenceTest, ChildrenBelongToTheirSequence) {
     Sequence fresh = Tweens::NewSequence().Append(started);
     fresh.Join(child);
     fresh.Append(fresh);
-    for (const char* line : refusals) EXPECT_TRUE(logs.Has(LogType::Warning, line)) << line << "\n" << logs.Dump();
+    for (const char* line : refusals)
+        EXPECT_TRUE(logs.Has(LogType::Warning, line)) << line << "\n" << logs.Dump();
     StepFrames(9, 0.1f);
     EXPECT_FLOAT_EQ(value, 1.0f);  // the child played on regardless
     EXPECT_FALSE(child.IsActive());
@@ -230,7 +234,8 @@ TEST_F(SequenceTest, SequenceDiesWithItsOwnTarget) {
     GameObject* owner = GameObject::Create("owner");
     int completes = 0;
     float value = 0;
-    Sequence seq = Tweens::NewSequence().SetTarget(owner).Append(Linear(value, 1.0f)).OnComplete([&] { ++completes; });
+    Sequence seq =
+        Tweens::NewSequence().SetTarget(owner).Append(Linear(value, 1.0f)).OnComplete([&] { ++completes; });
     Step(0.1f);
     DestroyImmediate(owner);
     StepFrames(10, 0.1f);

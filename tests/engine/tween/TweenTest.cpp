@@ -35,10 +35,18 @@ TEST(Easing, CurvesHaveTheirShape) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},        {Ease::InSine, 0.5f, 0.2928932f}, {Ease::OutSine, 0.5f, 0.7071068f},
-        {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutCubic, 0.5f, 0.5f},   {Ease::OutBounce, 1 / 2.75f, 1.0f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InSine, 0.5f, 0.2928932f},
+        {Ease::OutSine, 0.5f, 0.7071068f},
+        {Ease::InOutSine, 0.25f, 0.1464466f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.5f, 0.5f},
+        {Ease::OutBounce, 1 / 2.75f, 1.0f},
         {Ease::InBounce, 1 - 1 / 2.75f, 0.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-5f) << int(c.ease);
@@ -131,8 +139,8 @@ TEST_F(TweenTest, CallbacksRunInOrder) {
         .OnStepComplete([&] { calls.push_back("step"); })
         .OnComplete([&] { calls.push_back("complete"); });
     StepFrames(4, 0.1f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "step", "update", "update", "update", "step",
-                                               "complete"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "step", "update", "update", "update",
+                                               "step", "complete"}));
 }
 
 TEST_F(TweenTest, YoyoAndRestartLoops) {
@@ -201,7 +209,8 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     bool called = false;
     Tweens::Float(0, 1, 1.0f, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
     Tweens::Float(0, 1, 1.0f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUpdate(true);
-    Tweens::DelayedCall(0.5f, [&] { called = true; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { called = true; }, true);
     Time::timeScale = 0;
     StepFrames(6, 0.1f);
     EXPECT_FLOAT_EQ(scaled, 0.0f);
@@ -224,7 +233,9 @@ TEST_F(TweenTest, ScaledTweensFollowTheTimeScale) {
 
 TEST_F(TweenTest, FixedStepTweensAdvanceByWholeFixedSteps) {
     float fixed = 0, frame = 0;
-    Tweens::Float(0, 1, 0.1f, [&](float v) { fixed = v; }).SetEase(Ease::Linear).SetUpdate(TweenUpdate::FixedStep);
+    Tweens::Float(0, 1, 0.1f, [&](float v) { fixed = v; })
+        .SetEase(Ease::Linear)
+        .SetUpdate(TweenUpdate::FixedStep);
     Tweens::Float(0, 1, 0.1f, [&](float v) { frame = v; }).SetEase(Ease::Linear);
     Step(0.01f);  // no fixed step yet (0.02 each)
     EXPECT_FLOAT_EQ(fixed, 0.0f);
@@ -353,9 +364,11 @@ TEST_F(TweenTest, CallbacksMayKillCreateAndReplace) {
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     float value = 0;
     int completes = 0;
-    Tweens::Float(0, 1, 0.2f, [&](float v) { value = v; })
-        .OnUpdate([] { throw std::runtime_error("boom"); })
-        .OnComplete([&] { ++completes; });
+    Tweens::Float(0, 1, 0.2f, [&](float v) {
+        value = v;
+    }).OnUpdate([] {
+          throw std::runtime_error("boom");
+      }).OnComplete([&] { ++completes; });
     StepFrames(2, 0.1f);
     EXPECT_FLOAT_EQ(value, 1.0f);
     EXPECT_EQ(completes, 1);
@@ -377,7 +390,8 @@ TEST_F(TweenTest, BadInputLogsAndFallsBack) {
     Tweens::Float(0, 1, 0, nullptr).SetLoops(-1).OnStepComplete([&] { ++calls; });
     Step();
     EXPECT_EQ(calls, 1);  // no endless loop in one frame
-    EXPECT_TRUE(logs.Has(LogType::Warning, "Tween: a tween of no length cannot loop for ever; it plays once"));
+    EXPECT_TRUE(
+        logs.Has(LogType::Warning, "Tween: a tween of no length cannot loop for ever; it plays once"));
 }
 
 Task<void> AwaitTween(Tween tween, std::vector<std::string>* out) {
