@@ -9,9 +9,11 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/util/Guid.h"
 #include "engine/util/Md5.h"
 #include "engine/web/Web.h"
 #include "eventsdk/Json.h"
+#include "eventsdk/ProductTRD.h"
 #include "eventsdk/TRDImpl.h"
 #include "eventsdk/TRDNonTracking.h"
 #include "eventsdk/Utils.h"
@@ -102,6 +104,24 @@ protected:
     void UploadAndWait(TRD* t) {
         t->Upload();
         ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    }
+    /// The records waiting in the in file, taken out of the store; each event id is checked
+    /// and replaced by "<uuid>" so the texts compare whole.
+    std::vector<std::string> TakeStored(TRD* t) {
+        EventStore& store = const_cast<TRDImpl*>(dynamic_cast<const TRDImpl*>(t->Implementation()))->Store();
+        store.Swap();
+        std::vector<std::string> records = store.Read();
+        store.ClearOut();
+        for (std::string& r : records) {
+            const std::string key = "\"eventUUID\":\"";
+            size_t at = r.find(key);
+            if (at == std::string::npos) continue;
+            at += key.size();
+            auto id = Engine::Guid::TryParse(r.substr(at, 36));
+            EXPECT_TRUE(id && r[at + 14] == '4') << r;
+            r.replace(at, 36, "<uuid>");
+        }
+        return records;
     }
     uintmax_t EventFileSize(const char* name) {
         std::error_code ec;
@@ -218,6 +238,84 @@ TEST_F(TRDTest, RecordingBeforeTheStartFailsAudibly) {
     EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] You must first start the SDK via the StartSDK method"));
     t->Upload();
     EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] You must first start the SDK via the StartSDK method."));
+}
+
+TEST_F(TRDTest, ARecordHoldsItsMembersInOrderWithTheirExactTexts) {
+    defaultEvents = false;
+    TRD* t = Start("user-1");
+    Engine::Clock::Advance(Engine::TimeSpan::FromMilliseconds(1500));
+
+    // Every optional member set; an own "platform" parameter is overwritten where it stands.
+    t->DeviceID = "dev-1";
+    t->GameDeviceID = "gdev";
+    t->ExternalID = "ext";
+    t->AdvertisingID = "ad";
+    t->GameNetwork = "net";
+    t->GameLanguage = "fr";
+    t->Vendor = "vend";
+    GameEventTRD e("l\u00e9vel\t");
+    e.AddParam("platform", "mine").AddParam("pr_text", "a\"b\\c/\u00e9\U0001F600\x7f");
+    e.AddParam("pr_f", 0.1f).AddParam("pr_d", 1e-7).AddParam("pr_big", 1234567890123LL).AddParam("pr_u8", uint8_t{7});
+    e.AddParam("pr_flag", false).AddParam("pr_none", nullptr).AddParam("pr_nan", std::nan(""));
+    e.AddParam("pr_list", ValueList{1, "x", 'c'}).AddParam("pr_product", ProductTRD().SetRealCurrency("USD", 99));
+    t->RecordEvent(e).Run();
+
+    // Nothing optional: no identifiers, and the collector stamps the time.
+    t->DeviceID = t->GameDeviceID = t->ExternalID = t->AdvertisingID = t->GameNetwork = "";
+    t->GameLanguage = t->Vendor = t->ClientVersion = "";
+    TRD::UseCollectTimestamp(true);
+    t->RecordEvent("bare").Run();
+    TRD::UseCollectTimestamp(false);
+
+    const std::string device =
+        R"("sdkVersion":"DDUSDK v4.13.1|TRD 0.1","deviceName":"Tavrick Headless","hardwareVersion":"Tavrick Headless",)"
+        R"("deviceType":"MOBILE_PHONE","operatingSystemVersion":"13","platform":"ANDROID","operatingSystem":"ANDROID",)"
+        R"("userLanguage":"en",)";
+    auto records = TakeStored(t);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0],
+              R"({"eventName":"l\u00e9vel\t","eventParams":{"platform":"ANDROID","pr_text":"a\"b\\c/\u00e9\ud83d\ude00\u007f",)"
+              R"("pr_f":0.1,"pr_d":1E-07,"pr_big":1234567890123,"pr_u8":7,"pr_flag":false,"pr_none":null,"pr_nan":null,)"
+              R"("pr_list":[1,"x","c"],"pr_product":{"realCurrency":{"realCurrencyType":"USD","realCurrencyAmount":99}},)"
+              R"("sdkVersion":"DDUSDK v4.13.1|TRD 0.1"},"userID":"user-1","sessionID":")" + t->SessionID +
+                  R"(","eventUUID":"<uuid>","eventNumber":1,"deviceID":"dev-1","gameDeviceID":"gdev","externalID":"ext",)"
+                  R"("advertisingID":"ad","gameNetwork":"net","clientVersion":"1.0.0",)"
+                  R"("eventTimestamp":"2026-01-01 12:00:01.500","timezoneOffset":0,"timeSinceFirstSession":1500,)"
+                  R"("timeSinceLastSession":1500,)" + device +
+                  R"("gameLanguage":"fr","pr_install_date":"2026-01-01","vendor":"vend"})");
+    EXPECT_EQ(records[1], R"({"eventName":"bare","eventParams":{"platform":"ANDROID","sdkVersion":"DDUSDK v4.13.1|TRD 0.1"},)"
+                          R"("userID":"user-1","sessionID":")" + t->SessionID +
+                              R"(","eventUUID":"<uuid>","eventNumber":2,"timezoneOffset":0,"timeSinceFirstSession":1500,)"
+                              R"("timeSinceLastSession":1500,)" + device + R"("pr_install_date":"2026-01-01"})");
+}
+
+TEST_F(TRDTest, ARecordNestedBeyondTheWriterLimitIsDroppedWithAWarning) {
+    defaultEvents = false;
+    TRD* t = Start();
+    // A chain of `depth` maps ending in a number, under one parameter: the record and its
+    // parameter map take two of the writer's levels.
+    auto chain = [](int depth) {
+        MapPtr m = MakeMap({{"leaf", 1}});
+        for (int i = 1; i < depth; ++i) m = MakeMap({{"n", Value(m)}});
+        return m;
+    };
+    t->RecordEvent(GameEventTRD("deep").AddParam("pr_chain", Value(chain(98)))).Run();
+    EXPECT_EQ(TakeStored(t).size(), 1u);
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Unable to generate JSON"));
+
+    t->RecordEvent(GameEventTRD("deep").AddParam("pr_chain", Value(chain(99)))).Run();
+    MapPtr cycle = MakeMap();
+    cycle->Set("self", Value(cycle));
+    t->RecordEvent(GameEventTRD("loop").AddParam("pr_cycle", Value(cycle))).Run();
+    cycle->Set("self", Value());  // let it go
+    EXPECT_TRUE(TakeStored(t).empty());
+    for (const char* name : {"deep", "loop"})
+        EXPECT_TRUE(logs.Has(LogType::Warning, std::string("[TKSDK] [WARNING] Unable to generate JSON for '") + name +
+                                                   "' event. Nesting deeper than 100 levels"));
+    t->RecordEvent("after").Run();  // the number of a dropped record is not reused
+    auto after = TakeStored(t);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0].find(R"("eventNumber":4,)"), std::string::npos) << after[0];
 }
 
 TEST_F(TRDTest, UploadTable) {
