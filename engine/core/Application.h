@@ -93,12 +93,19 @@ public:
     static inline int height = 1920;
     static inline float dpi = 420.0f;
     static inline int sleepTimeout = -1;
+    /// Which orientations the screen may turn to on its own.
+    static inline bool autorotateToPortrait = true;
+    static inline bool autorotateToPortraitUpsideDown = true;
+    static inline bool autorotateToLandscapeLeft = true;
+    static inline bool autorotateToLandscapeRight = true;
     static Rect safeArea() { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
     static void ResetState() {
         width = 1080;
         height = 1920;
         dpi = 420.0f;
         sleepTimeout = -1;
+        autorotateToPortrait = autorotateToPortraitUpsideDown = true;
+        autorotateToLandscapeLeft = autorotateToLandscapeRight = true;
     }
 };
 

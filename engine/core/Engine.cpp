@@ -144,16 +144,14 @@ void Reset() {
 int AddFrameHook(FramePhase phase, std::function<void()> hook) {
     World& w = World::Get();
     int id = w.nextHookId++;
-    w.hooks.push_back({id, phase, std::move(hook)});
+    w.hooks.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void RemoveFrameHook(int id) {
     World& w = World::Get();
-    // Cleared rather than erased so a walk in progress stays valid; erased at the next add.
-    for (auto& h : w.hooks)
-        if (h.id == id) h.fn = nullptr;
-    std::erase_if(w.hooks, [](const World::Hook& h) { return !h.fn; });
+    // A walk in progress holds its own reference to the running hook and re-checks the size.
+    std::erase_if(w.hooks, [id](const World::Hook& h) { return h.id == id; });
 }
 
 void OnReset(std::function<void()> fn) { World::Get().resetHandlers.push_back(std::move(fn)); }

@@ -345,13 +345,21 @@ public:
         }
     };
     Awaiter operator co_await() const noexcept { return Awaiter{state_}; }
-    /// A task that completes with this source.
-    Task<T> AsTask() const {
-        auto s = state_;
-        co_return co_await Awaiter{s};
-    }
+    /// A task that completes with this source. It keeps the source's state alive itself, so the
+    /// source object may go before the task runs.
+    Task<T> AsTask() const { return Await(state_); }
 
 private:
+    static Task<T> Await(std::shared_ptr<State> s) {
+        // A named awaiter: g++ 12 mishandles temporaries in `co_return co_await`.
+        Awaiter awaiter{std::move(s)};
+        if constexpr (std::is_void_v<T>) {
+            co_await awaiter;
+        } else {
+            T value = co_await awaiter;
+            co_return value;
+        }
+    }
     void Complete() {
         state_->done = true;
         auto waiters = std::move(state_->waiters);

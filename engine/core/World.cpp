@@ -393,8 +393,9 @@ void World::RunHooks(FramePhase phase) {
     size_t count = hooks.size();
     for (size_t i = 0; i < count && i < hooks.size(); ++i) {
         if (hooks[i].phase != phase || !hooks[i].fn) continue;
+        std::shared_ptr<std::function<void()>> fn = hooks[i].fn;
         try {
-            hooks[i].fn();
+            (*fn)();
         } catch (const std::exception& e) {
             ReportException(nullptr, "frame hook", e.what());
         }

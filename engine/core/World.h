@@ -95,7 +95,8 @@ public:
     struct Hook {
         int id;
         FramePhase phase;
-        std::function<void()> fn;
+        // Shared so a running hook survives the list growing or shrinking under it.
+        std::shared_ptr<std::function<void()>> fn;
     };
     std::vector<Hook> hooks;
     int nextHookId = 1;

@@ -192,3 +192,38 @@ TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(RoutineTest, CompletionSourceTaskOutlivesItsSource) {
+    Task<int> task;
+    std::function<void(int)> complete;
+    {
+        TaskCompletionSource<int> source;
+        task = source.AsTask();
+        complete = [source](int v) mutable { source.SetResult(v); };
+    }
+    int got = 0;
+    RunTask([](Task<int> t, int& out) -> Task<void> { out = co_await t; }(std::move(task), got));
+    complete(5);
+    Step();
+    EXPECT_EQ(got, 5);
+}
+
+TEST_F(RoutineTest, HookAddedFromInsideAHookRunsFromTheNextFrame) {
+    int inner = 0, outer = 0;
+    AddFrameHook(FramePhase::Input, [&] {
+        ++outer;
+        if (outer == 1)
+            for (int i = 0; i < 64; ++i) AddFrameHook(FramePhase::Input, [&] { ++inner; });
+    });
+    Step();
+    EXPECT_EQ(inner, 0);
+    Step();
+    EXPECT_EQ(inner, 64);
+    EXPECT_EQ(outer, 2);
+}
+
+}  // namespace
+}  // namespace Engine
