@@ -276,9 +276,12 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
     for (Rope* r : ropes_) r->BodyRemoved(b);
     RemoveBodyFromWorld(b);
     for (Collider* c : st.children) c->state_->body = nullptr;
-    // Triggers that followed this body become static too.
+    // Triggers that followed this body become static too (placed again at the next sync).
     for (Collider* c : colliders_)
-        if (c->state_->body == b) c->state_->body = nullptr;
+        if (c->state_->body == b) {
+            RemoveStandalone(c);
+            c->state_->body = nullptr;
+        }
     st.children.clear();
     std::erase(bodies_, b);
     st.registered = false;
@@ -304,18 +307,20 @@ void PhysicsWorld::Unregister(ParticleCollisionModule* e) { std::erase(emitters_
 // ---------------------------------------------------------------------------------------------
 // Attachments, shapes and placement
 
+Rigidbody* PhysicsWorld::FindBody(const Collider* c) {
+    for (GameObject* g = c->gameObject(); g; g = g->parentObject()) {
+        Rigidbody* rb = g->GetComponent<Rigidbody>();
+        if (rb && rb->state_->registered) return rb;
+    }
+    return nullptr;
+}
+
 void PhysicsWorld::ResolveAttachments() {
     attachmentsDirty_ = false;
     for (Collider* c : colliders_) {
-        Rigidbody* want = nullptr;
-        for (GameObject* g = c->gameObject(); g; g = g->parentObject()) {
-            Rigidbody* rb = g->GetComponent<Rigidbody>();
-            if (rb && rb->state_->registered) {
-                want = rb;
-                break;
-            }
-        }
+        Rigidbody* want = FindBody(c);
         ColliderState& st = *c->state_;
+        st.attachSignature = ChainSignature(c->transform());
         bool placed = st.inWorld || (st.body && std::find(st.body->state_->children.begin(),
                                                           st.body->state_->children.end(),
                                                           c) != st.body->state_->children.end());
@@ -523,6 +528,16 @@ void PhysicsWorld::TeleportBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // A collider moved into another hierarchy may belong to another body now.
+    if (!attachmentsDirty_) {
+        for (Collider* c : colliders_) {
+            ColliderState& st = *c->state_;
+            size_t sig = ChainSignature(c->transform());
+            if (sig == st.attachSignature) continue;
+            st.attachSignature = sig;
+            if (FindBody(c) != st.body) attachmentsDirty_ = true;
+        }
+    }
     if (attachmentsDirty_) ResolveAttachments();
     for (Collider* c : colliders_) {
         ColliderState& st = *c->state_;

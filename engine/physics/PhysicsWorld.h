@@ -66,6 +66,7 @@ struct ColliderState {
     bool shapeDirty = true;   // rebuild `shape` at the next sync
     size_t signature = 0;     // of the transform chain, when the pose was last taken
     size_t relSignature = 0;  // of the chain up to the body, for compound children
+    size_t attachSignature = 0;  // when the owning body was last looked up
     Vector3 scale{1, 1, 1};
     int layer = 0;
 };
@@ -192,6 +193,7 @@ private:
     void EnsureHook();
     void OnEngineReset();
     void ResolveAttachments();
+    static Rigidbody* FindBody(const Collider* c);
     void AttachCollider(Collider* c, Rigidbody* body);
     void AddStandalone(Collider* c);
     void RemoveStandalone(Collider* c);

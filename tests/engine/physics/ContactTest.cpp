@@ -135,6 +135,70 @@ TEST_F(ContactTest, CallbacksReachTheBodyObjectForAChildCollider) {
     EXPECT_EQ(rb, cab->GetComponent<BoxCollider>()->attachedRigidbody());
 }
 
+TEST_F(ContactTest, EachShapeOfABodyReportsWhatItTouches) {
+    scene.StaticBox("PadLeft", {-2, -0.5f, 0}, {2, 1, 2});
+    scene.StaticBox("PadRight", {2, -0.5f, 0}, {2, 1, 2});
+    auto* cart = GameObject::Create("Cart");
+    cart->transform()->SetPosition({0, 1, 0});
+    cart->AddComponent<Rigidbody>();
+    CallbackRecorder* sides[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* side = GameObject::Create(i ? "Right" : "Left", cart->transform());
+        side->transform()->SetLocalPosition({i ? 2.0f : -2.0f, 0, 0});
+        side->AddComponent<BoxCollider>();
+        sides[i] = scene.Record(side);
+    }
+    CallbackRecorder* cartRec = scene.Record(cart);
+    Steps(80);
+    EXPECT_EQ(sides[0]->Count("CollisionEnter PadLeft"), 1);
+    EXPECT_EQ(sides[0]->Count("CollisionEnter PadRight"), 0);
+    EXPECT_EQ(sides[1]->Count("CollisionEnter PadRight"), 1);
+    EXPECT_EQ(sides[1]->Count("CollisionEnter PadLeft"), 0);
+    EXPECT_EQ(cartRec->Count("CollisionEnter PadLeft"), 1);  // the body's object hears both
+    EXPECT_EQ(cartRec->Count("CollisionEnter PadRight"), 1);
+    EXPECT_NEAR(cart->transform()->position().y, 0.5f, 0.03f);
+}
+
+TEST_F(ContactTest, ColliderMovedUnderAnotherBodyGoesWithIt) {
+    scene.Ground();
+    Rigidbody* left = scene.DynamicBox("Left", {-3, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* right = scene.DynamicBox("Right", {3, 0.5f, 0}, {1, 1, 1});
+    auto* bumper = GameObject::Create("Bumper", left->transform());
+    bumper->transform()->SetLocalPosition({0, 0, 1});
+    auto* box = bumper->AddComponent<BoxCollider>();
+    Steps(5);
+    ASSERT_EQ(box->attachedRigidbody(), left);
+    bumper->transform()->SetParent(right->transform(), false);
+    EXPECT_EQ(box->attachedRigidbody(), right);
+    right->SetVelocity({0, 0, 2});
+    Steps(10);
+    EXPECT_NEAR(bumper->transform()->position().z, right->transform()->position().z + 1, 1e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({3, 0.5f, 10}, {0, 0, -1}), hit));
+    EXPECT_EQ(hit.collider.Get(), box);
+    EXPECT_EQ(hit.rigidbody.Get(), right);
+}
+
+TEST_F(ContactTest, TriggerOnARemovedBodyStaysWhereItIsAsAStaticTrigger) {
+    Rigidbody* carrier = scene.KinematicBox("Carrier", {0, 0, 0}, {1, 1, 1});
+    auto* sensor = GameObject::Create("Sensor", carrier->transform());
+    auto* trigger = sensor->AddComponent<SphereCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(2);
+    Rigidbody* ball = scene.Ball("Ball", {0, 0, 1.5f}, 0.25f);
+    ball->SetUseGravity(false);
+    CallbackRecorder* rec = scene.Record(sensor);
+    Steps(2);
+    EXPECT_EQ(rec->Count("TriggerEnter Ball"), 1);
+    DestroyImmediate(carrier);
+    EXPECT_EQ(trigger->attachedRigidbody(), nullptr);
+    Steps(2);
+    EXPECT_EQ(rec->Count("TriggerExit Ball"), 0);  // the ball still has a body: the overlap goes on
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), hit, 10, Physics::AllLayers,
+                                 QueryTriggerInteraction::Collide));
+}
+
 TEST_F(ContactTest, CollisionCarriesTheOtherObjectAndContactsFacingTheReceiver) {
     GameObject* ground = scene.Ground(4);
     ground->tag = "Road";

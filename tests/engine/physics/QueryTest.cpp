@@ -71,10 +71,22 @@ TEST_F(QueryTest, MasksLayersAndTriggersFilterQueries) {
     }
     Physics::SetQueriesHitTriggers(false);
     RaycastHit hit;
+    GameObject::Find("OnEight")->layer = 2;  // a layer changed at run time counts at once
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100, 1 << 2));
+    EXPECT_EQ(hit.gameObject()->name, "OnEight");
     ASSERT_TRUE(Physics::Raycast(ray, hit, 100, kNotEight));
     EXPECT_EQ(hit.gameObject()->name, "Wall");
     ASSERT_TRUE(Physics::Raycast(ray, hit, 100, kNotEight, QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.gameObject()->name, "Zone");
+}
+
+TEST_F(QueryTest, RayStartingInsideAColliderReportsOnlyWhatLiesAhead) {
+    scene.StaticBox("Around", {0, 0, 0}, {2, 2, 2});
+    scene.StaticBox("Ahead", {0, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_EQ(hit.gameObject()->name, "Ahead");
+    EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1})).size(), 1u);
 }
 
 TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStepAndSkipInactiveColliders) {
