@@ -67,12 +67,14 @@ void BM_DrivingLevelFixedStep(benchmark::State& state) {
             float x = (i < 10 ? -20.0f - 20.0f * i : 20.0f + 20.0f * (i - 10));
             Box("Block", {x, 3, -150.0f + 20.0f * j}, {8, 6, 8});
         }
-    for (int k = 0; k < 10; ++k) Box("Checkpoint", {0, 1.5f, 15.0f * k}, {10, 3, 1}, true)->AddComponent<Counter>();
+    for (int k = 0; k < 10; ++k)
+        Box("Checkpoint", {0, 1.5f, 15.0f * k}, {10, 3, 1}, true)->AddComponent<Counter>();
     for (int c = 0; c < 40; ++c) {
         GameObject* car = Box("Car", {0, 0.75f, 0}, {2, 1.5f, 4});
         car->AddComponent<Rigidbody>()->SetIsKinematic(true);
         auto* mover = car->AddComponent<CircleMover>();
-        mover->centre = {(c % 2 ? -1.0f : 1.0f) * (40.0f + 20.0f * (c / 4)), 0.75f, -100.0f + 50.0f * (c % 4)};
+        mover->centre = {(c % 2 ? -1.0f : 1.0f) * (40.0f + 20.0f * (c / 4)), 0.75f,
+                         -100.0f + 50.0f * (c % 4)};
         mover->angle = static_cast<float>(c);
         car->AddComponent<Counter>();
     }
@@ -107,8 +109,8 @@ void BM_DrivingLevelFixedStep(benchmark::State& state) {
         drive();
         Engine::Step(kStep);
     }
-    state.counters["callbacks/step"] =
-        benchmark::Counter(static_cast<double>(truckGo->GetComponent<Counter>()->count), benchmark::Counter::kAvgIterations);
+    state.counters["callbacks/step"] = benchmark::Counter(
+        static_cast<double>(truckGo->GetComponent<Counter>()->count), benchmark::Counter::kAvgIterations);
     Engine::Reset();
 }
 BENCHMARK(BM_DrivingLevelFixedStep)->Unit(benchmark::kMicrosecond);

@@ -15,15 +15,31 @@ namespace {
 constexpr float kKmh = 3.6f;  // m/s to km/h
 }
 
-void ArcadeVehicleController::SetGasInput(float gas) { gas_ = Mathf::Clamp01(gas); }
-void ArcadeVehicleController::SetBrakeInput(float brake) { brake_ = Mathf::Clamp01(brake); }
-void ArcadeVehicleController::SetSteerInput(float steer) { steer_ = Mathf::Clamp(steer, -1.0f, 1.0f); }
-void ArcadeVehicleController::SetHandbrakeInput(float handbrake) { handbrake_ = Mathf::Clamp01(handbrake); }
-void ArcadeVehicleController::SetTurboBoost(float amount) { turbo_ = Mathf::Clamp01(amount); }
-void ArcadeVehicleController::SetMaxSpeed(float kmh) { maxSpeed_ = std::max(kmh, 0.0f); }
-float ArcadeVehicleController::maxSpeed() const { return maxSpeed_ < 0 ? settings.topSpeed : maxSpeed_; }
+void ArcadeVehicleController::SetGasInput(float gas) {
+    gas_ = Mathf::Clamp01(gas);
+}
+void ArcadeVehicleController::SetBrakeInput(float brake) {
+    brake_ = Mathf::Clamp01(brake);
+}
+void ArcadeVehicleController::SetSteerInput(float steer) {
+    steer_ = Mathf::Clamp(steer, -1.0f, 1.0f);
+}
+void ArcadeVehicleController::SetHandbrakeInput(float handbrake) {
+    handbrake_ = Mathf::Clamp01(handbrake);
+}
+void ArcadeVehicleController::SetTurboBoost(float amount) {
+    turbo_ = Mathf::Clamp01(amount);
+}
+void ArcadeVehicleController::SetMaxSpeed(float kmh) {
+    maxSpeed_ = std::max(kmh, 0.0f);
+}
+float ArcadeVehicleController::maxSpeed() const {
+    return maxSpeed_ < 0 ? settings.topSpeed : maxSpeed_;
+}
 
-Rigidbody* ArcadeVehicleController::rigidbody() const { return GetComponent<Rigidbody>(); }
+Rigidbody* ArcadeVehicleController::rigidbody() const {
+    return GetComponent<Rigidbody>();
+}
 
 float ArcadeVehicleController::speed() const {
     Rigidbody* rb = rigidbody();
@@ -74,7 +90,8 @@ void ArcadeVehicleController::FixedUpdate() {
     } else {
         if (driving) {
             float accel = s.acceleration * gas_ * (1 + turbo_ * s.turboAcceleration);
-            newVf = vf < limit ? std::min(vf + accel * dt, limit) : std::max(limit, vf - s.brakeDeceleration * dt);
+            newVf = vf < limit ? std::min(vf + accel * dt, limit)
+                               : std::max(limit, vf - s.brakeDeceleration * dt);
         }
         if (brake_ > 0) {
             if (newVf > 0) {
@@ -92,7 +109,8 @@ void ArcadeVehicleController::FixedUpdate() {
     if (dv.sqrMagnitude() > 0) rb->AddForce(dv, ForceMode::VelocityChange);
 
     // Yaw about the vehicle's up axis; the other turning is left to the contacts.
-    float factor = Mathf::Clamp01(std::fabs(vf) * kKmh / std::max(s.fullSteerSpeed, 1e-3f)) * (vf < 0 ? -1.0f : 1.0f);
+    float factor =
+        Mathf::Clamp01(std::fabs(vf) * kKmh / std::max(s.fullSteerSpeed, 1e-3f)) * (vf < 0 ? -1.0f : 1.0f);
     float yawRate = steer_ * s.steerRate * Mathf::Deg2Rad * factor;
     Vector3 w = rb->angularVelocity();
     rb->SetAngularVelocity(w - up * Vector3::Dot(w, up) + up * yawRate);

@@ -16,7 +16,9 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 constexpr float kPi = Mathf::PI;
 
-float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+float MaxAbs(float a, float b) {
+    return std::max(std::fabs(a), std::fabs(b));
+}
 
 Bounds FromCorners(const Vector3* points, int count) {
     Vector3 mn = points[0], mx = points[0];
@@ -41,11 +43,17 @@ Collider::Collider() : state_(std::make_unique<ColliderState>()) {
 
 // Destroyed without being disabled first (never the case for components the engine destroys):
 // leave quietly, a half-destroyed collider cannot be handed to exit callbacks.
-Collider::~Collider() { PhysicsWorld::Get().Unregister(this, false); }
+Collider::~Collider() {
+    PhysicsWorld::Get().Unregister(this, false);
+}
 
-void Collider::OnEnable() { PhysicsWorld::Get().Register(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().Register(this);
+}
 
-void Collider::OnDisable() { PhysicsWorld::Get().Unregister(this); }
+void Collider::OnDisable() {
+    PhysicsWorld::Get().Unregister(this);
+}
 
 void Collider::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
@@ -67,7 +75,9 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
     ShapeChanged();
 }
 
-void Collider::ShapeChanged() { PhysicsWorld::Get().ColliderChanged(this); }
+void Collider::ShapeChanged() {
+    PhysicsWorld::Get().ColliderChanged(this);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (state_->registered) {
@@ -126,7 +136,9 @@ void SphereCollider::SetRadius(float radius) {
 }
 
 namespace {
-float SphereScale(Vector3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+float SphereScale(Vector3 s) {
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
 }  // namespace
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale) const {

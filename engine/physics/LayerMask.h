@@ -12,7 +12,7 @@ struct LayerMask {
     int value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int mask) : value(mask) {}  // NOLINT: masks are integers in every API
+    constexpr LayerMask(int mask) : value(mask) {}    // NOLINT: masks are integers in every API
     constexpr operator int() const { return value; }  // NOLINT
 
     /// Whether the mask holds `layer` (taken modulo 32).

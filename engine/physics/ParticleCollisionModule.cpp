@@ -11,11 +11,17 @@
 
 namespace Engine {
 
-ParticleCollisionModule::~ParticleCollisionModule() { PhysicsWorld::Get().Unregister(this); }
+ParticleCollisionModule::~ParticleCollisionModule() {
+    PhysicsWorld::Get().Unregister(this);
+}
 
-void ParticleCollisionModule::OnEnable() { PhysicsWorld::Get().Register(this); }
+void ParticleCollisionModule::OnEnable() {
+    PhysicsWorld::Get().Register(this);
+}
 
-void ParticleCollisionModule::OnDisable() { PhysicsWorld::Get().Unregister(this); }
+void ParticleCollisionModule::OnDisable() {
+    PhysicsWorld::Get().Unregister(this);
+}
 
 void ParticleCollisionModule::Play() {
     if (playing_) return;
@@ -25,7 +31,9 @@ void ParticleCollisionModule::Play() {
     rng_ = randomSeed ? randomSeed : 1u;
 }
 
-void ParticleCollisionModule::Stop() { playing_ = false; }
+void ParticleCollisionModule::Stop() {
+    playing_ = false;
+}
 
 float ParticleCollisionModule::NextRandom() {
     // xorshift32: small, fast and the same on every platform.
@@ -70,7 +78,8 @@ void ParticleCollisionModule::StepEmission(float dt) {
         Rigidbody* body = hit.rigidbody.Get();
         std::vector<Ref<Behaviour>> receivers;
         PhysicsWorld::LiveBehaviours(target.Get(), receivers);
-        if (body && body->gameObject() != target.Get()) PhysicsWorld::LiveBehaviours(body->gameObject(), receivers);
+        if (body && body->gameObject() != target.Get())
+            PhysicsWorld::LiveBehaviours(body->gameObject(), receivers);
         for (auto& r : receivers)
             if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled() && self.Get())
                 PhysicsWorld::Call(b, "OnParticleCollision", [&] { b->OnParticleCollision(*self.Get()); });

@@ -13,8 +13,9 @@ namespace {
 PhysicsWorld::QueryFilter MakeFilter(int layerMask, QueryTriggerInteraction triggers) {
     PhysicsWorld::QueryFilter f;
     f.layerMask = layerMask;
-    f.hitTriggers = triggers == QueryTriggerInteraction::Collide ||
-                    (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Get().queriesHitTriggers);
+    f.hitTriggers =
+        triggers == QueryTriggerInteraction::Collide ||
+        (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Get().queriesHitTriggers);
     return f;
 }
 
@@ -37,13 +38,21 @@ Transform* Collision::transform() const {
     return nullptr;
 }
 
-Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Get().gravity();
+}
 
-void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Get().SetGravity(gravity); }
+void Physics::SetGravity(Vector3 gravity) {
+    PhysicsWorld::Get().SetGravity(gravity);
+}
 
-bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::Get().queriesHitTriggers;
+}
 
-void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTriggers = hit; }
+void Physics::SetQueriesHitTriggers(bool hit) {
+    PhysicsWorld::Get().queriesHitTriggers = hit;
+}
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     PhysicsWorld::Get().SetLayersCollide(layerA, layerB, !ignore);
@@ -55,26 +64,28 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Get().Raycast(ray.origin, ray.direction, maxDistance, MakeFilter(layerMask, triggers), &hit,
-                                       nullptr);
+    return PhysicsWorld::Get().Raycast(ray.origin, ray.direction, maxDistance,
+                                       MakeFilter(layerMask, triggers), &hit, nullptr);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, MakeFilter(layerMask, triggers), &hit, nullptr);
+    return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, MakeFilter(layerMask, triggers), &hit,
+                                       nullptr);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     RaycastHit hit;
-    return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, MakeFilter(layerMask, triggers), &hit, nullptr);
+    return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, MakeFilter(layerMask, triggers), &hit,
+                                       nullptr);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    PhysicsWorld::Get().Raycast(ray.origin, ray.direction, maxDistance, MakeFilter(layerMask, triggers), nullptr,
-                                &hits);
+    PhysicsWorld::Get().Raycast(ray.origin, ray.direction, maxDistance, MakeFilter(layerMask, triggers),
+                                nullptr, &hits);
     return hits;
 }
 
@@ -86,10 +97,12 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Get().SphereCast(origin, radius, direction, maxDistance, MakeFilter(layerMask, triggers),
-                                          hit);
+    return PhysicsWorld::Get().SphereCast(origin, radius, direction, maxDistance,
+                                          MakeFilter(layerMask, triggers), hit);
 }
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().SyncTransforms();
+}
 
 }  // namespace Engine

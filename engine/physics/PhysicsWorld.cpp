@@ -138,16 +138,22 @@ unsigned PhysicsWorld::CollidesWith(unsigned layerBits) const {
     return out;
 }
 
-btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& b) { return b.state_->body.get(); }
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& b) {
+    return b.state_->body.get();
+}
 
-bool PhysicsWorld::InWorld(const Rigidbody& b) { return b.state_->inWorld; }
+bool PhysicsWorld::InWorld(const Rigidbody& b) {
+    return b.state_->inWorld;
+}
 
 void PhysicsWorld::AddAnchor(btRigidBody* body) {
     EnsureHook();
     dynamics_->addRigidBody(body, 0, 0);
 }
 
-void PhysicsWorld::RemoveAnchor(btRigidBody* body) { dynamics_->removeRigidBody(body); }
+void PhysicsWorld::RemoveAnchor(btRigidBody* body) {
+    dynamics_->removeRigidBody(body);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Filtering
@@ -155,7 +161,8 @@ void PhysicsWorld::RemoveAnchor(btRigidBody* body) { dynamics_->removeRigidBody(
 bool PhysicsWorld::ObjectsMayInteract(const btCollisionObject* a, const btCollisionObject* b) const {
     const PhysicsOwner* oa = OwnerOf(a);
     const PhysicsOwner* ob = OwnerOf(b);
-    if (!oa || !ob || oa->kind == PhysicsOwner::Kind::Anchor || ob->kind == PhysicsOwner::Kind::Anchor) return false;
+    if (!oa || !ob || oa->kind == PhysicsOwner::Kind::Anchor || ob->kind == PhysicsOwner::Kind::Anchor)
+        return false;
     auto bodyOf = [](const PhysicsOwner* o) {
         return o->kind == PhysicsOwner::Kind::Body ? o->body : o->collider->state_->body;
     };
@@ -248,8 +255,9 @@ void PhysicsWorld::Unregister(Collider* c, bool notify) {
 void PhysicsWorld::ColliderChanged(Collider* c) {
     ColliderState& st = *c->state_;
     st.shapeDirty = true;
-    if (st.registered && st.body && std::find(st.body->state_->children.begin(), st.body->state_->children.end(), c) !=
-                                        st.body->state_->children.end())
+    if (st.registered && st.body &&
+        std::find(st.body->state_->children.begin(), st.body->state_->children.end(), c) !=
+            st.body->state_->children.end())
         st.body->state_->dirty = true;
 }
 
@@ -288,21 +296,27 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
     attachmentsDirty_ = true;
 }
 
-void PhysicsWorld::BodyChanged(Rigidbody* b) { b->state_->dirty = true; }
+void PhysicsWorld::BodyChanged(Rigidbody* b) {
+    b->state_->dirty = true;
+}
 
 void PhysicsWorld::Register(Rope* r) {
     EnsureHook();
     if (std::find(ropes_.begin(), ropes_.end(), r) == ropes_.end()) ropes_.push_back(r);
 }
 
-void PhysicsWorld::Unregister(Rope* r) { std::erase(ropes_, r); }
+void PhysicsWorld::Unregister(Rope* r) {
+    std::erase(ropes_, r);
+}
 
 void PhysicsWorld::Register(ParticleCollisionModule* e) {
     EnsureHook();
     if (std::find(emitters_.begin(), emitters_.end(), e) == emitters_.end()) emitters_.push_back(e);
 }
 
-void PhysicsWorld::Unregister(ParticleCollisionModule* e) { std::erase(emitters_, e); }
+void PhysicsWorld::Unregister(ParticleCollisionModule* e) {
+    std::erase(emitters_, e);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Attachments, shapes and placement
@@ -359,7 +373,9 @@ void ColliderPose(const Collider* c, Vector3& pos, Quaternion& rot) {
     rot = t->rotation();
 }
 
-btTransform MakeTransform(Vector3 pos, Quaternion rot) { return btTransform(ToBt(rot), ToBt(pos)); }
+btTransform MakeTransform(Vector3 pos, Quaternion rot) {
+    return btTransform(ToBt(rot), ToBt(pos));
+}
 
 }  // namespace
 
@@ -380,10 +396,13 @@ void PhysicsWorld::AddStandalone(Collider* c) {
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     // A trigger that rides on a body moves every step; everything else stands still.
-    flags |= (c->isTrigger_ && st.body) ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    flags |= (c->isTrigger_ && st.body) ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                        : btCollisionObject::CF_STATIC_OBJECT;
     o.setCollisionFlags(flags);
-    if (c->isTrigger_ && st.body) o.setActivationState(DISABLE_DEACTIVATION);
-    else o.forceActivationState(ACTIVE_TAG);
+    if (c->isTrigger_ && st.body)
+        o.setActivationState(DISABLE_DEACTIVATION);
+    else
+        o.forceActivationState(ACTIVE_TAG);
     o.setFriction(c->material_.dynamicFriction);
     o.setRestitution(c->material_.bounciness);
     Vector3 pos;
@@ -460,7 +479,8 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
         poses.push_back(child);
     }
     if (st.layerBits == 0) st.layerBits = 1u << (b->gameObject()->layer & 31);
-    st.com = b->customCenterOfMass_ ? b->centerOfMass_ : (totalVolume > 0 ? weighted / totalVolume : Vector3{});
+    st.com =
+        b->customCenterOfMass_ ? b->centerOfMass_ : (totalVolume > 0 ? weighted / totalVolume : Vector3{});
 
     st.compound.reset();
     if (!st.children.empty()) {
@@ -473,7 +493,8 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
         body.setCollisionShape(st.empty.get());
     }
 
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b->isKinematic_) {
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setMassProps(0, btVector3(0, 0, 0));
@@ -498,8 +519,10 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
     const PhysicMaterial mat = st.children.empty() ? PhysicMaterial{} : st.children.front()->material_;
     body.setFriction(mat.dynamicFriction);
     body.setRestitution(mat.bounciness);
-    if (b->useGravity_) body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    else body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (b->useGravity_)
+        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    else
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setSleepingThresholds(kSleepLinear, kSleepAngular);
 
     btTransform world = MakeTransform(pos + rot * st.com, rot);
@@ -564,7 +587,8 @@ void PhysicsWorld::SyncTransforms() {
         const Transform* t = b->transform();
         for (Collider* c : st.children) {
             ColliderState& cs = *c->state_;
-            if (cs.shapeDirty || (c->gameObject()->layer & 31) != cs.layer || ChainSignature(c->transform(), t) != cs.relSignature)
+            if (cs.shapeDirty || (c->gameObject()->layer & 31) != cs.layer ||
+                ChainSignature(c->transform(), t) != cs.relSignature)
                 st.dirty = true;
         }
         size_t sig = ChainSignature(t);
@@ -590,7 +614,9 @@ void PhysicsWorld::ApplyBodyInputs(float dt) {
         if (st.hasMovePosition || st.hasMoveRotation) {
             btTransform current = body.getWorldTransform();
             Quaternion rot = st.hasMoveRotation ? st.moveRotation : FromBt(current.getRotation());
-            Vector3 pos = st.hasMovePosition ? st.movePosition : FromBt(current.getOrigin()) - FromBt(current.getRotation()) * st.com;
+            Vector3 pos = st.hasMovePosition
+                              ? st.movePosition
+                              : FromBt(current.getOrigin()) - FromBt(current.getRotation()) * st.com;
             btTransform target = MakeTransform(pos + rot * st.com, rot);
             body.setWorldTransform(target);
             if (!b->isKinematic_) {
@@ -728,8 +754,8 @@ void PhysicsWorld::LiveBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& o
 
 void PhysicsWorld::ReportException(Behaviour* b, const char* what, const char* message) {
     GameObject* go = b->gameObject();
-    Debug::LogException(std::string("Exception in ") + b->TypeName() + "." + what + " on '" + (go ? go->name : b->name) +
-                            "': " + message,
+    Debug::LogException(std::string("Exception in ") + b->TypeName() + "." + what + " on '" +
+                            (go ? go->name : b->name) + "': " + message,
                         b);
 }
 
@@ -751,7 +777,9 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
         void (Behaviour::*method)(Collider&) = kind == EventKind::Enter  ? &Behaviour::OnTriggerEnter
                                                : kind == EventKind::Stay ? &Behaviour::OnTriggerStay
                                                                          : &Behaviour::OnTriggerExit;
-        const char* what = kind == EventKind::Enter ? "OnTriggerEnter" : kind == EventKind::Stay ? "OnTriggerStay" : "OnTriggerExit";
+        const char* what = kind == EventKind::Enter  ? "OnTriggerEnter"
+                           : kind == EventKind::Stay ? "OnTriggerStay"
+                                                     : "OnTriggerExit";
         for (auto& r : recipients) {
             Behaviour* b = r.Get();
             Collider* oc = otherCollider.Get();
@@ -776,7 +804,9 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
     void (Behaviour::*method)(const Collision&) = kind == EventKind::Enter  ? &Behaviour::OnCollisionEnter
                                                   : kind == EventKind::Stay ? &Behaviour::OnCollisionStay
                                                                             : &Behaviour::OnCollisionExit;
-    const char* what = kind == EventKind::Enter ? "OnCollisionEnter" : kind == EventKind::Stay ? "OnCollisionStay" : "OnCollisionExit";
+    const char* what = kind == EventKind::Enter  ? "OnCollisionEnter"
+                       : kind == EventKind::Stay ? "OnCollisionStay"
+                                                 : "OnCollisionExit";
     for (auto& r : recipients) {
         Behaviour* b = r.Get();
         if (!b || !b->isActiveAndEnabled()) continue;
@@ -897,8 +927,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
             Collider* c = world->ColliderOf(r.m_collisionObject, child);
             if (!c || !world->AcceptCollider(c, *filter)) return m_closestHitFraction;
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             m_collisionObject = r.m_collisionObject;
             if (collectAll) {
                 found.push_back({c, r.m_hitFraction, n});
@@ -917,7 +948,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 
     auto toHit = [&](const Callback::Found& f) {
         RaycastHit h;
-        FillHit(h, f.collider, origin + dir * (length * f.fraction), FromBt(f.normal).normalized(), length * f.fraction);
+        FillHit(h, f.collider, origin + dir * (length * f.fraction), FromBt(f.normal).normalized(),
+                length * f.fraction);
         return h;
     };
     if (!all) {
@@ -968,8 +1000,9 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
             if (!c || !world->AcceptCollider(c, *filter)) return m_closestHitFraction;
             collider = c;
             point = r.m_hitPointLocal;
-            normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            normal = normalInWorldSpace
+                         ? r.m_hitNormalLocal
+                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             m_closestHitFraction = r.m_hitFraction;
             return r.m_hitFraction;
         }
@@ -978,7 +1011,8 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     cb.filter = &filter;
     dynamics_->convexSweepTest(&sphere, from, to, cb, 0);
     if (!cb.collider) return false;
-    FillHit(hit, cb.collider, FromBt(cb.point), FromBt(cb.normal).normalized(), length * cb.m_closestHitFraction);
+    FillHit(hit, cb.collider, FromBt(cb.point), FromBt(cb.normal).normalized(),
+            length * cb.m_closestHitFraction);
     return true;
 }
 

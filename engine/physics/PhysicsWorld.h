@@ -28,10 +28,18 @@ class Behaviour;
 class GameObject;
 class Transform;
 
-inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 /// Changes whenever the transform or an ancestor up to `stop` changes or is re-parented (every
 /// local change, re-parenting included, bumps a transform's version).
@@ -62,10 +70,10 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;
     Rigidbody* body = nullptr;
     bool registered = false;
-    bool inWorld = false;     // `object` added to the world
-    bool shapeDirty = true;   // rebuild `shape` at the next sync
-    size_t signature = 0;     // of the transform chain, when the pose was last taken
-    size_t relSignature = 0;  // of the chain up to the body, for compound children
+    bool inWorld = false;        // `object` added to the world
+    bool shapeDirty = true;      // rebuild `shape` at the next sync
+    size_t signature = 0;        // of the transform chain, when the pose was last taken
+    size_t relSignature = 0;     // of the chain up to the body, for compound children
     size_t attachSignature = 0;  // when the owning body was last looked up
     Vector3 scale{1, 1, 1};
     int layer = 0;
@@ -81,8 +89,8 @@ struct BodyState {
     bool inWorld = false;
     bool dirty = true;  // shape, mass or mode changed: rebuild and re-add at the next sync
     size_t signature = 0;
-    Vector3 com;            // centre of mass in the object's rotated frame
-    unsigned layerBits = 1; // layers of the children
+    Vector3 com;                  // centre of mass in the object's rotated frame
+    unsigned layerBits = 1;       // layers of the children
     Vector3 pendingDeltaV;        // impulses and velocity changes waiting for the next step
     Vector3 pendingAcceleration;  // forces (per unit mass) and accelerations for the next step
     bool hasMovePosition = false;
@@ -121,10 +129,10 @@ public:
         const Transform* ignoreRoot = nullptr;
         const Rigidbody* ignoreBody = nullptr;
     };
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter, RaycastHit* hit,
-                 std::vector<RaycastHit>* all, bool sync = true);
-    bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, const QueryFilter& filter,
-                    RaycastHit& hit);
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
+                 RaycastHit* hit, std::vector<RaycastHit>* all, bool sync = true);
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                    const QueryFilter& filter, RaycastHit& hit);
 
     bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
     void SetLayersCollide(int a, int b, bool collide);
@@ -183,7 +191,7 @@ private:
         bool trigger = false;
         bool announcedA = false;  // A heard the enter: an exit is owed to A
         bool announcedB = false;
-        bool seen = false;       // found in this step
+        bool seen = false;                 // found in this step
         std::vector<ContactPoint> points;  // as seen by A
         Vector3 relativeVelocity;          // B's velocity minus A's
         Side sideA, sideB;

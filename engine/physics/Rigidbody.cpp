@@ -11,34 +11,49 @@ Rigidbody::Rigidbody() : state_(std::make_unique<BodyState>()) {
     state_->owner.kind = PhysicsOwner::Kind::Body;
     state_->owner.body = this;
     state_->empty = std::make_unique<btEmptyShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, state_->empty.get(), btVector3(0.1f, 0.1f, 0.1f));
+    btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, state_->empty.get(),
+                                                  btVector3(0.1f, 0.1f, 0.1f));
     state_->body = std::make_unique<btRigidBody>(info);
     state_->body->setUserPointer(&state_->owner);
 }
 
-Rigidbody::~Rigidbody() { PhysicsWorld::Get().Unregister(this); }
+Rigidbody::~Rigidbody() {
+    PhysicsWorld::Get().Unregister(this);
+}
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Register(this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().Register(this);
+}
 
-void Rigidbody::OnDisable() { PhysicsWorld::Get().Unregister(this); }
+void Rigidbody::OnDisable() {
+    PhysicsWorld::Get().Unregister(this);
+}
 
 void Rigidbody::SetMass(float mass) {
     mass_ = std::max(mass, 1e-7f);
     PhysicsWorld::Get().BodyChanged(this);
 }
 
-void Rigidbody::SetDrag(float drag) { drag_ = std::max(drag, 0.0f); }
+void Rigidbody::SetDrag(float drag) {
+    drag_ = std::max(drag, 0.0f);
+}
 
-void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = std::max(drag, 0.0f); }
+void Rigidbody::SetAngularDrag(float drag) {
+    angularDrag_ = std::max(drag, 0.0f);
+}
 
-Vector3 Rigidbody::velocity() const { return FromBt(state_->body->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const {
+    return FromBt(state_->body->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
     state_->body->setLinearVelocity(ToBt(velocity));
     if (state_->inWorld && !isKinematic_) state_->body->activate(true);
 }
 
-Vector3 Rigidbody::angularVelocity() const { return FromBt(state_->body->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const {
+    return FromBt(state_->body->getAngularVelocity());
+}
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     state_->body->setAngularVelocity(ToBt(velocity));
@@ -86,14 +101,16 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 Vector3 Rigidbody::position() const {
     const BodyState& st = *state_;
     // A transform moved since the last step is where the body goes next.
-    if (!st.inWorld || st.dirty || ChainSignature(transform()) != st.signature) return transform()->position();
+    if (!st.inWorld || st.dirty || ChainSignature(transform()) != st.signature)
+        return transform()->position();
     const btTransform& w = st.body->getWorldTransform();
     return FromBt(w.getOrigin()) - FromBt(w.getRotation()) * st.com;
 }
 
 Quaternion Rigidbody::rotation() const {
     const BodyState& st = *state_;
-    if (!st.inWorld || st.dirty || ChainSignature(transform()) != st.signature) return transform()->rotation();
+    if (!st.inWorld || st.dirty || ChainSignature(transform()) != st.signature)
+        return transform()->rotation();
     return FromBt(st.body->getWorldTransform().getRotation());
 }
 
@@ -116,7 +133,9 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (state_->inWorld) state_->body->activate(true);
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
 
 void Rigidbody::MovePosition(Vector3 position) {
     if (!state_->registered) {

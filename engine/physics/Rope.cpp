@@ -87,14 +87,18 @@ void Rope::Awake() {
     if (state_->links.empty()) Rebuild();
 }
 
-void Rope::OnEnable() { PhysicsWorld::Get().Register(this); }
+void Rope::OnEnable() {
+    PhysicsWorld::Get().Register(this);
+}
 
 void Rope::OnDisable() {
     DropConstraints();
     PhysicsWorld::Get().Unregister(this);
 }
 
-void Rope::OnDestroy() { DropConstraints(); }
+void Rope::OnDestroy() {
+    DropConstraints();
+}
 
 void Rope::Attach(RopeEnd end, Transform* target) {
     (end == RopeEnd::Start ? start_ : end_) = target;
@@ -102,7 +106,9 @@ void Rope::Attach(RopeEnd end, Transform* target) {
     (end == RopeEnd::Start ? state_->startAnchor : state_->endAnchor).placed = false;
 }
 
-Transform* Rope::attachment(RopeEnd end) const { return (end == RopeEnd::Start ? start_ : end_).Get(); }
+Transform* Rope::attachment(RopeEnd end) const {
+    return (end == RopeEnd::Start ? start_ : end_).Get();
+}
 
 std::vector<RopeLink*> Rope::links() const {
     std::vector<RopeLink*> out;
@@ -138,8 +144,9 @@ void Rope::Rebuild() {
     Vector3 start = start_ ? start_->position() : t->position();
     Vector3 dir = end_ ? (end_->position() - start).normalized() : t->forward();
     if (dir.sqrMagnitude() == 0) dir = t->forward();
-    Quaternion rot = std::fabs(Vector3::Dot(dir, Vector3::up())) > 0.999f ? Quaternion::LookRotation(dir, Vector3::forward())
-                                                                          : Quaternion::LookRotation(dir);
+    Quaternion rot = std::fabs(Vector3::Dot(dir, Vector3::up())) > 0.999f
+                         ? Quaternion::LookRotation(dir, Vector3::forward())
+                         : Quaternion::LookRotation(dir);
     float along = 0;
     int index = 0;
     for (const RopeNode& node : nodes) {
@@ -185,7 +192,8 @@ void Rope::SyncConstraints() {
         Rigidbody* rb = bodyOf(i);
         return ToBt(Vector3(0, 0, sign * st.lengths[i] * 0.5f) - rb->centerOfMass());
     };
-    auto ensure = [&](RopeJoint& joint, btRigidBody* a, btRigidBody* b, const btVector3& pa, const btVector3& pb) {
+    auto ensure = [&](RopeJoint& joint, btRigidBody* a, btRigidBody* b, const btVector3& pa,
+                      const btVector3& pb) {
         if (joint.constraint && (joint.a != a || joint.b != b)) RemoveJoint(joint);
         if (joint.constraint || !a || !b) return;
         joint.constraint = std::make_unique<btPoint2PointConstraint>(*a, *b, pa, pb);
@@ -203,7 +211,8 @@ void Rope::SyncConstraints() {
         ensure(st.joints[i], PhysicsWorld::BulletBody(*a), PhysicsWorld::BulletBody(*b), endPivot(i, 1),
                endPivot(i + 1, -1));
     }
-    auto syncEnd = [&](const Ref<Transform>& target, RopeAnchor& anchor, RopeJoint& joint, size_t link, float sign) {
+    auto syncEnd = [&](const Ref<Transform>& target, RopeAnchor& anchor, RopeJoint& joint, size_t link,
+                       float sign) {
         Rigidbody* rb = n > 0 ? bodyOf(link) : nullptr;
         if (!target || !rb) {
             RemoveJoint(joint);
@@ -215,7 +224,8 @@ void Rope::SyncConstraints() {
             anchor.inWorld = true;
         }
         if (!anchor.placed) PlaceAnchor(anchor, *target);
-        ensure(joint, anchor.body.get(), PhysicsWorld::BulletBody(*rb), btVector3(0, 0, 0), endPivot(link, sign));
+        ensure(joint, anchor.body.get(), PhysicsWorld::BulletBody(*rb), btVector3(0, 0, 0),
+               endPivot(link, sign));
     };
     syncEnd(start_, st.startAnchor, st.startJoint, 0, -1);
     syncEnd(end_, st.endAnchor, st.endJoint, n ? n - 1 : 0, 1);
@@ -239,7 +249,8 @@ void Rope::PreStep(float dt) {
         if (angle > SIMD_PI) angle -= SIMD_2_PI;
         btVector3 error(0, 0, 0);
         if (std::fabs(angle) > 1e-6f) error = quatRotate(qa, rel.getAxis()) * angle;
-        btVector3 torque = -jointSpring * error - jointDamper * (b->getAngularVelocity() - a->getAngularVelocity());
+        btVector3 torque =
+            -jointSpring * error - jointDamper * (b->getAngularVelocity() - a->getAngularVelocity());
         btScalar len = torque.length();
         if (len > jointMaxForce) torque *= jointMaxForce / len;
         if (len <= 1e-9f) continue;

@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-Rigidbody* RopeLink::rigidbody() const { return GetComponent<Rigidbody>(); }
+Rigidbody* RopeLink::rigidbody() const {
+    return GetComponent<Rigidbody>();
+}
 
 void RopeLink::SlowDown(float share) {
     Rigidbody* rb = rigidbody();
@@ -20,7 +22,8 @@ void RopeLink::SlowDown(float share) {
 
 bool RopeLink::CountsContact(const Collision& collision) const {
     if (GameObject* other = collision.gameObject.Get())
-        if (auto* link = other->GetComponent<RopeLink>(); link && link->rope() && link->rope() == rope()) return false;
+        if (auto* link = other->GetComponent<RopeLink>(); link && link->rope() && link->rope() == rope())
+            return false;
     if (ignoreSameTag && collision.tag == gameObject()->tag) return false;
     return std::find(ignoredTags.begin(), ignoredTags.end(), collision.tag) == ignoredTags.end();
 }
@@ -39,6 +42,8 @@ void RopeLink::OnCollisionExit(const Collision& collision) {
     std::erase_if(contacts_, [other](const Ref<Collider>& c) { return c.Get() == other || !c.Get(); });
 }
 
-void RopeLink::OnDisable() { contacts_.clear(); }
+void RopeLink::OnDisable() {
+    contacts_.clear();
+}
 
 }  // namespace Engine

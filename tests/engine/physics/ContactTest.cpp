@@ -57,10 +57,18 @@ TEST_P(ContactExitTest, FiresWhenTheTouchingBodyGoesAway) {
     ASSERT_EQ(tableRec->Count("CollisionEnter Crate"), 1);
 
     switch (GetParam()) {
-        case Removal::Destroy: Destroy(crate->gameObject()); break;
-        case Removal::Deactivate: crate->gameObject()->SetActive(false); break;
-        case Removal::DisableCollider: crate->GetComponent<BoxCollider>()->SetEnabled(false); break;
-        case Removal::DestroyCollider: Destroy(crate->GetComponent<BoxCollider>()); break;
+        case Removal::Destroy:
+            Destroy(crate->gameObject());
+            break;
+        case Removal::Deactivate:
+            crate->gameObject()->SetActive(false);
+            break;
+        case Removal::DisableCollider:
+            crate->GetComponent<BoxCollider>()->SetEnabled(false);
+            break;
+        case Removal::DestroyCollider:
+            Destroy(crate->GetComponent<BoxCollider>());
+            break;
     }
     Steps(3);
     EXPECT_EQ(tableRec->Count("CollisionExit Crate"), 1);

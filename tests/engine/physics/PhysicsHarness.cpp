@@ -48,14 +48,16 @@ GameObject* PhysicsHarness::Trigger(const std::string& name, Vector3 center, Vec
     return go;
 }
 
-Rigidbody* PhysicsHarness::DynamicBox(const std::string& name, Vector3 center, Vector3 size, float mass, int layer) {
+Rigidbody* PhysicsHarness::DynamicBox(const std::string& name, Vector3 center, Vector3 size, float mass,
+                                      int layer) {
     GameObject* go = StaticBox(name, center, size, layer);
     auto* rb = go->AddComponent<Rigidbody>();
     rb->SetMass(mass);
     return rb;
 }
 
-Rigidbody* PhysicsHarness::Ball(const std::string& name, Vector3 center, float radius, float mass, int layer) {
+Rigidbody* PhysicsHarness::Ball(const std::string& name, Vector3 center, float radius, float mass,
+                                int layer) {
     auto* go = GameObject::Create(name);
     go->layer = layer;
     go->transform()->SetPosition(center);
@@ -81,7 +83,9 @@ ArcadeVehicleController* PhysicsHarness::Vehicle(const std::string& name, Vector
     return v;
 }
 
-GameObject* PhysicsHarness::Ground(int layer) { return StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200}, layer); }
+GameObject* PhysicsHarness::Ground(int layer) {
+    return StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200}, layer);
+}
 
 CallbackRecorder* PhysicsHarness::Record(GameObject* go) {
     auto* r = go->AddComponent<CallbackRecorder>();

@@ -20,8 +20,8 @@ namespace Engine {
 class CallbackRecorder : public Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
-    std::vector<std::string> own;         // this object's lines without the prefix
-    std::vector<Collision> collisions;    // every collision callback's argument, in order
+    std::vector<std::string> own;       // this object's lines without the prefix
+    std::vector<Collision> collisions;  // every collision callback's argument, in order
 
     int Count(std::string_view line) const;
 
@@ -46,7 +46,8 @@ class PhysicsHarness {
 public:
     GameObject* StaticBox(const std::string& name, Vector3 center, Vector3 size, int layer = 0);
     GameObject* Trigger(const std::string& name, Vector3 center, Vector3 size, int layer = 0);
-    Rigidbody* DynamicBox(const std::string& name, Vector3 center, Vector3 size, float mass = 1, int layer = 0);
+    Rigidbody* DynamicBox(const std::string& name, Vector3 center, Vector3 size, float mass = 1,
+                          int layer = 0);
     Rigidbody* Ball(const std::string& name, Vector3 center, float radius, float mass = 1, int layer = 0);
     Rigidbody* KinematicBox(const std::string& name, Vector3 center, Vector3 size, int layer = 0);
     /// A 2 x 1.5 x 4 box truck facing +Z, resting on y = 0 (centre of the box at 0.75).

@@ -108,7 +108,7 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStepAndSkipInactiveCollid
 
 TEST_F(QueryTest, SphereCastFindsWhatTheRayMissesAndIgnoresWhereItStarts) {
     scene.StaticBox("Post", {0.8f, 0, 6}, {1, 1, 1});  // its edge is 0.3 off the ray's line
-    scene.StaticBox("Start", {0, 0, 0}, {1, 1, 1});     // around the cast's origin
+    scene.StaticBox("Start", {0, 0, 0}, {1, 1, 1});    // around the cast's origin
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0.6f}, {0, 0, 1}), hit));
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 20));

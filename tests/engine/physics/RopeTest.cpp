@@ -152,7 +152,7 @@ TEST_F(RopeTest, JointDriveHoldsTheRopeStraightWhileFreeJointsLetItHang) {
     };
     float free = endHeight(0);
     float driven = endHeight(5000);
-    EXPECT_LT(free, 4.6f);     // the loose joint folds down
+    EXPECT_LT(free, 4.6f);  // the loose joint folds down
     EXPECT_GT(driven, free + 0.1f);
 }
 

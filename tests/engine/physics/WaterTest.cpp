@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "PhysicsHarness.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/ParticleCollisionModule.h"
 
 namespace Engine {
