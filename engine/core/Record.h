@@ -33,33 +33,26 @@
 
 #define TAVRICK_RECORD_VISIT_(f) v(#f, f);
 
-#define TAVRICK_RECORD(...)                                   \
+#define TAVRICK_RECORD_BODY_(first, ...)                      \
     template <class TavrickVisitor>                           \
     void VisitFields(TavrickVisitor&& v) {                    \
+        first;                                                \
         TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
     }                                                         \
     template <class TavrickVisitor>                           \
     void VisitFields(TavrickVisitor&& v) const {              \
+        first;                                                \
         TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
     }
 
-#define TAVRICK_RECORD_DERIVED(Base, ...)                     \
-    template <class TavrickVisitor>                           \
-    void VisitFields(TavrickVisitor&& v) {                    \
-        Base::VisitFields(v);                                 \
-        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
-    }                                                         \
-    template <class TavrickVisitor>                           \
-    void VisitFields(TavrickVisitor&& v) const {              \
-        Base::VisitFields(v);                                 \
-        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
-    }
+#define TAVRICK_RECORD(...) TAVRICK_RECORD_BODY_((void)v, __VA_ARGS__)
+#define TAVRICK_RECORD_DERIVED(Base, ...) TAVRICK_RECORD_BODY_(Base::VisitFields(v), __VA_ARGS__)
 
 /// For asset records (classes derived from ScriptableObject): the field list plus the virtual
 /// JSON entry points, so a record reached through its base class reads and writes its own
 /// fields. `Base` is the direct base (ScriptableObject or another asset record).
 #define TAVRICK_ASSET_RECORD(Base, ...)                                                   \
-    TAVRICK_ASSET_RECORD_VISIT_(Base, __VA_ARGS__)                                        \
+    TAVRICK_RECORD_DERIVED(Base, __VA_ARGS__)                                             \
     nlohmann::ordered_json ToJsonValue() const override { return ::Engine::Json::ToValue(*this); } \
     bool OverwriteFromJsonValue(const nlohmann::json& j, std::string* error) override {    \
         return ::Engine::Json::Overwrite(j, *this, error);                                \
@@ -70,18 +63,6 @@
         (void)::Engine::Json::Overwrite(nlohmann::json::parse(ToJsonValue().dump()), *copy, &ignored); \
         copy->name = name;                                                                \
         return copy;                                                                      \
-    }
-
-#define TAVRICK_ASSET_RECORD_VISIT_(Base, ...)                \
-    template <class TavrickVisitor>                           \
-    void VisitFields(TavrickVisitor&& v) {                    \
-        Base::VisitFields(v);                                 \
-        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
-    }                                                         \
-    template <class TavrickVisitor>                           \
-    void VisitFields(TavrickVisitor&& v) const {              \
-        Base::VisitFields(v);                                 \
-        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
     }
 
 namespace Engine {
