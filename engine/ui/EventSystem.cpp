@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <typeinfo>
-#include <unordered_map>
+#include <cstdint>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -25,10 +25,54 @@ namespace {
 
 constexpr float kDoubleClickSeconds = 0.3f;
 
-// World point to a rectangle's local point, as an affine map taken from the transform once.
+// World point to a rectangle's local point, as an affine map: columns and translation.
 struct Affine {
-    Vector3 cx, cy, cz, origin;
+    Vector3 cx{1, 0, 0}, cy{0, 1, 0}, cz{0, 0, 1}, origin;
     Vector3 Apply(Vector3 p) const { return cx * p.x + cy * p.y + cz * p.z + origin; }
+    Vector3 ApplyLinear(Vector3 p) const { return cx * p.x + cy * p.y + cz * p.z; }
+    // this ∘ other: first `other`, then this.
+    Affine Then(const Affine& first) const {
+        return {ApplyLinear(first.cx), ApplyLinear(first.cy), ApplyLinear(first.cz), Apply(first.origin)};
+    }
+    // Columns of the rotation matrix of a unit quaternion.
+    static void Columns(Quaternion q, Vector3& c0, Vector3& c1, Vector3& c2) {
+        float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+        float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        c0 = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+        c1 = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+        c2 = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
+    }
+    // Parent space to the local space of a transform with this local pose; a zero scale maps
+    // to 0 as the transform's own inverse does.
+    static Affine InverseOfLocal(Vector3 t, Quaternion q, Vector3 s) {
+        auto inv = [](float v) { return v != 0.0f ? 1.0f / v : 0.0f; };
+        Vector3 r0, r1, r2;  // rows of the inverse rotation are the columns of the rotation
+        Columns(q, r0, r1, r2);
+        Vector3 is{inv(s.x), inv(s.y), inv(s.z)};
+        // diag(1/s) · Rᵀ, by columns.
+        Affine a{{r0.x * is.x, r1.x * is.y, r2.x * is.z},
+                 {r0.y * is.x, r1.y * is.y, r2.y * is.z},
+                 {r0.z * is.x, r1.z * is.y, r2.z * is.z},
+                 {}};
+        a.origin = -a.ApplyLinear(t);
+        return a;
+    }
+    // Local space of a transform with this local pose to its parent's space.
+    static Affine OfLocal(Vector3 t, Quaternion q, Vector3 s) {
+        Vector3 c0, c1, c2;
+        Columns(q, c0, c1, c2);
+        return {c0 * s.x, c1 * s.y, c2 * s.z, t};
+    }
+    static Affine FromTransform(const Transform* t) {
+        Vector3 o = t->TransformPoint({0, 0, 0});
+        return {t->TransformPoint({1, 0, 0}) - o, t->TransformPoint({0, 1, 0}) - o, t->TransformPoint({0, 0, 1}) - o, o};
+    }
+    static Affine FromTransformInverse(const Transform* t) {
+        Vector3 o = t->InverseTransformPoint({0, 0, 0});
+        return {t->InverseTransformPoint({1, 0, 0}) - o, t->InverseTransformPoint({0, 1, 0}) - o,
+                t->InverseTransformPoint({0, 0, 1}) - o, o};
+    }
 };
 
 struct Entry {
@@ -101,57 +145,144 @@ private:
         screenW_ = Screen::width;
         screenH_ = Screen::height;
         signatures_ = scratch_;
-        entries_.clear();
-        byObject_.clear();
-        for (Graphic* g : ui.graphics) byObject_[g->gameObject()].push_back(g);
+        walked_.clear();
+        walked_.reserve(ui.graphics.size());
+        byObject_.Build(ui.graphics);
+        canvasObjects_.clear();
+        for (Canvas* c : ui.canvases) canvasObjects_.emplace_back(c->gameObject(), c);
         for (const Canvas* c : ui.canvases) {
             if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
             int depth = 0;
-            Walk(c->gameObject(), c, c, depth);
+            const Transform* above = c->transform()->parent();
+            Pose start;
+            if (above) {
+                start.fromWorld = Affine::FromTransformInverse(above);
+                start.toWorld = Affine::FromTransform(above);
+                start.rotation = above->rotation();
+            }
+            Walk(c->gameObject(), {c, IsOverlay(c) ? 0 : 1, c->GetInstanceID(), c->sortingOrder}, depth, start);
         }
-        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        // Top-most first; the entries are sorted by index to keep the large records in place.
+        order_.resize(walked_.size());
+        for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<uint32_t>(i);
+        std::sort(order_.begin(), order_.end(), [this](uint32_t ia, uint32_t ib) {
+            const Entry& a = walked_[ia];
+            const Entry& b = walked_[ib];
             if (a.rank != b.rank) return a.rank < b.rank;
             if (a.sortKey != b.sortKey) return a.sortKey > b.sortKey;
             if (a.rootId != b.rootId) return a.rootId > b.rootId;
             return a.depth > b.depth;
         });
+        entries_.clear();
+        entries_.reserve(order_.size());
+        for (uint32_t i : order_) entries_.push_back(walked_[i]);
     }
 
-    void Walk(GameObject* go, const Canvas* root, const Canvas* nearest, int& depth) {
+    // A parent's world pose during the walk: composed downwards so each rectangle costs one step
+    // instead of a walk up its parents.
+    struct Pose {
+        Affine fromWorld;
+        Affine toWorld;
+        Quaternion rotation;
+    };
+    struct RootInfo {
+        const Canvas* root;
+        int rank;
+        int rootId;
+        int sortKey;  // of the nearest canvas that sorts on its own
+    };
+
+    const Canvas* CanvasOn(const GameObject* go) const {
+        for (const auto& [object, canvas] : canvasObjects_)
+            if (object == go) return canvas;
+        return nullptr;
+    }
+
+    void Walk(GameObject* go, RootInfo info, int& depth, const Pose& parent) {
         if (!go->activeInHierarchy()) return;
-        if (const Canvas* here = go->GetComponent<Canvas>()) {
+        if (const Canvas* here = CanvasOn(go)) {
             // A disabled canvas hides what is below it.
             if (!here->enabled()) return;
-            nearest = here;
+            if (here->overrideSorting) info.sortKey = here->sortingOrder;
         }
-        auto it = byObject_.find(go);
-        if (it != byObject_.end()) {
-            for (Graphic* g : it->second) {
-                RectTransform* rt = g->rectTransform();
-                if (!rt) continue;
-                Entry e;
-                e.graphic = g;
-                e.root = root;
-                e.rank = IsOverlay(root) ? 0 : 1;
-                e.sortKey = nearest->effectiveSortingOrder();
-                e.rootId = root->GetInstanceID();
-                e.depth = depth;
-                Vector3 o = rt->InverseTransformPoint({0, 0, 0});
-                e.toLocal = {rt->InverseTransformPoint({1, 0, 0}) - o, rt->InverseTransformPoint({0, 1, 0}) - o,
-                             rt->InverseTransformPoint({0, 0, 1}) - o, o};
-                e.normal = rt->rotation() * Vector3::back();
-                e.planeD = -Vector3::Dot(e.normal, rt->position());
-                e.rect = rt->rect();
-                entries_.push_back(e);
-            }
+        const Transform* tr = go->transform();
+        Vector3 lp = tr->localPosition();
+        Quaternion lr = tr->localRotation();
+        Vector3 ls = tr->localScale();
+        Pose pose;
+        pose.fromWorld = Affine::InverseOfLocal(lp, lr, ls).Then(parent.fromWorld);
+        pose.toWorld = parent.toWorld.Then(Affine::OfLocal(lp, lr, ls));
+        pose.rotation = parent.rotation * lr;
+        for (int i = byObject_.Find(go); i >= 0; i = byObject_.Next(i)) {
+            Graphic* g = byObject_.Item(i);
+            RectTransform* rt = g->rectTransform();
+            if (!rt) continue;
+            Entry e;
+            e.graphic = g;
+            e.root = info.root;
+            e.rank = info.rank;
+            e.sortKey = info.sortKey;
+            e.rootId = info.rootId;
+            e.depth = depth;
+            e.toLocal = pose.fromWorld;
+            Vector3 c0, c1, c2;
+            Affine::Columns(pose.rotation, c0, c1, c2);
+            // Facing the viewer, whatever the scale.
+            e.normal = -c2;
+            e.planeD = -Vector3::Dot(e.normal, pose.toWorld.origin);
+            e.rect = rt->rect();
+            walked_.push_back(e);
         }
         ++depth;
         const auto& children = go->Children();
-        for (size_t i = 0; i < children.size(); ++i) Walk(children[i].get(), root, nearest, depth);
+        for (size_t i = 0; i < children.size(); ++i) Walk(children[i].get(), info, depth, pose);
     }
 
+    // Graphics by object: open addressing over reused arrays, so a rebuild allocates nothing
+    // once the arrays have grown.
+    class ObjectIndex {
+    public:
+        void Build(const std::vector<Graphic*>& graphics) {
+            size_t size = 16;
+            while (size < graphics.size() * 2) size *= 2;
+            mask_ = size - 1;
+            keys_.assign(size, nullptr);
+            heads_.assign(size, -1);
+            items_ = graphics;
+            next_.assign(graphics.size(), -1);
+            for (size_t i = 0; i < graphics.size(); ++i) {
+                size_t slot = Slot(graphics[i]->gameObject());
+                keys_[slot] = graphics[i]->gameObject();
+                next_[i] = heads_[slot];
+                heads_[slot] = static_cast<int>(i);
+            }
+        }
+        int Find(const GameObject* go) const {
+            size_t slot = Slot(go);
+            return keys_[slot] == go ? heads_[slot] : -1;
+        }
+        int Next(int i) const { return next_[i]; }
+        Graphic* Item(int i) const { return items_[i]; }
+
+    private:
+        size_t Slot(const GameObject* go) const {
+            size_t h = (reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull;
+            size_t slot = (h >> 16) & mask_;
+            while (keys_[slot] && keys_[slot] != go) slot = (slot + 1) & mask_;
+            return slot;
+        }
+        std::vector<const GameObject*> keys_;
+        std::vector<int> heads_;
+        std::vector<int> next_;
+        std::vector<Graphic*> items_;
+        size_t mask_ = 0;
+    };
+
     std::vector<Entry> entries_;
-    std::unordered_map<GameObject*, std::vector<Graphic*>> byObject_;
+    std::vector<Entry> walked_;
+    std::vector<uint32_t> order_;
+    ObjectIndex byObject_;
+    std::vector<std::pair<const GameObject*, const Canvas*>> canvasObjects_;
     std::vector<CanvasSignature> signatures_;
     std::vector<CanvasSignature> scratch_;
     uint64_t version_ = 0;
