@@ -146,6 +146,10 @@ bool PhysicsWorld::InWorld(const Rigidbody& b) {
     return b.state_->inWorld;
 }
 
+Vector3 PhysicsWorld::BuiltCenterOfMass(const Rigidbody& b) {
+    return b.state_->com;
+}
+
 void PhysicsWorld::AddAnchor(btRigidBody* body) {
     EnsureHook();
     dynamics_->addRigidBody(body, 0, 0);
@@ -271,9 +275,13 @@ void PhysicsWorld::Register(Rigidbody* b) {
     st.pendingDeltaV = {};
     st.pendingAcceleration = {};
     st.hasMovePosition = st.hasMoveRotation = false;
-    // A body that comes back (its object re-activated) starts at rest.
-    st.body->setLinearVelocity(btVector3(0, 0, 0));
-    st.body->setAngularVelocity(btVector3(0, 0, 0));
+    // A body that comes back (its object re-activated) starts at rest; a new one keeps the
+    // velocity its builder gave it.
+    if (st.wasRegistered) {
+        st.body->setLinearVelocity(btVector3(0, 0, 0));
+        st.body->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    st.wasRegistered = true;
     bodies_.push_back(b);
     attachmentsDirty_ = true;
 }

@@ -86,6 +86,7 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> children;  // in compound order
     bool registered = false;
+    bool wasRegistered = false;
     bool inWorld = false;
     bool dirty = true;  // shape, mass or mode changed: rebuild and re-add at the next sync
     size_t signature = 0;
@@ -148,6 +149,8 @@ public:
     void RemoveAnchor(btRigidBody* body);
     /// Whether a body takes part in the simulation now (registered and added).
     static bool InWorld(const Rigidbody& b);
+    /// The centre of mass the body was last built with, in its object's rotated frame.
+    static Vector3 BuiltCenterOfMass(const Rigidbody& b);
 
     /// The live behaviours of an active object, appended in component order.
     static void LiveBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out);

@@ -190,7 +190,7 @@ void Rope::SyncConstraints() {
     // Pivots sit at the link ends, in the bodies' centre-of-mass frames.
     auto endPivot = [&](size_t i, float sign) {
         Rigidbody* rb = bodyOf(i);
-        return ToBt(Vector3(0, 0, sign * st.lengths[i] * 0.5f) - rb->centerOfMass());
+        return ToBt(Vector3(0, 0, sign * st.lengths[i] * 0.5f) - PhysicsWorld::BuiltCenterOfMass(*rb));
     };
     auto ensure = [&](RopeJoint& joint, btRigidBody* a, btRigidBody* b, const btVector3& pa,
                       const btVector3& pb) {
@@ -259,7 +259,6 @@ void Rope::PreStep(float dt) {
         a->activate();
         b->activate();
     }
-    (void)dt;
 }
 
 void Rope::BodyRemoved(Rigidbody* body) {

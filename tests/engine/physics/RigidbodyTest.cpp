@@ -171,6 +171,18 @@ TEST_F(RigidbodyTest, RestingBodySleepsAndWakesOnAPush) {
     EXPECT_FALSE(crate->IsSleeping());
 }
 
+TEST_F(RigidbodyTest, BodyBuiltInAScopeKeepsTheVelocityItWasGiven) {
+    Rigidbody* rb = nullptr;
+    {
+        BuildScope build;
+        rb = scene.Ball("Bomb", {0, 0, 0}, 0.25f);
+        rb->SetUseGravity(false);
+        rb->SetVelocity({0, 0, 4});
+    }
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().z, 4.0f, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, ReactivatedBodyStartsAtRestWhereItsTransformIs) {
     Rigidbody* rb = scene.Ball("Ball", {0, 0, 0}, 0.5f);
     rb->SetUseGravity(false);
