@@ -117,6 +117,11 @@ bool IsOverlay(const Canvas* root) {
 class GraphicIndex {
 public:
     const std::vector<Entry>& Entries() {
+        detail::UISystem& ui = detail::UISystem::Get();
+        // Rectangles as the frame would leave them: canvases on a resized screen, and layouts
+        // built since the last draw (a UI made between frames is hit where it will be drawn).
+        if (Screen::width != screenW_ || Screen::height != screenH_) ui.UpdateCanvases();
+        ui.EnsureLayout();
         if (Stale()) Rebuild();
         return entries_;
     }

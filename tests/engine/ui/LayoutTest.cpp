@@ -6,6 +6,7 @@
 #include "engine/input/SimulatedInput.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -138,6 +139,19 @@ TEST_F(LayoutTest, NestedGroupsAndFittersResolveFromTheInsideOut) {
     EXPECT_FLOAT_EQ(row->rect().width, 34);
     EXPECT_FLOAT_EQ(outer->rect().width, 34);
     EXPECT_NEAR(outer->rect().height, 11.5f, 1e-4f);
+}
+
+TEST_F(LayoutTest, HitTestsSeeLayoutsBuiltSinceTheLastDraw) {
+    RectTransform* column = Panel("column", {200, 400});
+    auto* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->childControlHeight = false;
+    group->childForceExpandHeight = false;
+    RectTransform* first = Panel("first", {0, 100}, column);
+    first->gameObject()->AddComponent<Image>();
+    RectTransform* second = Panel("second", {0, 100}, column);
+    second->gameObject()->AddComponent<Image>();
+    // No frame ran: the second item is hit where the layout puts it (just below the first).
+    EXPECT_EQ(EventSystem::current().Raycast({400, 300 + 200 - 150}).gameObject.Get(), second->gameObject());
 }
 
 class ScrollRectTest : public LayoutTest {
