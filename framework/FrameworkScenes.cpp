@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "framework/EngineServicesInitializer.h"
+#include "framework/GooglePlaySaveStorage.h"
 #include "framework/Loader.h"
 #include "framework/LoaderProgressBar.h"
 #include "framework/LoaderWait.h"
@@ -15,6 +16,8 @@
 #include "framework/NetworkManager.h"
 #include "framework/ProjectEntryPoint.h"
 #include "framework/SaveService.h"
+#include "framework/SceneLoadingHandler.h"
+#include "framework/ScreenUtility.h"
 #include "framework/SplashScreenService.h"
 #include "framework/UserInfoServiceLocal.h"
 
@@ -44,8 +47,10 @@ void BuildLoaderScene(Engine::Scene) {
     LoaderChild(*loaderObject, "NetworkManager")->AddComponent<NetworkManager>();
     LoaderChild(*loaderObject, "SplashScreenService")->AddComponent<SplashScreenService>();
     LoaderChild(*loaderObject, "EngineServicesInitializer")->AddComponent<EngineServicesInitializer>();
-    AddMarker(*loaderObject, "LoaderWait-1", 5.0f);
+    LoaderChild(*loaderObject, "ScreenUtility")->AddComponent<Utils::ScreenUtility>();
+    AddMarker(*loaderObject, "LoaderWait-1", 6.0f);
     // Chunk 2: services that read the save.
+    LoaderChild(*loaderObject, "SceneLoadingHandler")->AddComponent<SceneLoadingHandler>();
     LoaderChild(*loaderObject, "UserInfoService")->AddComponent<UserInfoServiceLocal>();
     AddMarker(*loaderObject, "LoaderWait-2", 5.0f);
 
@@ -60,6 +65,9 @@ void BuildLoaderScene(Engine::Scene) {
 void RegisterFrameworkScenes() {
     Engine::Resources::RegisterPrefab("Storages/LocalSavedStorage",
                                       [](Engine::GameObject& root) { root.AddComponent<Saves::LocalSavedStorage>(); });
+    Engine::Resources::RegisterPrefab("Storages/GooglePlaySaveStorage", [](Engine::GameObject& root) {
+        root.AddComponent<Saves::GooglePlaySaveStorage>()->_loadingTimeout = 5.0f;
+    });
     Engine::Addressables::RegisterPrefab(SplashScreenService::SPLASH_SCREEN_PREFAB_PATH, [](Engine::GameObject& root) {
         root.AddComponent<Engine::Animator>();
         root.AddComponent<SplashScreenView>();
