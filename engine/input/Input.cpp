@@ -64,6 +64,7 @@ void Clear() {
     s.inputString.clear();
     s.acceleration = {};
     s.unknownAxes.clear();
+    Input::simulateMouseWithTouches = true;
     // The engine drops every frame hook on reset; the next use installs ours again.
     s.installed = false;
 }

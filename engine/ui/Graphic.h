@@ -64,6 +64,7 @@ public:
     /// How many times the mesh was rebuilt, for tests.
     int meshRebuildCount() const { return rebuilds_; }
 
+    /// Subclasses that override these call them: they register the graphic for hit tests.
     void OnEnable() override;
     void OnDisable() override;
 

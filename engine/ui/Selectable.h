@@ -38,6 +38,7 @@ public:
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
 
+    /// Subclasses that override these call them.
     void Awake() override;
     void OnDisable() override;
 
