@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Image.h"
 #include "framework/EngineServicesInitializer.h"
 #include "framework/GooglePlaySaveStorage.h"
 #include "framework/Loader.h"
@@ -57,7 +58,9 @@ void BuildLoaderScene(Engine::Scene) {
     Engine::GameObject* entry = Engine::GameObject::Create("ProjectEntryPoint");
     entry->AddComponent<ProjectEntryPoint>()->entryPointObject = loaderObject;
 
-    Engine::GameObject::Create("LoaderProgressBar")->AddComponent<LoaderProgressBar>();
+    Engine::GameObject* bar = Engine::GameObject::Create("LoaderProgressBar");
+    bar->AddComponent<Engine::Image>();
+    bar->AddComponent<LoaderProgressBar>();
 }
 
 }  // namespace

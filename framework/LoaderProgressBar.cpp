@@ -5,29 +5,36 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "framework/Loader.h"
 #include "framework/ServiceLocator.h"
 
 namespace Tavrick {
 
+void LoaderProgressBar::SetFill(float fill) {
+    _fill = fill;
+    if (Engine::Image* image = _progressBar.Get()) image->SetFillAmount(fill);
+}
+
 void LoaderProgressBar::Start() {
+    _progressBar = GetComponent<Engine::Image>();
     if (Loader* loader = ServiceLocator::Get<Loader>())
         _chunkLoaded = loader->ChunkLoadedEvent.Subscribe([this](int step, int total) { OnChunkLoaded(step, total); });
-    _fill = 0.0f;
+    SetFill(0.0f);
     StartCoroutine(FakeProgress(), "FakeProgress");
 }
 
 Engine::Task<void> LoaderProgressBar::FakeProgress() {
     while (_fill < 1.0f) {
         co_await Engine::EndOfFrame();
-        _fill = std::min(1.0f, _fill + _fakePreloadFactor * Engine::Time::unscaledDeltaTime);
+        SetFill(std::min(1.0f, _fill + _fakePreloadFactor * Engine::Time::unscaledDeltaTime));
     }
 }
 
 void LoaderProgressBar::OnChunkLoaded(int step, int total) {
-    if (total <= 0) return;  // no markers: nothing to measure progress against
+    if (total <= 0 || !_progressBar) return;  // no markers: nothing to measure progress against
     float progress = static_cast<float>(std::min(step, total)) / static_cast<float>(total);
-    _fill = std::max(progress, _fill);
+    SetFill(std::max(progress, _fill));
 }
 
 void LoaderCompleteHelper::Awake() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "framework/LoaderProgressBar.h"
 #include "tests/framework/StartupFixture.h"
 
@@ -179,7 +180,9 @@ TEST_F(LoaderTest, ProgressBarFollowsChunksAndCreepsWhileWaiting) {
         AddService(root, "B");
         Marker(root, 0);
     });
-    auto* bar = Engine::GameObject::Create("Bar")->AddComponent<Tavrick::LoaderProgressBar>();
+    Engine::GameObject* barObject = Engine::GameObject::Create("Bar");
+    Engine::Image* image = barObject->AddComponent<Engine::Image>();
+    auto* bar = barObject->AddComponent<Tavrick::LoaderProgressBar>();
     StepSeconds(1.0);
     EXPECT_NEAR(bar->FillAmount(), 0.1f, 0.02f);
     slow->Finish();
@@ -187,8 +190,33 @@ TEST_F(LoaderTest, ProgressBarFollowsChunksAndCreepsWhileWaiting) {
     EXPECT_GE(bar->FillAmount(), 0.5f);
     StepFrames(5);
     EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
     Engine::DestroyImmediate(bar->gameObject());
     (void)loader;
+}
+
+TEST_F(LoaderTest, FirstSceneLoadedAgainLeavesItsEntryObjectInactive) {
+    std::vector<Engine::GameObject*> entries;
+    TestService* second = nullptr;
+    Engine::SceneManager::RegisterScene(0, "Boot", [&](Engine::Scene) {
+        Engine::GameObject* loaderObject = Engine::GameObject::Create("Loader");
+        loaderObject->SetActive(false);
+        loaderObject->AddComponent<Loader>()->_nextSceneAutoLoad = false;
+        second = AddService(*loaderObject, "A");
+        second->gameObject()->SetActive(false);
+        entries.push_back(loaderObject);
+        Engine::GameObject::Create("Entry")->AddComponent<Tavrick::ProjectEntryPoint>()->entryPointObject = loaderObject;
+    });
+    Engine::SceneManager::LoadScene(0);
+    StepFrames(3);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0]->activeSelf());
+    Engine::SceneManager::LoadScene(0);
+    StepFrames(3);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_FALSE(entries[1]->activeSelf());
+    EXPECT_EQ(second->loadCalls, 0);
+    EXPECT_TRUE(entries[0]->activeSelf()) << "the first entry object lives on";
 }
 
 }  // namespace
