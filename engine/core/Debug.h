@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,5 +72,22 @@ private:
 };
 
 const char* LogTypeName(LogType type);
+
+/// Logs an exception that a callback of `target` threw, naming its component and object.
+void ReportCallbackException(const Object* target, const char* what, const char* message);
+
+/// Runs `fn`, a callback of `target`; an exception it throws is logged (see above) instead of
+/// escaping, so the caller's walk goes on.
+template <class F>
+void GuardedCall(const Object* target, const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ReportCallbackException(target, what, e.what());
+    } catch (...) {
+        ReportCallbackException(target, what, "unknown exception");
+    }
+}
+
 
 }  // namespace Engine

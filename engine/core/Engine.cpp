@@ -34,17 +34,8 @@ void ForEachLive(Fn&& fn) {
 void CallUpdates(void (Behaviour::*method)(), const char* what) {
     World& w = World::Get();
     size_t count = w.updateList.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = w.updateList[i];
-        if (!b) continue;
-        try {
-            (b->*method)();
-        } catch (const std::exception& e) {
-            World::ReportException(b, what, e.what());
-        } catch (...) {
-            World::ReportException(b, what, "unknown exception");
-        }
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (Behaviour* b = w.updateList[i]) GuardedCall(b, what, [b, method] { (b->*method)(); });
     w.CompactUpdate();
 }
 

@@ -14,7 +14,7 @@ World& World::Get() {
     return world;
 }
 
-void World::ReportException(const Object* target, const char* what, const char* message) {
+void ReportCallbackException(const Object* target, const char* what, const char* message) {
     std::string text;
     if (const auto* c = dynamic_cast<const Component*>(target)) {
         text = "Exception in " + c->TypeName() + "." + what + " on '" +

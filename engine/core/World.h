@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -68,8 +69,12 @@ public:
     void RunHooks(FramePhase phase);
 
     template <class F>
-    static void SafeCall(Behaviour* b, const char* what, F&& f);
-    static void ReportException(const Object* target, const char* what, const char* message);
+    static void SafeCall(Behaviour* b, const char* what, F&& f) {
+        GuardedCall(b, what, std::forward<F>(f));
+    }
+    static void ReportException(const Object* target, const char* what, const char* message) {
+        ReportCallbackException(target, what, message);
+    }
 
     // --- state --------------------------------------------------------------------------------
     std::map<int, RegisteredScene> registry;
@@ -109,16 +114,5 @@ public:
     Event<Scene> sceneUnloaded;
     Event<Scene, Scene> activeSceneChanged;
 };
-
-template <class F>
-void World::SafeCall(Behaviour* b, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ReportException(b, what, e.what());
-    } catch (...) {
-        ReportException(b, what, "unknown exception");
-    }
-}
 
 }  // namespace Engine

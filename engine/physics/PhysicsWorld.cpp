@@ -760,13 +760,6 @@ void PhysicsWorld::LiveBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& o
         if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->isActiveAndEnabled()) out.emplace_back(b);
 }
 
-void PhysicsWorld::ReportException(Behaviour* b, const char* what, const char* message) {
-    GameObject* go = b->gameObject();
-    Debug::LogException(std::string("Exception in ") + b->TypeName() + "." + what + " on '" +
-                            (go ? go->name : b->name) + "': " + message,
-                        b);
-}
-
 void PhysicsWorld::CollectRecipients(const Side& side, std::vector<Ref<Behaviour>>& out) {
     GameObject* object = side.object.Get();
     LiveBehaviours(object, out);

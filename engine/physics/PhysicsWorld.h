@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -157,15 +158,8 @@ public:
     /// Runs a callback of `b`; an exception is logged with the behaviour and its object.
     template <class F>
     static void Call(Behaviour* b, const char* what, F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            ReportException(b, what, e.what());
-        } catch (...) {
-            ReportException(b, what, "unknown exception");
-        }
+        GuardedCall(b, what, std::forward<F>(f));
     }
-    static void ReportException(Behaviour* b, const char* what, const char* message);
 
     // Used by Bullet's callbacks.
     bool ObjectsMayInteract(const btCollisionObject* a, const btCollisionObject* b) const;
