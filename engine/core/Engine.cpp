@@ -132,10 +132,12 @@ void Reset() {
     Time::Reset();
 }
 
-int AddFrameHook(FramePhase phase, std::function<void()> hook) {
+int AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
     World& w = World::Get();
     int id = w.nextHookId++;
-    w.hooks.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
+    auto at = std::upper_bound(w.hooks.begin(), w.hooks.end(), order,
+                               [](int o, const World::Hook& h) { return o < h.order; });
+    w.hooks.insert(at, {id, phase, order, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 

@@ -37,9 +37,10 @@ void StepFrames(int frames, float deltaTime);
 /// prefab registrations stay. Tests call it between cases.
 void Reset();
 
-/// Adds a per-frame hook for a phase; hooks run in the order added and last until removed or
-/// `Reset`. Engine facilities (input, physics, tweens, web) plug in here.
-int AddFrameHook(FramePhase phase, std::function<void()> hook);
+/// Adds a per-frame hook for a phase; hooks run by `order` (lower first), then in the order
+/// added, and last until removed or `Reset`. Engine facilities (input, physics, tweens, web)
+/// plug in here; scripted drivers that feed a facility use a negative order to run before it.
+int AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
 void RemoveFrameHook(int id);
 /// Runs `fn` when the engine resets, before its objects go; facilities clear their state here.
 void OnReset(std::function<void()> fn);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -389,11 +390,20 @@ void World::ProcessDestroys(bool endOfFrame) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // Index walk: a hook may add hooks (they run from the next frame) or remove itself.
-    size_t count = hooks.size();
-    for (size_t i = 0; i < count && i < hooks.size(); ++i) {
-        if (hooks[i].phase != phase || !hooks[i].fn) continue;
-        std::shared_ptr<std::function<void()>> fn = hooks[i].fn;
+    // Hooks stay sorted by (order, id). Walking by that key rather than by index lets a hook add
+    // or remove hooks (itself included) without a hook running twice or being skipped; hooks
+    // added during the walk wait for the next frame.
+    const int firstNewId = nextHookId;
+    auto before = [](const std::pair<int, int>& key, const Hook& h) {
+        return key.first < h.order || (key.first == h.order && key.second < h.id);
+    };
+    std::pair<int, int> last{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    for (;;) {
+        auto it = std::upper_bound(hooks.begin(), hooks.end(), last, before);
+        if (it == hooks.end()) break;
+        last = {it->order, it->id};
+        if (it->phase != phase || it->id >= firstNewId || !it->fn) continue;
+        std::shared_ptr<std::function<void()>> fn = it->fn;
         try {
             (*fn)();
         } catch (const std::exception& e) {

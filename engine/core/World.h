@@ -100,6 +100,7 @@ public:
     struct Hook {
         int id;
         FramePhase phase;
+        int order;
         // Shared so a running hook survives the list growing or shrinking under it.
         std::shared_ptr<std::function<void()>> fn;
     };

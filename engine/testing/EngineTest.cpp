@@ -60,7 +60,10 @@ bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames, flo
     return done();
 }
 
-void EngineTest::FeedInput(std::function<void()> feed) { AddFrameHook(FramePhase::Input, std::move(feed)); }
+void EngineTest::FeedInput(std::function<void()> feed) {
+    // Before the input facility's own hook, so what a feed sets is read in the same frame.
+    AddFrameHook(FramePhase::Input, std::move(feed), -100);
+}
 
 void EngineTest::RestartPreferences() { PlayerPrefs::Reload(); }
 

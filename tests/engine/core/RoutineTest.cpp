@@ -227,3 +227,25 @@ TEST_F(RoutineTest, HookAddedFromInsideAHookRunsFromTheNextFrame) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(RoutineTest, HooksRunByOrderAndSurviveInsertionsBeforeThem) {
+    std::vector<std::string> calls;
+    int self = 0;
+    AddFrameHook(FramePhase::Input, [&] { calls.push_back("late"); }, 10);
+    self = AddFrameHook(FramePhase::Input, [&] {
+        calls.push_back("normal");
+        AddFrameHook(FramePhase::Input, [&] { calls.push_back("early"); }, -5);
+        RemoveFrameHook(self);
+    });
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"normal", "late"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "late"}));
+}
+
+}  // namespace
+}  // namespace Engine
