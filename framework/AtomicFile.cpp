@@ -58,7 +58,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view text, std::stri
         ::close(fd);
         return fail("write of " + temp + " interrupted");
     }
-    if (::fsync(fd) != 0) {
+    if (::fdatasync(fd) != 0) {
         std::string why = ErrnoText("can't flush", temp);
         ::close(fd);
         return fail(why);

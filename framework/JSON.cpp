@@ -1,13 +1,21 @@
 #include "framework/JSON.h"
 
+#include <array>
 #include <cstdio>
 
 namespace Tavrick::Utils {
 
 namespace {
 
+bool NeedsJsonEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (unsigned char c : text) {
+    size_t run = 0;  // start of the current run of plain bytes, appended in one go
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!NeedsJsonEscape(c)) continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -16,16 +24,14 @@ void AppendEscaped(std::string& out, std::string_view text) {
             case '\t': out += "\\t"; break;
             case '\b': out += "\\b"; break;
             case '\f': out += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            }
         }
     }
+    out.append(text.data() + run, text.size() - run);
 }
 
 bool Write(std::string& out, const Engine::Json::OrderedValue& v, std::string& error) {
@@ -110,19 +116,25 @@ std::optional<std::string> JSON::ConvertToJsonString(const Engine::Json::Ordered
 
 std::string UrlEscape(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size() + text.size() / 2);
+    static const auto kEscape = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = NeedsEscape(static_cast<unsigned char>(c));
+        return table;
+    }();
+    std::string out(text.size() * 3, '\0');
+    char* o = out.data();
     for (unsigned char c : text) {
         if (c == ' ') {
-            out += '+';
-        } else if (NeedsEscape(c)) {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            *o++ = '+';
+        } else if (kEscape[c]) {
+            *o++ = '%';
+            *o++ = kHex[c >> 4];
+            *o++ = kHex[c & 0xF];
         } else {
-            out += static_cast<char>(c);
+            *o++ = static_cast<char>(c);
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 
