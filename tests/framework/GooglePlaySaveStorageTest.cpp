@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "framework/GooglePlayServicesState.h"
+#include "platform/GoogleApiAvailability.h"
 #include "platform/PlayGamesClient.h"
 #include "tests/framework/StartupFixture.h"
 
@@ -135,3 +137,17 @@ TEST_F(GooglePlaySaveStorageTest, DeleteWhileSignedOutCompletesAtOnce) {
 }
 
 }  // namespace
+
+TEST(GooglePlayServicesStateTest, MapsConnectionResults) {
+    using State = Tavrick::Utils::GooglePlayServicesState::PlayServicesState;
+    const std::pair<int, State> cases[] = {{0, State::Available},      {1, State::Service_missing},
+                                           {2, State::UpdateRequired}, {3, State::ServiceDisabled},
+                                           {9, State::Invalid},        {18, State::Updating},
+                                           {7, State::Null}};
+    for (auto [code, state] : cases) {
+        Platform::GoogleApiAvailability::SetResultCode(code);
+        EXPECT_EQ(Tavrick::Utils::GooglePlayServicesState::GetPlayServicesState(), state) << code;
+        EXPECT_EQ(Tavrick::Utils::GooglePlayServicesState::IsAvaliable(), code == 0);
+    }
+    Platform::GoogleApiAvailability::ResetForTests();
+}
