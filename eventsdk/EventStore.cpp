@@ -57,21 +57,31 @@ bool EventStore::InitialiseFileStreams(const std::optional<std::string>& dir, bo
 
 bool EventStore::Push(std::string_view text) {
     std::lock_guard lock(_lock);
+    _scratch.resize(PREFIX_SIZE + text.size());
+    if (!text.empty()) std::memcpy(_scratch.data() + PREFIX_SIZE, text.data(), text.size());
+    return WriteFramed(_scratch.data(), text.size());
+}
+
+bool EventStore::PushFramed(std::string& buffer) {
+    std::lock_guard lock(_lock);
+    if (buffer.size() < PREFIX_SIZE) return false;
+    return WriteFramed(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size() - PREFIX_SIZE);
+}
+
+bool EventStore::WriteFramed(uint8_t* framed, size_t textSize) {
     if (!_initialised || _disposed) {
         Logger::LogError("Event Store not initialised");
         return false;
     }
-    auto n = static_cast<int64_t>(text.size());
+    auto n = static_cast<int64_t>(textSize);
     if (_infs->Length() + n >= MAX_FILE_SIZE_BYTES) return false;
     // Prefix and record in one write.
-    _scratch.resize(4 + text.size());
     auto len = static_cast<uint32_t>(n);
-    _scratch[0] = static_cast<uint8_t>(len);
-    _scratch[1] = static_cast<uint8_t>(len >> 8);
-    _scratch[2] = static_cast<uint8_t>(len >> 16);
-    _scratch[3] = static_cast<uint8_t>(len >> 24);
-    std::memcpy(_scratch.data() + 4, text.data(), text.size());
-    return _infs->Write(_scratch.data(), _scratch.size());
+    framed[0] = static_cast<uint8_t>(len);
+    framed[1] = static_cast<uint8_t>(len >> 8);
+    framed[2] = static_cast<uint8_t>(len >> 16);
+    framed[3] = static_cast<uint8_t>(len >> 24);
+    return _infs->Write(framed, PREFIX_SIZE + textSize);
 }
 
 bool EventStore::Swap() {

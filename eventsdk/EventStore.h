@@ -35,6 +35,11 @@ public:
     /// Appends a record to the in file; false when the store is not initialised or the record
     /// would take the in file to 1 MiB or more.
     [[nodiscard]] bool Push(std::string_view text);
+    /// Bytes a caller leaves free at the start of a buffer for `PushFramed`.
+    static constexpr size_t PREFIX_SIZE = 4;
+    /// As `Push` for the text after the first `PREFIX_SIZE` bytes of `buffer`, which it fills
+    /// with the length: a record built in place goes out in one write without a copy.
+    [[nodiscard]] bool PushFramed(std::string& buffer);
     /// Makes the in file the out file when the out file is empty; whether it did.
     bool Swap();
     /// The records of the out file. A damaged length or record clears the out file and keeps
@@ -48,6 +53,8 @@ public:
 private:
     bool InitialiseFileStreams(const std::optional<std::string>& dir, bool fileBased);
     static void ClearStream(Stream& s);
+    /// Under the lock: writes `framed`, whose first `PREFIX_SIZE` bytes are free for the length.
+    bool WriteFramed(uint8_t* framed, size_t textSize);
 
     static inline std::mutex _lock;
     bool _initialised = false;

@@ -1,5 +1,6 @@
 #include "eventsdk/Json.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -48,22 +49,29 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
     return cp;
 }
 
-bool IsPlain(uint8_t c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+// Characters written as they are: printable ASCII but the quotation mark and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c <= 0x7E; ++c) t[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return t;
+}();
 
 void AppendString(std::string& out, std::string_view s) {
     out.push_back('"');
-    for (size_t i = 0; i < s.size();) {
+    const char* p = s.data();
+    const char* end = p + s.size();
+    while (p < end) {
         // Runs of printable ASCII go in one append; records are mostly such text.
-        size_t run = i;
-        while (run < s.size() && IsPlain(static_cast<uint8_t>(s[run]))) ++run;
-        if (run > i) {
-            out.append(s.data() + i, run - i);
-            i = run;
-            if (i >= s.size()) break;
+        const char* run = p;
+        while (run < end && kPlain[static_cast<uint8_t>(*run)]) ++run;
+        if (run > p) {
+            out.append(p, static_cast<size_t>(run - p));
+            p = run;
+            if (p >= end) break;
         }
-        auto c = static_cast<uint8_t>(s[i]);
+        auto c = static_cast<uint8_t>(*p);
         if (c < 0x80) {
-            ++i;
+            ++p;
             switch (c) {
                 case '"': out += "\\\""; break;
                 case '\\': out += "\\\\"; break;
@@ -76,7 +84,9 @@ void AppendString(std::string& out, std::string_view s) {
             }
             continue;
         }
+        size_t i = static_cast<size_t>(p - s.data());
         uint32_t cp = NextCodePoint(s, i);
+        p = s.data() + i;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             AppendUnit(out, 0xD800 + (cp >> 10));
@@ -88,48 +98,67 @@ void AppendString(std::string& out, std::string_view s) {
     out.push_back('"');
 }
 
-// Lays out the shortest digits as the invariant culture's round-trip text does: plain
-// notation for decimal exponents from -5 to 14, else "d.dddE+XX".
-template <class F>
-std::string Format(F v) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
-    bool negative = !sci.empty() && sci[0] == '-';
-    if (negative) sci.remove_prefix(1);
-    size_t e = sci.find('e');
-    std::string digits;
-    for (char ch : sci.substr(0, e))
-        if (ch != '.') digits.push_back(ch);
-    int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string out = negative ? "-" : "";
-    if (digits == "0") return out + "0";
-    if (exponent >= 15 || exponent < -5) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        out += exponent < 0 ? "E-" : "E+";
-        int a = std::abs(exponent);
-        if (a < 10) out.push_back('0');
-        out += std::to_string(a);
-        return out;
-    }
-    if (exponent < 0) {
-        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
-        out += digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
-    } else {
-        out += digits.substr(0, static_cast<size_t>(exponent) + 1) + "." + digits.substr(static_cast<size_t>(exponent) + 1);
-    }
-    return out;
-}
-
 template <class I>
 void AppendInt(std::string& out, I v) {
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, res.ptr);
+}
+
+// Lays out the shortest digits as the invariant culture's round-trip text does: plain
+// notation for decimal exponents from -5 to 14, else "d.dddE+XX". Works in place: a record
+// holds several numbers and temporary strings showed in its cost.
+template <class F>
+void AppendFormatted(std::string& out, F v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const char* p = buf;
+    const char* end = res.ptr;
+    if (p < end && *p == '-') {
+        out.push_back('-');
+        ++p;
+    }
+    char digits[40];
+    size_t n = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    int exponent = 0;
+    bool negativeExponent = false;
+    if (p < end) ++p;  // the 'e'
+    if (p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent) exponent = -exponent;
+    while (n > 1 && digits[n - 1] == '0') --n;
+
+    if (n == 1 && digits[0] == '0') {
+        out.push_back('0');
+        return;
+    }
+    if (exponent >= 15 || exponent < -5) {
+        out.push_back(digits[0]);
+        if (n > 1) {
+            out.push_back('.');
+            out.append(digits + 1, n - 1);
+        }
+        out += exponent < 0 ? "E-" : "E+";
+        int a = std::abs(exponent);
+        if (a < 10) out.push_back('0');
+        AppendInt(out, a);
+        return;
+    }
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(digits, n);
+    } else if (static_cast<size_t>(exponent) + 1 >= n) {
+        out.append(digits, n);
+        out.append(static_cast<size_t>(exponent) + 1 - n, '0');
+    } else {
+        size_t whole = static_cast<size_t>(exponent) + 1;
+        out.append(digits, whole);
+        out.push_back('.');
+        out.append(digits + whole, n - whole);
+    }
 }
 
 bool Write(const Value& value, std::string& out, int depth, std::string* error) {
@@ -148,12 +177,14 @@ bool Write(const Value& value, std::string& out, int depth, std::string* error) 
         case 6: AppendInt(out, static_cast<unsigned>(std::get<uint8_t>(s))); return true;
         case 7: {
             float f = std::get<float>(s);
-            out += std::isfinite(f) ? Json::FormatFloat(f) : "null";
+            if (std::isfinite(f)) AppendFormatted(out, f);
+            else out += "null";
             return true;
         }
         case 8: {
             double d = std::get<double>(s);
-            out += std::isfinite(d) ? Json::FormatDouble(d) : "null";
+            if (std::isfinite(d)) AppendFormatted(out, d);
+            else out += "null";
             return true;
         }
         case 9: AppendString(out, std::string_view(&std::get<char>(s), 1)); return true;
@@ -354,11 +385,20 @@ std::optional<std::string> Json::Serialize(const Value& value, std::string* erro
     return out;
 }
 
-bool Json::SerializeTo(const Value& value, std::string& out, std::string* error) {
+bool Json::SerializeTo(const Value& value, std::string& out, std::string* error, int depth) {
     size_t mark = out.size();
-    if (Write(value, out, 0, error)) return true;
+    if (Write(value, out, depth, error)) return true;
     out.resize(mark);
     return false;
+}
+
+void Json::AppendString(std::string& out, std::string_view text) { TavrickDL::AppendString(out, text); }
+
+void Json::AppendInt(std::string& out, int64_t v) { TavrickDL::AppendInt(out, v); }
+
+void Json::AppendDouble(std::string& out, double v) {
+    if (std::isfinite(v)) AppendFormatted(out, v);
+    else out += "null";
 }
 
 std::optional<Value> Json::Deserialize(std::string_view text) {
@@ -370,8 +410,16 @@ std::optional<Value> Json::Deserialize(std::string_view text) {
     return v;
 }
 
-std::string Json::FormatDouble(double v) { return Format(v); }
+std::string Json::FormatDouble(double v) {
+    std::string out;
+    AppendFormatted(out, v);
+    return out;
+}
 
-std::string Json::FormatFloat(float v) { return Format(v); }
+std::string Json::FormatFloat(float v) {
+    std::string out;
+    AppendFormatted(out, v);
+    return out;
+}
 
 }  // namespace TavrickDL

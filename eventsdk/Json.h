@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,16 @@ public:
     /// The text of `value`; nothing, with the reason in `error`, when the value nests deeper
     /// than `kMaxDepth` (as a map that contains itself does).
     static std::optional<std::string> Serialize(const Value& value, std::string* error = nullptr);
-    /// Appends the text of `value` to `out`; false (and `out` unchanged) on failure.
-    static bool SerializeTo(const Value& value, std::string& out, std::string* error = nullptr);
+    /// Appends the text of `value` to `out`; false (and `out` unchanged) on failure. A value
+    /// written inside a document its caller lays out stands `depth` levels deep, which counts
+    /// against `kMaxDepth`.
+    static bool SerializeTo(const Value& value, std::string& out, std::string* error = nullptr, int depth = 0);
+
+    /// Pieces for writers that lay out an object themselves, in the texts `Serialize` gives.
+    static void AppendString(std::string& out, std::string_view text);
+    static void AppendInt(std::string& out, int64_t v);
+    /// Non-finite values as null.
+    static void AppendDouble(std::string& out, double v);
 
     /// Reads a JSON document: objects become maps, arrays lists, whole numbers 64-bit integers
     /// and other numbers doubles. Malformed text gives nothing.

@@ -1,11 +1,13 @@
 #include "eventsdk/TRDImpl.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/util/Guid.h"
+#include "engine/util/SecureRandom.h"
 #include "eventsdk/ClientInfo.h"
 #include "eventsdk/Json.h"
 #include "eventsdk/Logger.h"
@@ -25,20 +27,92 @@ std::string PersistentPath(std::string_view pattern) {
     return out;
 }
 
-// Milliseconds from the session date stored under `key` to now; 0 when there is none.
-double MillisecondsSince(std::string_view key, const Engine::DateTime& now) {
-    if (!PlayerPrefs::HasKey(key)) return 0.0;
-    auto then = Utils::ParseTimestamp(PlayerPrefs::GetString(key));
+// The text under `key`, nothing when the key is absent. A record reads several preferences,
+// so the usual case takes one look-up: the stand-in default is only taken for absence after a
+// second look confirms it (the key might hold that very text, or a number).
+std::optional<std::string> StoredText(std::string_view key) {
+    static constexpr std::string_view kAbsent = "\x01<absent>";
+    std::string text = PlayerPrefs::GetString(key, kAbsent);
+    if (text != kAbsent) return text;
+    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
+    return PlayerPrefs::GetString(key);
+}
+
+// Milliseconds from a stored session date to now; 0 when there is none or it does not parse.
+double MillisecondsSince(const std::optional<Engine::DateTime>& then, const Engine::DateTime& now) {
     return then ? (now - *then).TotalMilliseconds() : 0.0;
 }
 
-// Record members are all distinct, so they are appended without a lookup.
-void SetIfPresent(ParamMap& map, std::string_view key, const std::string& value) {
-    if (!value.empty()) map.Append(key, Value(value));
+// Appends ,"key": and the text; `key` is one of the record's own names, which need no escaping.
+void AppendMember(std::string& out, std::string_view key, std::string_view text) {
+    out += ",\"";
+    out += key;
+    out += "\":";
+    Json::AppendString(out, text);
 }
-void SetIfPresent(ParamMap& map, std::string_view key, const std::optional<std::string>& value) {
-    if (value && !value->empty()) map.Append(key, Value(*value));
+void AppendIfPresent(std::string& out, std::string_view key, const std::string& value) {
+    if (!value.empty()) AppendMember(out, key, value);
 }
+void AppendIfPresent(std::string& out, std::string_view key, const std::optional<std::string>& value) {
+    if (value && !value->empty()) AppendMember(out, key, *value);
+}
+
+// The members taken from the device's facts, which stay the same for the whole process, are
+// written once: "sdkVersion" to "manufacturer" before the facade's platform, and
+// "operatingSystem" with "userLanguage" after it.
+struct DeviceMembers {
+    std::optional<int> timezoneOffset;
+    std::string beforePlatform;
+    std::string afterPlatform;
+};
+
+const DeviceMembers& Device() {
+    static const DeviceMembers members = [] {
+        DeviceMembers d;
+        if (const std::string& tz = ClientInfo::TimezoneOffset(); !tz.empty()) d.timezoneOffset = std::atoi(tz.c_str());
+        AppendMember(d.beforePlatform, "sdkVersion", Settings::SDK_VERSION);
+        AppendIfPresent(d.beforePlatform, "deviceName", ClientInfo::DeviceName());
+        AppendIfPresent(d.beforePlatform, "hardwareVersion", ClientInfo::DeviceModel());
+        AppendIfPresent(d.beforePlatform, "deviceType", ClientInfo::DeviceType());
+        AppendIfPresent(d.beforePlatform, "operatingSystemVersion", ClientInfo::OperatingSystemVersion());
+        AppendIfPresent(d.beforePlatform, "manufacturer", ClientInfo::Manufacturer());
+        AppendIfPresent(d.afterPlatform, "operatingSystem", ClientInfo::OperatingSystem());
+        AppendIfPresent(d.afterPlatform, "userLanguage", ClientInfo::LanguageCode());
+        return d;
+    }();
+    return members;
+}
+
+// Event ids are version-4 GUIDs as `Engine::Guid::NewGuid` makes them, but each call to the
+// secure generator has a fixed cost that showed in every record, so its bytes come in blocks.
+class EventIdSource {
+public:
+    void AppendQuoted(std::string& out) {
+        // A failed fill has logged and zeroed the block: this id is all zero, as a GUID made
+        // from a failed fill is, and the next id asks the generator again.
+        if (used == pool.size() && Engine::SecureRandom::Fill(pool)) used = 0;
+        std::array<uint8_t, kIdBytes> b{};
+        if (used < pool.size()) {
+            std::memcpy(b.data(), pool.data() + used, kIdBytes);
+            used += kIdBytes;
+        }
+        b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
+        b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
+        static constexpr char digits[] = "0123456789abcdef";
+        out.push_back('"');
+        for (size_t i = 0; i < kIdBytes; ++i) {
+            if (i == 4 || i == 6 || i == 8 || i == 10) out.push_back('-');
+            out.push_back(digits[b[i] >> 4]);
+            out.push_back(digits[b[i] & 0x0F]);
+        }
+        out.push_back('"');
+    }
+
+private:
+    static constexpr size_t kIdBytes = 16;
+    std::array<uint8_t, kIdBytes * 128> pool{};
+    size_t used = pool.size();
+};
 
 // A payload value as a 64-bit integer: whole numbers as they are, texts parsed.
 int64_t ToLong(const Value& v) {
@@ -141,51 +215,92 @@ void TRDImpl::StopSDK() {
     retryAttempts = 0;
 }
 
-std::optional<std::string> TRDImpl::BuildRecord(const GameEventBase& gameEvent, std::string* error) {
+const std::optional<Engine::DateTime>& TRDImpl::ParsedDate::Parse(const std::string& stored) {
+    // Starts as "" and nothing, which is what "" parses to.
+    if (stored != text) {
+        text = stored;
+        value = Utils::ParseTimestamp(stored);
+    }
+    return value;
+}
+
+bool TRDImpl::WriteRecord(const GameEventBase& gameEvent, std::string& out, std::string* error) {
+    // Written straight as text, member by member in the record's order: building a map of the
+    // record first cost more than everything else together.
     const TRD& t = trd;
     const Engine::DateTime now = Engine::Clock::UtcNow();
-    const std::optional<std::string> firstSession =
-        PlayerPrefs::HasKey(TRD::PF_KEY_FIRST_SESSION) ? std::optional(PlayerPrefs::GetString(TRD::PF_KEY_FIRST_SESSION))
-                                                       : std::nullopt;
+    const std::optional<std::string> firstSession = StoredText(TRD::PF_KEY_FIRST_SESSION);
+    // The number is taken even when the record then fails to serialise.
+    const int eventNumber = ++trd.EventNumber;
 
-    auto record = gameEvent.AsDictionary();
-    ParamMap& r = *record;
-    r.reserve(28);
-    if (const Value* params = r.Find("eventParams"))
-        if (auto map = params->As<MapPtr>()) {
-            (*map)->Set("platform", Value(t.Platform));
-            (*map)->Set("sdkVersion", Value(Settings::SDK_VERSION));
+    out += "{\"eventName\":";
+    Json::AppendString(out, gameEvent.Name());
+    // The parameters as they are, with "platform" and "sdkVersion" set: in place of the first
+    // parameter of that name, else after the others.
+    out += ",\"eventParams\":{";
+    bool first = true, hasPlatform = false, hasSdkVersion = false;
+    for (const auto& [key, value] : *gameEvent.parameters.AsDictionary()) {
+        if (!first) out.push_back(',');
+        first = false;
+        Json::AppendString(out, key);
+        out.push_back(':');
+        if (!hasPlatform && key == "platform") {
+            hasPlatform = true;
+            Json::AppendString(out, t.Platform);
+        } else if (!hasSdkVersion && key == "sdkVersion") {
+            hasSdkVersion = true;
+            Json::AppendString(out, Settings::SDK_VERSION);
+        } else if (!Json::SerializeTo(value, out, error, 2)) {  // inside the record and its parameters
+            return false;
         }
-    r.Append("userID", Value(t.UserID()));
-    r.Append("sessionID", t.SessionID.empty() ? Value() : Value(t.SessionID));
-    r.Append("eventUUID", Value(Engine::Guid::NewGuid().ToString()));
-    r.Append("eventNumber", Value(++trd.EventNumber));
-    SetIfPresent(r, "deviceID", t.DeviceID);
-    SetIfPresent(r, "gameDeviceID", t.GameDeviceID);
-    SetIfPresent(r, "externalID", t.ExternalID);
-    SetIfPresent(r, "advertisingID", t.AdvertisingID);
-    SetIfPresent(r, "gameNetwork", t.GameNetwork);
-    SetIfPresent(r, "clientVersion", t.ClientVersion);
-    SetIfPresent(r, "eventTimestamp", GetCurrentTimestamp());
-    if (const std::string& tz = ClientInfo::TimezoneOffset(); !tz.empty()) r.Append("timezoneOffset", Value(std::atoi(tz.c_str())));
-    r.Append("timeSinceFirstSession", Value(MillisecondsSince(TRD::PF_KEY_FIRST_SESSION, now)));
-    r.Append("timeSinceLastSession", Value(MillisecondsSince(TRD::PF_KEY_LAST_SESSION, now)));
-    r.Append("sdkVersion", Value(Settings::SDK_VERSION));
-    SetIfPresent(r, "deviceName", ClientInfo::DeviceName());
-    SetIfPresent(r, "hardwareVersion", ClientInfo::DeviceModel());
-    SetIfPresent(r, "deviceType", ClientInfo::DeviceType());
-    SetIfPresent(r, "operatingSystemVersion", ClientInfo::OperatingSystemVersion());
-    SetIfPresent(r, "manufacturer", ClientInfo::Manufacturer());
-    SetIfPresent(r, "platform", t.Platform);
-    SetIfPresent(r, "operatingSystem", ClientInfo::OperatingSystem());
-    SetIfPresent(r, "userLanguage", ClientInfo::LanguageCode());
-    SetIfPresent(r, "gameLanguage", t.GameLanguage);
-    if (firstSession) r.Append("pr_install_date", Value(firstSession->substr(0, firstSession->find(' '))));
-    SetIfPresent(r, "vendor", t.Vendor);
+    }
+    if (!hasPlatform) {
+        if (!first) out.push_back(',');
+        first = false;
+        out += "\"platform\":";
+        Json::AppendString(out, t.Platform);
+    }
+    if (!hasSdkVersion) {
+        if (!first) out.push_back(',');
+        out += "\"sdkVersion\":";
+        Json::AppendString(out, Settings::SDK_VERSION);
+    }
+    out.push_back('}');
 
-    recordBuffer.clear();
-    if (!Json::SerializeTo(Value(record), recordBuffer, error)) return std::nullopt;
-    return recordBuffer;
+    if (auto id = t.UserID()) AppendMember(out, "userID", *id);
+    else out += ",\"userID\":null";
+    if (t.SessionID.empty()) out += ",\"sessionID\":null";
+    else AppendMember(out, "sessionID", t.SessionID);
+    thread_local EventIdSource eventIds;
+    out += ",\"eventUUID\":";
+    eventIds.AppendQuoted(out);
+    out += ",\"eventNumber\":";
+    Json::AppendInt(out, eventNumber);
+    AppendIfPresent(out, "deviceID", t.DeviceID);
+    AppendIfPresent(out, "gameDeviceID", t.GameDeviceID);
+    AppendIfPresent(out, "externalID", t.ExternalID);
+    AppendIfPresent(out, "advertisingID", t.AdvertisingID);
+    AppendIfPresent(out, "gameNetwork", t.GameNetwork);
+    AppendIfPresent(out, "clientVersion", t.ClientVersion);
+    AppendIfPresent(out, "eventTimestamp", GetCurrentTimestamp());
+    const DeviceMembers& device = Device();
+    if (device.timezoneOffset) {
+        out += ",\"timezoneOffset\":";
+        Json::AppendInt(out, *device.timezoneOffset);
+    }
+    out += ",\"timeSinceFirstSession\":";
+    Json::AppendDouble(out, firstSession ? MillisecondsSince(firstSessionDate.Parse(*firstSession), now) : 0.0);
+    out += ",\"timeSinceLastSession\":";
+    const std::optional<std::string> lastSession = StoredText(TRD::PF_KEY_LAST_SESSION);
+    Json::AppendDouble(out, lastSession ? MillisecondsSince(lastSessionDate.Parse(*lastSession), now) : 0.0);
+    out += device.beforePlatform;
+    AppendIfPresent(out, "platform", t.Platform);
+    out += device.afterPlatform;
+    AppendIfPresent(out, "gameLanguage", t.GameLanguage);
+    if (firstSession) AppendMember(out, "pr_install_date", std::string_view(*firstSession).substr(0, firstSession->find(' ')));
+    AppendIfPresent(out, "vendor", t.Vendor);
+    out.push_back('}');
+    return true;
 }
 
 EventAction TRDImpl::RecordEvent(const GameEventBase& gameEvent) {
@@ -197,8 +312,10 @@ EventAction TRDImpl::RecordEvent(const GameEventBase& gameEvent) {
     // The failed check of the builder was logged already.
     if (!gameEvent.IsValid()) return EventAction::CreateEmpty(shared);
     std::string error;
-    if (auto text = BuildRecord(gameEvent, &error)) {
-        if (!eventStore->Push(*text)) Logger::LogWarning("Event store full, dropping '" + gameEvent.Name() + "' event.");
+    // The record is built after room for the store's length prefix, so it is pushed as it is.
+    recordBuffer.assign(EventStore::PREFIX_SIZE, '\0');
+    if (WriteRecord(gameEvent, recordBuffer, &error)) {
+        if (!eventStore->PushFramed(recordBuffer)) Logger::LogWarning("Event store full, dropping '" + gameEvent.Name() + "' event.");
     } else {
         Logger::LogWarning("Unable to generate JSON for '" + gameEvent.Name() + "' event. " + error);
     }

@@ -49,8 +49,9 @@ public:
 private:
     Engine::Task<void> UploadRoutine(std::shared_ptr<TRDBase> self);
     void TriggerDefaultEvents(bool isNewPlayer);
-    /// The record of an event as JSON; nothing when it cannot be written.
-    std::optional<std::string> BuildRecord(const GameEventBase& gameEvent, std::string* error);
+    /// Appends the record of an event as JSON to `out`; false, with the reason in `error`, when
+    /// it cannot be written (`out` then holds a part of it).
+    bool WriteRecord(const GameEventBase& gameEvent, std::string& out, std::string* error);
 
     std::unique_ptr<EventStore> eventStore;
     std::unique_ptr<ActionStore> actionStore;
@@ -70,6 +71,15 @@ private:
     int retryAttempts = 0;
     Engine::RoutineHandle uploadRoutine;
     std::string recordBuffer;
+    /// A session date's text as last read and its parsed value: records read the dates every
+    /// time, but they change once a session.
+    struct ParsedDate {
+        std::string text;
+        std::optional<Engine::DateTime> value;
+        const std::optional<Engine::DateTime>& Parse(const std::string& stored);
+    };
+    ParsedDate firstSessionDate;
+    ParsedDate lastSessionDate;
 };
 
 }  // namespace TavrickDL

@@ -84,10 +84,32 @@ std::unique_ptr<Stream> Utils::OpenStream(const std::optional<std::string>& path
 }
 
 std::string Utils::FormatTimestamp(const Engine::DateTime& t) {
+    int year = t.Year(), month = t.Month(), day = t.Day(), hour = t.Hour(), minute = t.Minute(), second = t.Second();
+    int ms = t.Millisecond();
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.Year(), t.Month(), t.Day(), t.Hour(),
-                  t.Minute(), t.Second(), t.Millisecond());
-    return buf;
+    // Every record is stamped, so the usual case skips printf's format parsing; a date out of
+    // the calendar's range (from a custom clock) keeps printf's text.
+    if (year < 1 || year > 9999 || hour < 0 || minute < 0 || second < 0 || ms < 0) {
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute, second, ms);
+        return buf;
+    }
+    auto put = [&buf](size_t at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10) buf[at + static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(0, year, 4);
+    buf[4] = '-';
+    put(5, month, 2);
+    buf[7] = '-';
+    put(8, day, 2);
+    buf[10] = ' ';
+    put(11, hour, 2);
+    buf[13] = ':';
+    put(14, minute, 2);
+    buf[16] = ':';
+    put(17, second, 2);
+    buf[19] = '.';
+    put(20, ms, 3);
+    return std::string(buf, 23);
 }
 
 std::optional<Engine::DateTime> Utils::ParseTimestamp(std::string_view text) {

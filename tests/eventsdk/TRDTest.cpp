@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Clock.h"
@@ -105,9 +106,9 @@ protected:
         t->Upload();
         ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
     }
-    /// The records waiting in the in file, taken out of the store; each event id is checked
-    /// and replaced by "<uuid>" so the texts compare whole.
-    std::vector<std::string> TakeStored(TRD* t) {
+    /// The records waiting in the in file, taken out of the store; each event id is checked,
+    /// added to `ids` when given, and replaced by "<uuid>" so the texts compare whole.
+    std::vector<std::string> TakeStored(TRD* t, std::vector<std::string>* ids = nullptr) {
         EventStore& store = const_cast<TRDImpl*>(dynamic_cast<const TRDImpl*>(t->Implementation()))->Store();
         store.Swap();
         std::vector<std::string> records = store.Read();
@@ -119,6 +120,7 @@ protected:
             at += key.size();
             auto id = Engine::Guid::TryParse(r.substr(at, 36));
             EXPECT_TRUE(id && r[at + 14] == '4') << r;
+            if (ids) ids->push_back(r.substr(at, 36));
             r.replace(at, 36, "<uuid>");
         }
         return records;
@@ -316,6 +318,54 @@ TEST_F(TRDTest, ARecordNestedBeyondTheWriterLimitIsDroppedWithAWarning) {
     auto after = TakeStored(t);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(after[0].find(R"("eventNumber":4,)"), std::string::npos) << after[0];
+}
+
+TEST_F(TRDTest, SessionDatesAreReadAsStoredAtEachRecord) {
+    defaultEvents = false;
+    TRD* t = Start();  // the clock stands at 2026-01-01 12:00:00.000
+    struct Case {
+        std::optional<std::string> first;  // "#" stores a number under the key instead
+        std::optional<std::string> last;
+        std::string expected;  // the members from "timeSinceFirstSession" on, in part
+        bool installDate;
+    };
+    const Case cases[] = {
+        {"2025-12-31 12:00:00.000", "2026-01-01 11:59:59.000",
+         R"("timeSinceFirstSession":86400000,"timeSinceLastSession":1000,)", true},
+        // A date changed between records is read anew.
+        {"2025-12-31 12:00:00.000", "2026-01-01 11:59:58.000", R"("timeSinceLastSession":2000,)", true},
+        {"not a date", std::nullopt, R"("timeSinceFirstSession":0,"timeSinceLastSession":0,)", true},
+        {"#", "2026-01-01 11:59:59.000", R"("timeSinceFirstSession":0,"timeSinceLastSession":1000,)", true},
+        {std::nullopt, std::nullopt, R"("timeSinceFirstSession":0,"timeSinceLastSession":0,)", false},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefs::DeleteKey("TRDSDK_FIRST_SESSION");
+        PlayerPrefs::DeleteKey("TRDSDK_LAST_SESSION");
+        if (c.first == "#") PlayerPrefs::SetInt("TRDSDK_FIRST_SESSION", 5);
+        else if (c.first) PlayerPrefs::SetString("TRDSDK_FIRST_SESSION", *c.first);
+        if (c.last) PlayerPrefs::SetString("TRDSDK_LAST_SESSION", *c.last);
+        t->RecordEvent("dated").Run();
+        auto records = TakeStored(t);
+        ASSERT_EQ(records.size(), 1u);
+        const std::string& r = records[0];
+        std::string label = c.first.value_or("(none)");
+        EXPECT_NE(r.find(c.expected), std::string::npos) << label << ": " << r;
+        // The install date is the stored text up to its first blank, whatever it holds.
+        std::string install = !c.first ? "" : *c.first == "#" ? "" : c.first->substr(0, c.first->find(' '));
+        EXPECT_EQ(r.find(R"("pr_install_date":")" + install + "\"") != std::string::npos, c.installDate) << label << ": " << r;
+    }
+}
+
+TEST_F(TRDTest, EveryRecordGetsAFreshEventId) {
+    defaultEvents = false;
+    TRD* t = Start();
+    for (int i = 0; i < 300; ++i) t->RecordEvent("many");
+    std::vector<std::string> ids;
+    EXPECT_EQ(TakeStored(t, &ids).size(), 300u);
+    ASSERT_EQ(ids.size(), 300u);
+    for (const std::string& id : ids) EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos) << id;
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 }
 
 TEST_F(TRDTest, UploadTable) {
