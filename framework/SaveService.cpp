@@ -270,21 +270,8 @@ void SaveService::InvokedSave() {
     _pendingWrite.Stop();
     if (_saveDeleted) return;
 
-    Engine::Json::OrderedValue document = Engine::Json::OrderedValue::object();
-    for (const auto& [key, record] : _savedObjects) {
-        Engine::Json::OrderedValue member = Engine::Json::OrderedValue::object();
-        member[key] = SaveKeyToJson(record);
-        document[key] = std::move(member);
-    }
-    for (auto& ref : saveables) {
-        ISaveable* saveable = ref.Get();
-        if (!saveable) continue;
-        std::string id = saveable->SaveId();
-        if (document.contains(id)) continue;
-        document[id] = saveable->Save();
-    }
     std::string error;
-    std::optional<std::string> text = Utils::JSON::ConvertToJsonString(document, false, &error);
+    std::optional<std::string> text = BuildDocumentText(_savedObjects, saveables, &error);
     if (!text) {
         Engine::Debug::LogException("SaveService: InvokedSave failed - " + error, this);
         return;
@@ -292,6 +279,25 @@ void SaveService::InvokedSave() {
     OnDebug.Invoke("SaveService: Save data = " + *text);
     for (auto& storage : _storages)
         if (storage && storage->IsSynchronize) storage->Save(*text);
+}
+
+std::optional<std::string> SaveService::BuildDocumentText(
+    const std::vector<std::pair<std::string, SaveRecord>>& records, const std::vector<Engine::Ref<ISaveable>>& saveables,
+    std::string* error) {
+    Engine::Json::OrderedValue document = Engine::Json::OrderedValue::object();
+    for (const auto& [key, record] : records) {
+        Engine::Json::OrderedValue member = Engine::Json::OrderedValue::object();
+        member[key] = Utils::UrlEscape(record.ToJson());
+        document[key] = std::move(member);
+    }
+    for (const auto& ref : saveables) {
+        ISaveable* saveable = ref.Get();
+        if (!saveable) continue;
+        std::string id = saveable->SaveId();
+        if (document.contains(id)) continue;
+        document[id] = saveable->Save();
+    }
+    return Utils::JSON::ConvertToJsonString(document, false, error);
 }
 
 void SaveService::FlushPendingSave() {

@@ -51,6 +51,11 @@ public:
     /// The storages created at load, in configuration order, and the one reads come from.
     const std::vector<Engine::Ref<BaseStorage>>& Storages() const { return _storages; }
     BaseStorage* CurrentStorage() const { return _currentStorage.Get(); }
+    /// The whole document: every record under its key in order, then each saveable whose id is
+    /// not yet a member. Nothing (the reason in `error`) when a value cannot be written.
+    static std::optional<std::string> BuildDocumentText(const std::vector<std::pair<std::string, SaveRecord>>& records,
+                                                        const std::vector<Engine::Ref<ISaveable>>& saveables,
+                                                        std::string* error);
     /// The progress value at `currencyKey` ("member/array/index") of a document; 0 on any problem.
     static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey);
 
