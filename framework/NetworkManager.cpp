@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 
 namespace Tavrick {
 
@@ -20,7 +21,14 @@ void NetworkManager::Load() {
 }
 
 Engine::Task<void> NetworkManager::WaitForNetwork() {
-    while (!IsReachable()) co_await Engine::WaitForSecondsRealtime(kPollInterval);
+    const double giveUpAt = Engine::Time::realtimeSinceStartup + _blockTimeLimit;
+    while (!IsReachable()) {
+        if (Engine::Time::realtimeSinceStartup >= giveUpAt) {
+            Engine::Debug::LogWarning("NetworkManager: still no network, loading goes on without it", this);
+            break;
+        }
+        co_await Engine::WaitForSecondsRealtime(kPollInterval);
+    }
     ServiceLoadingComplete();
 }
 

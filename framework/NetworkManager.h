@@ -16,8 +16,11 @@ class NetworkManager : public Service, public INetworkManager {
 public:
     static constexpr float kPollInterval = 1.0f;
 
-    /// Loading waits for a network (scene data).
+    /// Loading waits for a network (scene data)...
     bool _blockLoadingWithoutInternet = false;
+    /// ...for at most this many seconds of real time: a start-up service that never reports
+    /// loaded would hold back every save of the session.
+    float _blockTimeLimit = 30.0f;
     /// The scene's reaction to a missing network.
     Engine::Event<> NoNetworkOnCheck;
 

@@ -72,6 +72,19 @@ TEST_F(StartupServicesTest, BlockingNetworkLoadWaitsForTheNetworkInRealTime) {
     EXPECT_EQ(reactions, 1);
 }
 
+TEST_F(StartupServicesTest, BlockingNetworkLoadEndsAtItsLimit) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    auto* network = MakeService<Tavrick::NetworkManager>([&](Tavrick::NetworkManager& n) {
+        n._blockLoadingWithoutInternet = true;
+        n._blockTimeLimit = 5.0f;
+    });
+    StepSeconds(4.5);
+    EXPECT_FALSE(network->IsLoaded());
+    StepSeconds(1.1);
+    EXPECT_TRUE(network->IsLoaded());
+    EXPECT_TRUE(logs.Has(LogType::Warning, "NetworkManager: still no network, loading goes on without it"));
+}
+
 TEST_F(StartupServicesTest, SplashOverlayPlaysItsTriggers) {
     Engine::Addressables::RegisterPrefab("SplashScreen/DefaultSplashScreen", [](Engine::GameObject& root) {
         root.AddComponent<Engine::Animator>();
