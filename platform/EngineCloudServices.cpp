@@ -22,7 +22,7 @@ void EngineCloudServices::ScriptNextStart(bool succeed, int framesLater, std::st
     state().error = std::move(error);
 }
 
-Engine::Task<void> EngineCloudServices::InitializeAsync(InitializationOptions options) {
+Engine::Task<void> EngineCloudServices::InitializeAsync(const InitializationOptions& options) {
     State& s = state();
     s.starts.push_back(options.environmentName);
     const bool succeed = s.succeed;

@@ -16,9 +16,10 @@ struct InitializationOptions {
 /// some frames later, or never answers, as a test scripts it. It records every start.
 class EngineCloudServices {
 public:
+    /// `options` is read before the first suspension only.
     /// Completes when the scripted answer arrives; a failure ends the task with an error
     /// (std::runtime_error carrying the scripted text).
-    static Engine::Task<void> InitializeAsync(InitializationOptions options);
+    static Engine::Task<void> InitializeAsync(const InitializationOptions& options);
     static bool IsInitialized() { return state().initialized; }
 
     // ---- scripting and records ----
