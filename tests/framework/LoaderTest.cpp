@@ -195,6 +195,35 @@ TEST_F(LoaderTest, ProgressBarFollowsChunksAndCreepsWhileWaiting) {
     (void)loader;
 }
 
+TEST_F(LoaderTest, ProgressBarIgnoresMarkerlessLoadsAndLeavesWhenDestroyed) {
+    TestService* slow = nullptr;
+    MakeLoader([&](Engine::GameObject& root) {
+        slow = AddService(root, "Slow", false);
+        Marker(root, 0);
+    });
+    Engine::GameObject* gone = Engine::GameObject::Create("Gone");
+    gone->AddComponent<Engine::Image>();
+    gone->AddComponent<Tavrick::LoaderProgressBar>();
+    Step();
+    Engine::DestroyImmediate(gone);
+    slow->Finish();
+    StepFrames(3);  // the chunk event reaches no destroyed bar
+
+    Engine::Reset();
+    ResetProcessState();
+    Loader* loader = MakeLoader([&](Engine::GameObject& root) { AddService(root, "Late", false); });
+    Engine::GameObject* barObject = Engine::GameObject::Create("Bar");
+    barObject->AddComponent<Engine::Image>();
+    auto* bar = barObject->AddComponent<Tavrick::LoaderProgressBar>();
+    bar->_fakePreloadFactor = 0;
+    MakeLoader([](Engine::GameObject&) {});  // a second loader never binds over the first
+    Step();
+    loader->ChunkLoadedEvent.Invoke(1, 0);  // what a loader without markers raises
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.0f) << "a chunk event with no markers leaves the fill alone";
+    loader->ChunkLoadedEvent.Invoke(1, 2);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.5f);
+}
+
 TEST_F(LoaderTest, FirstSceneLoadedAgainLeavesItsEntryObjectInactive) {
     std::vector<Engine::GameObject*> entries;
     TestService* second = nullptr;
