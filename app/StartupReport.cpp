@@ -37,8 +37,8 @@ void PrintGameSceneReport(Loader* loader) {
         if (!waiting.empty()) std::printf("start-up: services still loading: %s\n", waiting.c_str());
     }
     if (IUserInfoService* user = ServiceLocator::Get<IUserInfoService>(true)) {
-        std::printf("user: session count %d, playing days %d, first launch %s, installed %s\n", user->SessionCount(),
-                    user->PlayingDaysCount(), user->IsFirstLaunch() ? "yes" : "no",
+        std::printf("user: session count %d, playing days %d, first launch %s, installed %s\n",
+                    user->SessionCount(), user->PlayingDaysCount(), user->IsFirstLaunch() ? "yes" : "no",
                     user->InstallDate().ToString().c_str());
     }
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
@@ -47,17 +47,18 @@ void PrintGameSceneReport(Loader* loader) {
 }  // namespace
 
 void InstallStartupReport() {
-    SceneSubscription() = Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
-        Loader* loader = ServiceLocator::Get<Loader>(true);
-        if (scene.buildIndex() == 0 && loader) {
-            ChunkSubscription() = loader->ChunkLoadedEvent.Subscribe([loader](int loaded, int markers) {
-                std::printf("start-up: chunk %d loaded at %.2f s (%d markers)\n", loaded, loader->GetCurrentLoadingTime(),
-                            markers);
-            });
-        } else if (scene.buildIndex() == 1) {
-            PrintGameSceneReport(loader);
-        }
-    });
+    SceneSubscription() =
+        Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
+            Loader* loader = ServiceLocator::Get<Loader>(true);
+            if (scene.buildIndex() == 0 && loader) {
+                ChunkSubscription() = loader->ChunkLoadedEvent.Subscribe([loader](int loaded, int markers) {
+                    std::printf("start-up: chunk %d loaded at %.2f s (%d markers)\n", loaded,
+                                loader->GetCurrentLoadingTime(), markers);
+                });
+            } else if (scene.buildIndex() == 1) {
+                PrintGameSceneReport(loader);
+            }
+        });
 }
 
 }  // namespace Tavrick::App

@@ -79,7 +79,8 @@ void BM_SaveDocument20Records100KB(benchmark::State& state) {
         records.push_back(r);
     }
     for (auto _ : state) save->Save(true);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(Tavrick::Saves::LocalSavedStorage::SaveFilePath()));
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(Tavrick::Saves::LocalSavedStorage::SaveFilePath()));
     ResetProcess();
 }
 BENCHMARK(BM_SaveDocument20Records100KB)->Unit(benchmark::kMicrosecond);
@@ -93,9 +94,11 @@ void BM_StartUpToGameScene(benchmark::State& state) {
         Engine::Application::SetPersistentDataPath(TempDataDir("startup"));
         state.ResumeTiming();
         Engine::SceneManager::LoadScene(0);
-        for (int frame = 0; frame < 10000 && Engine::SceneManager::GetActiveScene().buildIndex() != 1; ++frame)
+        for (int frame = 0; frame < 10000 && Engine::SceneManager::GetActiveScene().buildIndex() != 1;
+             ++frame)
             Engine::Step(1.0f / 60.0f);
-        if (Engine::SceneManager::GetActiveScene().buildIndex() != 1) state.SkipWithError("game scene never loaded");
+        if (Engine::SceneManager::GetActiveScene().buildIndex() != 1)
+            state.SkipWithError("game scene never loaded");
     }
     ResetProcess();
 }

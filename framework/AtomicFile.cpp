@@ -20,7 +20,9 @@ std::string ErrnoText(const char* what, const std::string& path) {
 }
 }  // namespace
 
-void AtomicFile::InterruptNextWriteAfterForTests(std::optional<size_t> bytes) { interruptAfter = bytes; }
+void AtomicFile::InterruptNextWriteAfterForTests(std::optional<size_t> bytes) {
+    interruptAfter = bytes;
+}
 
 bool AtomicFile::Write(const std::string& path, std::string_view text, std::string* error) {
     auto fail = [&](std::string why) {

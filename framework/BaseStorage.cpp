@@ -5,16 +5,23 @@
 
 namespace Tavrick::Saves {
 
-void BaseStorage::Synchronize(SyncCallback callbackComplete) { _callbackLoadingComplete = std::move(callbackComplete); }
+void BaseStorage::Synchronize(SyncCallback callbackComplete) {
+    _callbackLoadingComplete = std::move(callbackComplete);
+}
 
 void BaseStorage::Save(const std::string&) {}
 
-std::optional<Utils::JSONNode> BaseStorage::Load() { return std::nullopt; }
+std::optional<Utils::JSONNode> BaseStorage::Load() {
+    return std::nullopt;
+}
 
-Engine::Task<void> BaseStorage::Delete() { co_return; }
+Engine::Task<void> BaseStorage::Delete() {
+    co_return;
+}
 
 void BaseStorage::SynchronizeComplete(bool success) {
-    Engine::Debug::Log(gameObject()->name + ": SynchronizeComplete success = " + (success ? "True" : "False"), this);
+    Engine::Debug::Log(gameObject()->name + ": SynchronizeComplete success = " + (success ? "True" : "False"),
+                       this);
     if (IsInit) return;
     IsInit = true;
     IsSynchronize = success;
@@ -26,8 +33,10 @@ void BaseStorage::SynchronizeComplete(bool success) {
 
 void BaseStorage::DebugText(const std::string& str, bool isError) {
     OnDebug.Invoke(str);
-    if (isError) Engine::Debug::LogError(str, this);
-    else Engine::Debug::Log(str, this);
+    if (isError)
+        Engine::Debug::LogError(str, this);
+    else
+        Engine::Debug::Log(str, this);
 }
 
 }  // namespace Tavrick::Saves

@@ -22,8 +22,10 @@ bool DateTimeFormat::ParseSavedDate(std::string_view dateString, Engine::DateTim
         int64_t ticks = 0;
         const char* begin = dateString.data() + (dateString[0] == '+' ? 1 : 0);
         auto res = std::from_chars(begin, dateString.data() + dateString.size(), ticks);
-        if (res.ec != std::errc() || ticks < Engine::DateTime::MinTicks || ticks > Engine::DateTime::MaxTicks) {
-            Engine::Debug::LogWarning("DateTimeFormat: saved ticks out of range, using now: " + std::string(dateString));
+        if (res.ec != std::errc() || ticks < Engine::DateTime::MinTicks ||
+            ticks > Engine::DateTime::MaxTicks) {
+            Engine::Debug::LogWarning("DateTimeFormat: saved ticks out of range, using now: " +
+                                      std::string(dateString));
             date = now;
             return false;
         }
@@ -53,7 +55,8 @@ std::string DateTimeFormat::TryFixDateString(std::string_view dateString, char s
     size_t start = 0;
     for (;;) {
         size_t at = dateString.find(symbol, start);
-        parts.push_back(dateString.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            dateString.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }

@@ -35,7 +35,8 @@ void EngineServicesInitializer::Finish(bool failed, const std::string& error) {
     if (IsLoaded()) return;
     if (failed) {
         _failed = true;
-        Engine::Debug::LogError("EngineServicesInitializer: Initializing EngineServices failed - " + error, this);
+        Engine::Debug::LogError("EngineServicesInitializer: Initializing EngineServices failed - " + error,
+                                this);
     }
     if (!failed) _timeoutRoutine.Stop();
     ServiceLoadingComplete();

@@ -66,15 +66,17 @@ void BuildLoaderScene(Engine::Scene) {
 }  // namespace
 
 void RegisterFrameworkScenes() {
-    Engine::Resources::RegisterPrefab("Storages/LocalSavedStorage",
-                                      [](Engine::GameObject& root) { root.AddComponent<Saves::LocalSavedStorage>(); });
+    Engine::Resources::RegisterPrefab("Storages/LocalSavedStorage", [](Engine::GameObject& root) {
+        root.AddComponent<Saves::LocalSavedStorage>();
+    });
     Engine::Resources::RegisterPrefab("Storages/GooglePlaySaveStorage", [](Engine::GameObject& root) {
         root.AddComponent<Saves::GooglePlaySaveStorage>()->_loadingTimeout = 5.0f;
     });
-    Engine::Addressables::RegisterPrefab(SplashScreenService::SPLASH_SCREEN_PREFAB_PATH, [](Engine::GameObject& root) {
-        root.AddComponent<Engine::Animator>();
-        root.AddComponent<SplashScreenView>();
-    });
+    Engine::Addressables::RegisterPrefab(SplashScreenService::SPLASH_SCREEN_PREFAB_PATH,
+                                         [](Engine::GameObject& root) {
+                                             root.AddComponent<Engine::Animator>();
+                                             root.AddComponent<SplashScreenView>();
+                                         });
     Engine::SceneManager::RegisterScene(0, "Loader", BuildLoaderScene);
     Engine::SceneManager::RegisterScene(1, "Game", [](Engine::Scene) {});
 }

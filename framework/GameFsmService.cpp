@@ -6,13 +6,17 @@
 
 namespace Tavrick {
 
-std::string BaseGameState::ToString() const { return Engine::SimpleTypeName(typeid(*this)); }
+std::string BaseGameState::ToString() const {
+    return Engine::SimpleTypeName(typeid(*this));
+}
 
 void InitGameState::OnEnter() {
     if (SetState) SetState(std::make_shared<StartGameState>());
 }
 
-void StartGameState::OnEnter() { Engine::SceneManager::LoadSceneAsync("Main", Engine::LoadSceneMode::Single); }
+void StartGameState::OnEnter() {
+    Engine::SceneManager::LoadSceneAsync("Main", Engine::LoadSceneMode::Single);
+}
 
 void GameFsmService::Load() {
     Service::Load();
@@ -50,7 +54,9 @@ Engine::Task<void> GameFsmService::StateLoop() {
     }
 }
 
-void LoadGameSceneService::Load() { StartCoroutine(Preload(), "Preload"); }
+void LoadGameSceneService::Load() {
+    StartCoroutine(Preload(), "Preload");
+}
 
 Engine::Task<void> LoadGameSceneService::Preload() {
     co_await Engine::NextFrame();

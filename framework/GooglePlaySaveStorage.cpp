@@ -45,8 +45,9 @@ void GooglePlaySaveStorage::SignIn() {
     Engine::Ref<GooglePlaySaveStorage> self(this);
     PlayGamesClient::Authenticate(true, [self](Platform::SignInStatus status) {
         if (!self) return;
-        Engine::Debug::Log(std::string("GooglePlaySaveStorage: sign in result = ") + Platform::SignInStatusName(status),
-                           self.Get());
+        Engine::Debug::Log(
+            std::string("GooglePlaySaveStorage: sign in result = ") + Platform::SignInStatusName(status),
+            self.Get());
         if (status != Platform::SignInStatus::Success) {
             self->SynchronizeComplete(false);
             return;
@@ -56,7 +57,8 @@ void GooglePlaySaveStorage::SignIn() {
 }
 
 void GooglePlaySaveStorage::OpenSaveData(bool withLoad) {
-    Engine::Debug::Log("GooglePlaySaveStorage: savedGameClient = " + PlayGamesClient::SavedGameClientText(), this);
+    Engine::Debug::Log("GooglePlaySaveStorage: savedGameClient = " + PlayGamesClient::SavedGameClientText(),
+                       this);
     Engine::Ref<GooglePlaySaveStorage> self(this);
     PlayGamesClient::OpenWithAutomaticConflictResolution(
         SAVE_DATA_KEY, [self, withLoad](SavedGameRequestStatus status, Platform::SavedGameHandle handle) {
@@ -158,8 +160,10 @@ Engine::Task<void> GooglePlaySaveStorage::Delete() {
     PlayGamesClient::OpenWithAutomaticConflictResolution(
         SAVE_DATA_KEY, [self](SavedGameRequestStatus status, Platform::SavedGameHandle handle) {
             if (!self) return;
-            if (status == SavedGameRequestStatus::Success) PlayGamesClient::Delete(handle);
-            else Engine::Debug::LogError("GooglePlaySaveStorage: Delete error exception", self.Get());
+            if (status == SavedGameRequestStatus::Success)
+                PlayGamesClient::Delete(handle);
+            else
+                Engine::Debug::LogError("GooglePlaySaveStorage: Delete error exception", self.Get());
             self->_isSaveDeleted = true;
         });
     co_await Engine::WaitUntil([self] { return !self || self->_isSaveDeleted; });

@@ -7,7 +7,9 @@ namespace Tavrick::Utils {
 
 namespace {
 
-bool NeedsJsonEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+bool NeedsJsonEscape(unsigned char c) {
+    return c < 0x20 || c == '"' || c == '\\';
+}
 
 void AppendEscaped(std::string& out, std::string_view text) {
     size_t run = 0;  // start of the current run of plain bytes, appended in one go
@@ -17,13 +19,27 @@ void AppendEscaped(std::string& out, std::string_view text) {
         out.append(text.data() + run, i - run);
         run = i + 1;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default: {
                 char buf[8];
                 std::snprintf(buf, sizeof buf, "\\u%04x", c);
@@ -67,11 +83,21 @@ bool Write(std::string& out, const Engine::Json::OrderedValue& v, std::string& e
             AppendEscaped(out, v.get_ref<const std::string&>());
             out += '"';
             return true;
-        case T::boolean: out += v.get<bool>() ? "true" : "false"; return true;
-        case T::number_integer: out += std::to_string(v.get<int64_t>()); return true;
-        case T::number_unsigned: out += std::to_string(v.get<uint64_t>()); return true;
-        case T::number_float: out += v.dump(); return true;
-        default: error = "JSON: a null value can't be written"; return false;
+        case T::boolean:
+            out += v.get<bool>() ? "true" : "false";
+            return true;
+        case T::number_integer:
+            out += std::to_string(v.get<int64_t>());
+            return true;
+        case T::number_unsigned:
+            out += std::to_string(v.get<uint64_t>());
+            return true;
+        case T::number_float:
+            out += v.dump();
+            return true;
+        default:
+            error = "JSON: a null value can't be written";
+            return false;
     }
 }
 
@@ -85,11 +111,34 @@ int HexDigit(char c) {
 bool NeedsEscape(unsigned char c) {
     if (c < 0x20 || c > 0x7E) return true;
     switch (c) {
-        case 0x21: case 0x22: case 0x23: case 0x24: case 0x25: case 0x26: case 0x27: case 0x2B:
-        case 0x2C: case 0x2F: case 0x3A: case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x3F:
-        case 0x40: case 0x5B: case 0x5C: case 0x5D: case 0x5E: case 0x60: case 0x7B: case 0x7C:
-        case 0x7D: return true;
-        default: return false;
+        case 0x21:
+        case 0x22:
+        case 0x23:
+        case 0x24:
+        case 0x25:
+        case 0x26:
+        case 0x27:
+        case 0x2B:
+        case 0x2C:
+        case 0x2F:
+        case 0x3A:
+        case 0x3B:
+        case 0x3C:
+        case 0x3D:
+        case 0x3E:
+        case 0x3F:
+        case 0x40:
+        case 0x5B:
+        case 0x5C:
+        case 0x5D:
+        case 0x5E:
+        case 0x60:
+        case 0x7B:
+        case 0x7C:
+        case 0x7D:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -99,8 +148,8 @@ std::optional<JSONNode> JSON::Parse(std::string_view text, std::string* error) {
     return Engine::Json::Parse(text, error);
 }
 
-std::optional<std::string> JSON::ConvertToJsonString(const Engine::Json::OrderedValue& data, bool addQuoteEscapes,
-                                                     std::string* error) {
+std::optional<std::string> JSON::ConvertToJsonString(const Engine::Json::OrderedValue& data,
+                                                     bool addQuoteEscapes, std::string* error) {
     std::string out;
     std::string why;
     if (!Write(out, data, why)) {
@@ -118,7 +167,8 @@ std::string UrlEscape(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     static const auto kEscape = [] {
         std::array<bool, 256> table{};
-        for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = NeedsEscape(static_cast<unsigned char>(c));
+        for (int c = 0; c < 256; ++c)
+            table[static_cast<size_t>(c)] = NeedsEscape(static_cast<unsigned char>(c));
         return table;
     }();
     std::string out(text.size() * 3, '\0');
@@ -145,7 +195,8 @@ std::string UrlUnescape(std::string_view text) {
         char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+                   HexDigit(text[i + 2]) >= 0) {
             out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;
         } else {

@@ -25,7 +25,9 @@ std::string FloatText(float value) {
 }
 
 // Whole seconds, halves to the even neighbour.
-int RoundSeconds(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
+int RoundSeconds(float seconds) {
+    return static_cast<int>(std::nearbyint(seconds));
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ void Loader::Awake() {
 
     Engine::Debug::Log("Loader: Find all loaded objects", this);
     for (const auto& child : gameObject()->Children()) _loadedObjects.emplace_back(child.get());
-    for (Service* service : gameObject()->GetComponentsInChildren<Service>(true)) _allServices.emplace_back(service);
+    for (Service* service : gameObject()->GetComponentsInChildren<Service>(true))
+        _allServices.emplace_back(service);
 
     Engine::Debug::Log("Loader: Mark all services as loaded by loader", this);
     for (auto& child : _loadedObjects)
@@ -150,8 +153,8 @@ Engine::Task<void> Loader::LoadServices() {
                 if (limit > 0) {
                     limit -= Engine::Time::unscaledDeltaTime;
                     if (limit <= 0) {
-                        Engine::Debug::LogWarning("Loader wait limit, go to next chunk without wait loading completed!",
-                                                  this);
+                        Engine::Debug::LogWarning(
+                            "Loader wait limit, go to next chunk without wait loading completed!", this);
                         runOut = true;
                     }
                 }

@@ -59,7 +59,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> _loadedObjects;
     std::vector<Engine::Ref<Service>> _allServices;
     bool _allServicesLoaded = false;
-    bool _owner = false;          // this loader won the process-wide slot
+    bool _owner = false;  // this loader won the process-wide slot
     bool _routineStarted = false;
     bool _loadingComplete = false;
     static inline bool _loaderInstantiated = false;

@@ -19,7 +19,8 @@ void LoaderProgressBar::SetFill(float fill) {
 void LoaderProgressBar::Start() {
     _progressBar = GetComponent<Engine::Image>();
     if (Loader* loader = ServiceLocator::Get<Loader>())
-        _chunkLoaded = loader->ChunkLoadedEvent.Subscribe([this](int step, int total) { OnChunkLoaded(step, total); });
+        _chunkLoaded =
+            loader->ChunkLoadedEvent.Subscribe([this](int step, int total) { OnChunkLoaded(step, total); });
     SetFill(0.0f);
     StartCoroutine(FakeProgress(), "FakeProgress");
 }
@@ -47,6 +48,8 @@ void LoaderCompleteHelper::Awake() {
     });
 }
 
-void LoaderCompleteHelper::OnDestroy() { _chunkLoaded.Reset(); }
+void LoaderCompleteHelper::OnDestroy() {
+    _chunkLoaded.Reset();
+}
 
 }  // namespace Tavrick

@@ -9,12 +9,15 @@
 
 namespace Tavrick::Saves {
 
-std::string LocalSavedStorage::SaveFilePath() { return Engine::Application::persistentDataPath() + "/save.json"; }
+std::string LocalSavedStorage::SaveFilePath() {
+    return Engine::Application::persistentDataPath() + "/save.json";
+}
 
 std::string LocalSavedStorage::CorruptPathFor(const std::string& path) {
     std::error_code ec;
     std::string candidate = path + ".corrupt";
-    for (int i = 1; std::filesystem::exists(candidate, ec); ++i) candidate = path + ".corrupt." + std::to_string(i);
+    for (int i = 1; std::filesystem::exists(candidate, ec); ++i)
+        candidate = path + ".corrupt." + std::to_string(i);
     return candidate;
 }
 
@@ -47,8 +50,8 @@ std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
     const std::string aside = CorruptPathFor(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    Engine::Debug::LogError("LocalSavedStorage: Load parse failed - " + error + "; the file is kept as " + aside +
-                                (ec ? " (can't move it: " + ec.message() + ")" : std::string()),
+    Engine::Debug::LogError("LocalSavedStorage: Load parse failed - " + error + "; the file is kept as " +
+                                aside + (ec ? " (can't move it: " + ec.message() + ")" : std::string()),
                             this);
     return std::nullopt;
 }

@@ -24,8 +24,8 @@ const std::optional<Utils::JSONNode>& SaveManagerLegacy::Document() {
         const std::string aside = LocalSavedStorage::CorruptPathFor(path);
         std::error_code ec;
         std::filesystem::rename(path, aside, ec);
-        Engine::Debug::LogException("SaveManager: can't read " + path + " - " + error + "; the file is kept as " + aside,
-                                    this);
+        Engine::Debug::LogException(
+            "SaveManager: can't read " + path + " - " + error + "; the file is kept as " + aside, this);
     }
     return loadedSave;
 }
@@ -66,10 +66,13 @@ std::string SaveManagerLegacy::LoadKeyAsJson(ISaveable* saveable, const std::str
     return {};
 }
 
-std::string SaveManagerLegacy::SaveKeyToJson(const SaveRecord& obj) { return obj ? Utils::UrlEscape(obj.ToJson()) : ""; }
+std::string SaveManagerLegacy::SaveKeyToJson(const SaveRecord& obj) {
+    return obj ? Utils::UrlEscape(obj.ToJson()) : "";
+}
 
 void SaveManagerLegacy::Save(bool forceSaveNow) {
-    Engine::Debug::Log(std::string("SaveManager: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"), this);
+    Engine::Debug::Log(std::string("SaveManager: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"),
+                       this);
     if (saveDeleted) {
         Engine::Debug::LogWarning("SaveManager: save skipped, the save data was deleted", this);
         return;

@@ -28,8 +28,8 @@ public:
     void Save(bool forceSaveNow) override;
     Engine::Task<void> DeleteSaveData() override;
     std::optional<Utils::JSONNode> LoadSave(const std::string& saveId) override;
-    void Register(ISaveable* saveable) override;
-    std::string LoadKeyAsJson(ISaveable* saveable, const std::string& key) override;
+    void Register(ISaveable * saveable) override;
+    std::string LoadKeyAsJson(ISaveable * saveable, const std::string& key) override;
     std::string SaveKeyToJson(const SaveRecord& obj) override;
 
 protected:

@@ -39,7 +39,8 @@ void SaveService::Load() {
 
     if (const SaveServiceStoreConfig* store = Config()->GetCurrentStore()) {
         for (const std::string& path : store->StoragesPrefabs) {
-            const Engine::Prefab* prefab = path.empty() ? nullptr : Engine::Resources::TryLoad<Engine::Prefab>(path);
+            const Engine::Prefab* prefab =
+                path.empty() ? nullptr : Engine::Resources::TryLoad<Engine::Prefab>(path);
             Engine::GameObject* made = prefab ? Engine::Instantiate(*prefab, transform()) : nullptr;
             BaseStorage* storage = made ? made->GetComponent<BaseStorage>() : nullptr;
             if (!storage) {
@@ -65,7 +66,8 @@ void SaveService::Load() {
 }
 
 void SaveService::OnLoadStorageComplete(BaseStorage* storage, bool success) {
-    if (!success) Engine::Debug::LogError("SaveService: Failed loading storage " + StorageText(storage), this);
+    if (!success)
+        Engine::Debug::LogError("SaveService: Failed loading storage " + StorageText(storage), this);
     if (IsLoaded()) return;
     for (auto& s : _storages)
         if (s && !s->IsInit) return;
@@ -85,15 +87,18 @@ BaseStorage* SaveService::GetCurrencyStorage() {
         }
         int currencyValue = GetJsonCurrency(candidate->Load(), Config()->CompareProgressKey);
         int storageValue = GetJsonCurrency(storage->Load(), Config()->CompareProgressKey);
-        Engine::Debug::Log("SaveService.GetCurrencyStorage: currencyValue = " + std::to_string(currencyValue), this);
-        Engine::Debug::Log("SaveService.GetCurrencyStorage: storageValue = " + std::to_string(storageValue), this);
+        Engine::Debug::Log("SaveService.GetCurrencyStorage: currencyValue = " + std::to_string(currencyValue),
+                           this);
+        Engine::Debug::Log("SaveService.GetCurrencyStorage: storageValue = " + std::to_string(storageValue),
+                           this);
         if (storageValue > currencyValue) candidate = storage;
     }
     Engine::Debug::Log("SaveService: current storage = " + StorageText(candidate), this);
     return candidate;
 }
 
-int SaveService::GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey) {
+int SaveService::GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode,
+                                 const std::string& currencyKey) {
     if (!jsonNode) {
         Engine::Debug::Log("SaveService: GetJsonCurrency jsonNode is null");
         return 0;
@@ -149,8 +154,8 @@ void SaveService::RegisterAndLoad(const std::string& uniqueKey, SaveRecord saveV
     if (!IsRegistered(saveVO.Identity())) {
         if (HasKey(uniqueKey)) {
             // One member per key: the first record stays the one that is written.
-            Engine::Debug::LogWarning("SaveService: key " + uniqueKey + " is registered with another record already",
-                                      this);
+            Engine::Debug::LogWarning(
+                "SaveService: key " + uniqueKey + " is registered with another record already", this);
         } else {
             _savedObjects.emplace_back(uniqueKey, saveVO);
         }
@@ -169,8 +174,8 @@ void SaveService::Load(const std::string& uniqueKey, const SaveRecord& objectToO
         std::string text = Utils::UrlUnescape((*node)[uniqueKey].get<std::string>());
         std::string error;
         if (!objectToOverwrite.FromJsonOverwrite(text, &error))
-            Engine::Debug::LogError("SaveService: can't read the saved " + uniqueKey + ", defaults kept - " + error,
-                                    this);
+            Engine::Debug::LogError(
+                "SaveService: can't read the saved " + uniqueKey + ", defaults kept - " + error, this);
         return;
     }
     Engine::Debug::Log("SaveService : key not founded : " + uniqueKey, this);
@@ -220,7 +225,8 @@ void SaveService::Save(bool forceSaveNow) {
     }
     std::string notLoaded;
     if (loader->CheckAllServicesLoaded(notLoaded)) {
-        Engine::Debug::Log(std::string("SaveService: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"), this);
+        Engine::Debug::Log(std::string("SaveService: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"),
+                           this);
         if (_needBeSaved) return;
         _needBeSaved = true;
         if (forceSaveNow) {
@@ -232,16 +238,17 @@ void SaveService::Save(bool forceSaveNow) {
         return;
     }
     if (!_waitStarted) {
-        Engine::Debug::LogWarning("SaveService: Failed to save because service " + notLoaded +
-                                      " not loaded. Saving will be performed automatically as soon as all services are "
-                                      "loaded.",
-                                  this);
+        Engine::Debug::LogWarning(
+            "SaveService: Failed to save because service " + notLoaded +
+                " not loaded. Saving will be performed automatically as soon as all services are "
+                "loaded.",
+            this);
         _waitStarted = true;
         _waitServiceAndSave = StartCoroutine(WaitServiceAndSave(), "WaitServiceAndSave");
     } else {
-        Engine::Debug::LogWarning(
-            "SaveService: Failed to save because service " + notLoaded + " not loaded. Waiting all services are loaded.",
-            this);
+        Engine::Debug::LogWarning("SaveService: Failed to save because service " + notLoaded +
+                                      " not loaded. Waiting all services are loaded.",
+                                  this);
     }
 }
 
@@ -282,8 +289,8 @@ void SaveService::InvokedSave() {
 }
 
 std::optional<std::string> SaveService::BuildDocumentText(
-    const std::vector<std::pair<std::string, SaveRecord>>& records, const std::vector<Engine::Ref<ISaveable>>& saveables,
-    std::string* error) {
+    const std::vector<std::pair<std::string, SaveRecord>>& records,
+    const std::vector<Engine::Ref<ISaveable>>& saveables, std::string* error) {
     Engine::Json::OrderedValue document = Engine::Json::OrderedValue::object();
     for (const auto& [key, record] : records) {
         Engine::Json::OrderedValue member = Engine::Json::OrderedValue::object();
@@ -308,7 +315,9 @@ void SaveService::OnApplicationPause(bool paused) {
     if (paused) FlushPendingSave();
 }
 
-void SaveService::OnApplicationQuit() { FlushPendingSave(); }
+void SaveService::OnApplicationQuit() {
+    FlushPendingSave();
+}
 
 Engine::Task<void> SaveService::DeleteSaveData() {
     OnDebug.Invoke("SaveService: Delete");

@@ -8,9 +8,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "framework/BaseStorage.h"
+#include "framework/IRemoteConfigManager.h"
 #include "framework/ISaveService.h"
 #include "framework/InjectService.h"
-#include "framework/IRemoteConfigManager.h"
 #include "framework/Loader.h"
 #include "framework/SaveServiceConfig.h"
 #include "framework/ServiceWithConfig.h"
@@ -53,11 +53,12 @@ public:
     BaseStorage* CurrentStorage() const { return _currentStorage.Get(); }
     /// The whole document: every record under its key in order, then each saveable whose id is
     /// not yet a member. Nothing (the reason in `error`) when a value cannot be written.
-    static std::optional<std::string> BuildDocumentText(const std::vector<std::pair<std::string, SaveRecord>>& records,
-                                                        const std::vector<Engine::Ref<ISaveable>>& saveables,
-                                                        std::string* error);
+    static std::optional<std::string> BuildDocumentText(
+        const std::vector<std::pair<std::string, SaveRecord>>& records,
+        const std::vector<Engine::Ref<ISaveable>>& saveables, std::string* error);
     /// The progress value at `currencyKey` ("member/array/index") of a document; 0 on any problem.
-    static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey);
+    static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode,
+                               const std::string& currencyKey);
 
 protected:
     void OnApplicationPause(bool paused) override;

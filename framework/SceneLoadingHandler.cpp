@@ -61,8 +61,10 @@ void SceneLoadingHandler::Update() {
     Engine::CanvasGroup* overlay = loaderCanvasGroup.Get();
     const float step = fadeTime > 0 ? Engine::Time::unscaledDeltaTime / fadeTime : 1.0f;
     if (_loadingFade) {
-        if (!overlay || overlay->alpha >= 1.0f) StartLoading();
-        else overlay->alpha = std::clamp(overlay->alpha + step, 0.0f, 1.0f);
+        if (!overlay || overlay->alpha >= 1.0f)
+            StartLoading();
+        else
+            overlay->alpha = std::clamp(overlay->alpha + step, 0.0f, 1.0f);
     } else if (overlay && !_loadingStarted && hideOnStart && overlay->alpha > 0.0f) {
         overlay->alpha = std::clamp(overlay->alpha - step, 0.0f, 1.0f);
         if (overlay->alpha <= 0.0f) overlay->gameObject()->SetActive(false);
@@ -73,7 +75,8 @@ void SceneLoadingHandler::OnSceneChanged(Engine::Scene, Engine::Scene next) {
     Engine::Debug::Log("SceneLoadingHandler: OnSceneChanged " + next.name(), this);
     if (Engine::CanvasGroup* overlay = loaderCanvasGroup.Get()) {
         overlay->gameObject()->SetActive(!hideOnStart);
-        if (Engine::Canvas* canvas = overlay->GetComponent<Engine::Canvas>()) canvas->worldCamera = Engine::Camera::main();
+        if (Engine::Canvas* canvas = overlay->GetComponent<Engine::Canvas>())
+            canvas->worldCamera = Engine::Camera::main();
     }
     hideOnStart = true;
     _loadingFade = false;
@@ -81,7 +84,9 @@ void SceneLoadingHandler::OnSceneChanged(Engine::Scene, Engine::Scene next) {
     _loadCompleted.Invoke();
 }
 
-void SceneLoadWrapper::Awake() { _sceneLoader = ServiceLocator::Get<ISceneLoadingHandler>(); }
+void SceneLoadWrapper::Awake() {
+    _sceneLoader = ServiceLocator::Get<ISceneLoadingHandler>();
+}
 
 void SceneLoadWrapper::OnEnable() {
     if (ISceneLoadingHandler* handler = _sceneLoader.Get())
@@ -91,7 +96,9 @@ void SceneLoadWrapper::OnEnable() {
             [this](Engine::Scene, Engine::LoadSceneMode) { OnSceneLoadComplete.Invoke(); });
 }
 
-void SceneLoadWrapper::OnDisable() { _completed.Reset(); }
+void SceneLoadWrapper::OnDisable() {
+    _completed.Reset();
+}
 
 void SceneLoadWrapper::LoadScene(const std::string& sceneName, bool fadeOverlay) {
     if (ISceneLoadingHandler* handler = _sceneLoader.Get()) {
@@ -111,7 +118,8 @@ void SceneLoadWrapper::ReloadScene(bool fadeOverlay) {
 }
 
 void SceneLoadingComponent::LoadScene() {
-    if (ISceneLoadingHandler* handler = ServiceLocator::Get<ISceneLoadingHandler>()) handler->LoadScene(sceneLoading, fade);
+    if (ISceneLoadingHandler* handler = ServiceLocator::Get<ISceneLoadingHandler>())
+        handler->LoadScene(sceneLoading, fade);
 }
 
 }  // namespace Tavrick

@@ -26,13 +26,16 @@ float ScreenUtility::DeviceDiagonalSizeInInches() {
     return std::sqrt(w * w + h * h);
 }
 
-bool ScreenUtility::IsHorizontal() { return Screen::width > Screen::height; }
+bool ScreenUtility::IsHorizontal() {
+    return Screen::width > Screen::height;
+}
 
 Engine::Subscription ScreenUtility::SubscribeToScreenChangeEvent(std::function<void()> delegateAction) {
     ScreenUtility* instance = Instance();
     if (!instance) {
         Engine::Debug::LogError(
-            "ScreenUtility : Can't subscribe to screenSizeChangedEvent because no instance of ScreenUtility in Loader");
+            "ScreenUtility : Can't subscribe to screenSizeChangedEvent because no instance of ScreenUtility "
+            "in Loader");
         return {};
     }
     return instance->_screenSizeChangedEvent.Subscribe(std::move(delegateAction));
@@ -55,8 +58,10 @@ void ScreenUtility::SetAllowScreenAutoRotation(bool value) {
     }
     if (instance->screenAutoRotation == value) return;
     instance->screenAutoRotation = value;
-    if (value) instance->RestoreRotation();
-    else instance->LockRotation();
+    if (value)
+        instance->RestoreRotation();
+    else
+        instance->LockRotation();
 }
 
 void ScreenUtility::Start() {

@@ -31,7 +31,8 @@ public:
     static float DeviceDiagonalSizeInInches();
     static bool IsHorizontal();
     /// Returns the subscription (empty without an instance); the handler lives as long as it.
-    [[nodiscard]] static Engine::Subscription SubscribeToScreenChangeEvent(std::function<void()> delegateAction);
+    [[nodiscard]] static Engine::Subscription SubscribeToScreenChangeEvent(
+        std::function<void()> delegateAction);
     static void UnsubscribeToScreenChangeEvent(Engine::Subscription& subscription) { subscription.Reset(); }
     static bool AllowScreenAutoRotation();
     static void SetAllowScreenAutoRotation(bool value);

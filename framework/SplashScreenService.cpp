@@ -1,9 +1,9 @@
 #include "framework/SplashScreenService.h"
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/assets/Addressables.h"
 #include "engine/render/Animator.h"
 
 namespace Tavrick {
@@ -13,14 +13,18 @@ Engine::Animator* SplashScreenView::Animator() {
     return _animator.Get();
 }
 
-void SplashScreenService::Load() { StartCoroutine(LoadOverlay(), "LoadOverlay"); }
+void SplashScreenService::Load() {
+    StartCoroutine(LoadOverlay(), "LoadOverlay");
+}
 
 Engine::Task<void> SplashScreenService::LoadOverlay() {
     auto handle = Engine::Addressables::InstantiateAsync(SPLASH_SCREEN_PREFAB_PATH, transform());
     while (!handle.IsDone()) co_await Engine::NextFrame();
-    if (Engine::GameObject* overlay = handle.Result()) _splashScreen = overlay->GetComponent<SplashScreenView>();
+    if (Engine::GameObject* overlay = handle.Result())
+        _splashScreen = overlay->GetComponent<SplashScreenView>();
     if (!_splashScreen)
-        Engine::Debug::LogWarning(std::string("SplashScreenService: no overlay at ") + SPLASH_SCREEN_PREFAB_PATH, this);
+        Engine::Debug::LogWarning(
+            std::string("SplashScreenService: no overlay at ") + SPLASH_SCREEN_PREFAB_PATH, this);
     else if (ShowOnStart)
         Show();
     ServiceLoadingComplete();

@@ -8,8 +8,10 @@ namespace Tavrick {
 void UserInfoServiceLocal::Load() {
     Engine::Debug::Log("UserInfoServiceLocal: Load", this);
     Saves::ISaveService* saves = _saveManager.Get();
-    if (saves) saves->RegisterAndLoad(SAVE_KEY, _saveVO);
-    else Engine::Debug::LogError("UserInfoServiceLocal: no ISaveService, launches are not kept", this);
+    if (saves)
+        saves->RegisterAndLoad(SAVE_KEY, _saveVO);
+    else
+        Engine::Debug::LogError("UserInfoServiceLocal: no ISaveService, launches are not kept", this);
 
     if (!_saveVO->Name.empty()) _playerName = _saveVO->Name;
 

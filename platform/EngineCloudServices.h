@@ -25,7 +25,8 @@ public:
     // ---- scripting and records ----
     /// The next start answers after `framesLater` frames (0: at once; negative: never), with
     /// success or the failure text.
-    static void ScriptNextStart(bool succeed, int framesLater = 0, std::string error = "initialization failed");
+    static void ScriptNextStart(bool succeed, int framesLater = 0,
+                                std::string error = "initialization failed");
     /// The environment names of the starts received, in order.
     static const std::vector<std::string>& Starts() { return state().starts; }
     static void ResetForTests() { state() = {}; }

@@ -13,8 +13,12 @@ namespace Platform {
 
 namespace {
 
-std::string PathOf(const std::string& name) { return PlayGamesClient::Folder() + "/" + name + ".bin"; }
-std::string MetaPathOf(const std::string& name) { return PlayGamesClient::Folder() + "/" + name + ".played"; }
+std::string PathOf(const std::string& name) {
+    return PlayGamesClient::Folder() + "/" + name + ".bin";
+}
+std::string MetaPathOf(const std::string& name) {
+    return PlayGamesClient::Folder() + "/" + name + ".played";
+}
 
 bool WriteWhole(const std::string& path, const std::string& bytes) {
     std::error_code ec;
@@ -53,24 +57,36 @@ int64_t PlayedTicks(const std::string& name) {
 
 const char* SignInStatusName(SignInStatus status) {
     switch (status) {
-        case SignInStatus::Success: return "Success";
-        case SignInStatus::UiSignInRequired: return "UiSignInRequired";
-        case SignInStatus::DeveloperError: return "DeveloperError";
-        case SignInStatus::NetworkError: return "NetworkError";
-        case SignInStatus::InternalError: return "InternalError";
-        case SignInStatus::Canceled: return "Canceled";
-        case SignInStatus::Failed: return "Failed";
+        case SignInStatus::Success:
+            return "Success";
+        case SignInStatus::UiSignInRequired:
+            return "UiSignInRequired";
+        case SignInStatus::DeveloperError:
+            return "DeveloperError";
+        case SignInStatus::NetworkError:
+            return "NetworkError";
+        case SignInStatus::InternalError:
+            return "InternalError";
+        case SignInStatus::Canceled:
+            return "Canceled";
+        case SignInStatus::Failed:
+            return "Failed";
     }
     return "Unknown";
 }
 
 const char* SavedGameRequestStatusName(SavedGameRequestStatus status) {
     switch (status) {
-        case SavedGameRequestStatus::Success: return "Success";
-        case SavedGameRequestStatus::TimeoutError: return "TimeoutError";
-        case SavedGameRequestStatus::InternalError: return "InternalError";
-        case SavedGameRequestStatus::AuthenticationError: return "AuthenticationError";
-        case SavedGameRequestStatus::BadInputError: return "BadInputError";
+        case SavedGameRequestStatus::Success:
+            return "Success";
+        case SavedGameRequestStatus::TimeoutError:
+            return "TimeoutError";
+        case SavedGameRequestStatus::InternalError:
+            return "InternalError";
+        case SavedGameRequestStatus::AuthenticationError:
+            return "AuthenticationError";
+        case SavedGameRequestStatus::BadInputError:
+            return "BadInputError";
     }
     return "Unknown";
 }
@@ -80,7 +96,9 @@ PlayGamesClient::State& PlayGamesClient::state() {
     return s;
 }
 
-std::string PlayGamesClient::Folder() { return Engine::Application::persistentDataPath() + "/PlayGames"; }
+std::string PlayGamesClient::Folder() {
+    return Engine::Application::persistentDataPath() + "/PlayGames";
+}
 
 PlayGamesClient::Answer PlayGamesClient::Next(std::deque<Answer>& queue) {
     if (queue.empty()) return {};
@@ -107,7 +125,9 @@ void PlayGamesClient::InitializeInstance(bool enableSavedGames) {
     state().calls.push_back("InitializeInstance");
 }
 
-void PlayGamesClient::SetDebugLogEnabled(bool enabled) { state().debugLog = enabled; }
+void PlayGamesClient::SetDebugLogEnabled(bool enabled) {
+    state().debugLog = enabled;
+}
 
 void PlayGamesClient::Activate() {
     state().activated = true;
@@ -115,12 +135,15 @@ void PlayGamesClient::Activate() {
 }
 
 std::string PlayGamesClient::ConfigurationText() {
-    return std::string("PlayGamesClientConfiguration(savedGames=") + (state().savedGamesEnabled ? "on" : "off") + ")";
+    return std::string("PlayGamesClientConfiguration(savedGames=") +
+           (state().savedGamesEnabled ? "on" : "off") + ")";
 }
 std::string PlayGamesClient::InstanceText() {
     return std::string("PlayGamesPlatform(stand-in, ") + (state().activated ? "active" : "inactive") + ")";
 }
-std::string PlayGamesClient::SavedGameClientText() { return "SavedGameClient(stand-in, " + Folder() + ")"; }
+std::string PlayGamesClient::SavedGameClientText() {
+    return "SavedGameClient(stand-in, " + Folder() + ")";
+}
 
 void PlayGamesClient::Authenticate(bool canPrompt, std::function<void(SignInStatus)> callback) {
     state().calls.push_back(canPrompt ? "Authenticate prompt" : "Authenticate silent");
@@ -135,39 +158,42 @@ void PlayGamesClient::OpenWithAutomaticConflictResolution(
     const std::string& name, std::function<void(SavedGameRequestStatus, SavedGameHandle)> callback) {
     state().calls.push_back("Open " + name);
     Answer a = Next(state().open);
-    Deliver(a.frames, [name, status = static_cast<SavedGameRequestStatus>(a.status), callback = std::move(callback)] {
-        if (status != SavedGameRequestStatus::Success) {
-            if (callback) callback(status, nullptr);
-            return;
-        }
-        if (auto& conflict = state().conflict) {
-            // Automatic resolution: the copy that has been played longer wins.
-            if (conflict->second > PlayedTicks(name)) {
-                WriteWhole(PathOf(name), conflict->first);
-                WriteWhole(MetaPathOf(name), std::to_string(conflict->second));
-            }
-            conflict.reset();
-        }
-        auto handle = std::make_shared<SavedGameMetadata>();
-        handle->Filename = name;
-        handle->TotalTimePlayedTicks = PlayedTicks(name);
-        if (callback) callback(status, handle);
-    });
+    Deliver(a.frames,
+            [name, status = static_cast<SavedGameRequestStatus>(a.status), callback = std::move(callback)] {
+                if (status != SavedGameRequestStatus::Success) {
+                    if (callback) callback(status, nullptr);
+                    return;
+                }
+                if (auto& conflict = state().conflict) {
+                    // Automatic resolution: the copy that has been played longer wins.
+                    if (conflict->second > PlayedTicks(name)) {
+                        WriteWhole(PathOf(name), conflict->first);
+                        WriteWhole(MetaPathOf(name), std::to_string(conflict->second));
+                    }
+                    conflict.reset();
+                }
+                auto handle = std::make_shared<SavedGameMetadata>();
+                handle->Filename = name;
+                handle->TotalTimePlayedTicks = PlayedTicks(name);
+                if (callback) callback(status, handle);
+            });
 }
 
 void PlayGamesClient::ReadBinaryData(SavedGameHandle handle,
                                      std::function<void(SavedGameRequestStatus, std::string)> callback) {
     state().calls.push_back("Read");
     Answer a = Next(state().read);
-    Deliver(a.frames, [handle, status = static_cast<SavedGameRequestStatus>(a.status), callback = std::move(callback)] {
-        if (!handle || !handle->IsOpen) {
-            if (callback) callback(SavedGameRequestStatus::BadInputError, {});
-            return;
-        }
-        std::string bytes;
-        if (status == SavedGameRequestStatus::Success) bytes = ReadWhole(PathOf(handle->Filename)).value_or("");
-        if (callback) callback(status, std::move(bytes));
-    });
+    Deliver(a.frames,
+            [handle, status = static_cast<SavedGameRequestStatus>(a.status), callback = std::move(callback)] {
+                if (!handle || !handle->IsOpen) {
+                    if (callback) callback(SavedGameRequestStatus::BadInputError, {});
+                    return;
+                }
+                std::string bytes;
+                if (status == SavedGameRequestStatus::Success)
+                    bytes = ReadWhole(PathOf(handle->Filename)).value_or("");
+                if (callback) callback(status, std::move(bytes));
+            });
 }
 
 void PlayGamesClient::CommitUpdate(SavedGameHandle handle, int64_t playedTimeTicks, std::string bytes,
@@ -180,18 +206,19 @@ void PlayGamesClient::CommitUpdate(SavedGameHandle handle, int64_t playedTimeTic
     state().maxCommitsInFlight = std::max(state().maxCommitsInFlight, state().commitsInFlight);
     auto status = static_cast<SavedGameRequestStatus>(a.status);
     if (!usable) status = SavedGameRequestStatus::BadInputError;
-    Deliver(a.frames, [handle, playedTimeTicks, bytes = std::move(bytes), status, callback = std::move(callback)] {
-        --state().commitsInFlight;
-        SavedGameHandle updated;
-        if (status == SavedGameRequestStatus::Success) {
-            WriteWhole(PathOf(handle->Filename), bytes);
-            WriteWhole(MetaPathOf(handle->Filename), std::to_string(playedTimeTicks));
-            updated = std::make_shared<SavedGameMetadata>(*handle);
-            updated->TotalTimePlayedTicks = playedTimeTicks;
-            updated->IsOpen = false;
-        }
-        if (callback) callback(status, updated);
-    });
+    Deliver(a.frames,
+            [handle, playedTimeTicks, bytes = std::move(bytes), status, callback = std::move(callback)] {
+                --state().commitsInFlight;
+                SavedGameHandle updated;
+                if (status == SavedGameRequestStatus::Success) {
+                    WriteWhole(PathOf(handle->Filename), bytes);
+                    WriteWhole(MetaPathOf(handle->Filename), std::to_string(playedTimeTicks));
+                    updated = std::make_shared<SavedGameMetadata>(*handle);
+                    updated->TotalTimePlayedTicks = playedTimeTicks;
+                    updated->IsOpen = false;
+                }
+                if (callback) callback(status, updated);
+            });
 }
 
 void PlayGamesClient::Delete(SavedGameHandle handle) {
@@ -206,6 +233,8 @@ void PlayGamesClient::ScriptConflictingCopy(std::string bytes, int64_t playedTim
     state().conflict = std::make_pair(std::move(bytes), playedTimeTicks);
 }
 
-std::optional<std::string> PlayGamesClient::StoredData(const std::string& name) { return ReadWhole(PathOf(name)); }
+std::optional<std::string> PlayGamesClient::StoredData(const std::string& name) {
+    return ReadWhole(PathOf(name));
+}
 
 }  // namespace Platform

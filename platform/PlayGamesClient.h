@@ -10,8 +10,22 @@
 
 namespace Platform {
 
-enum class SignInStatus { Success, UiSignInRequired, DeveloperError, NetworkError, InternalError, Canceled, Failed };
-enum class SavedGameRequestStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
+enum class SignInStatus {
+    Success,
+    UiSignInRequired,
+    DeveloperError,
+    NetworkError,
+    InternalError,
+    Canceled,
+    Failed
+};
+enum class SavedGameRequestStatus {
+    Success,
+    TimeoutError,
+    InternalError,
+    AuthenticationError,
+    BadInputError
+};
 
 const char* SignInStatusName(SignInStatus status);
 const char* SavedGameRequestStatusName(SavedGameRequestStatus status);
@@ -48,8 +62,8 @@ public:
     static std::string SavedGameClientText();
 
     static void Authenticate(bool canPrompt, std::function<void(SignInStatus)> callback);
-    static void OpenWithAutomaticConflictResolution(const std::string& name,
-                                                    std::function<void(SavedGameRequestStatus, SavedGameHandle)> callback);
+    static void OpenWithAutomaticConflictResolution(
+        const std::string& name, std::function<void(SavedGameRequestStatus, SavedGameHandle)> callback);
     static void ReadBinaryData(SavedGameHandle handle,
                                std::function<void(SavedGameRequestStatus, std::string bytes)> callback);
     static void CommitUpdate(SavedGameHandle handle, int64_t playedTimeTicks, std::string bytes,
@@ -57,7 +71,9 @@ public:
     static void Delete(SavedGameHandle handle);
 
     // ---- scripting and records ----
-    static void ScriptSignIn(SignInStatus status, int frames = 1) { state().signIn.push_back({int(status), frames}); }
+    static void ScriptSignIn(SignInStatus status, int frames = 1) {
+        state().signIn.push_back({int(status), frames});
+    }
     static void ScriptOpen(SavedGameRequestStatus status, int frames = 1) {
         state().open.push_back({int(status), frames});
     }

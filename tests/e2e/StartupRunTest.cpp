@@ -51,7 +51,8 @@ TEST(StartupRunTest, SecondRunRestoresTheSave) {
     EXPECT_NE(first.output.find("start-up: game scene loaded"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("user: session count 0, playing days 1, first launch yes"), std::string::npos)
         << first.output;
-    EXPECT_NE(first.output.find("save file: " + (dir / "save.json").string()), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("save file: " + (dir / "save.json").string()), std::string::npos)
+        << first.output;
     const std::string firstRecord = UserInfoRecord((dir / "save.json").string());
     EXPECT_NE(firstRecord.find("%22SessionCount%22%3a0"), std::string::npos) << firstRecord;
 

@@ -1,8 +1,7 @@
-#include "framework/FrameworkScenes.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "framework/FrameworkScenes.h"
 #include "framework/IUserInfoService.h"
 #include "tests/framework/StartupFixture.h"
 
@@ -36,7 +35,8 @@ TEST_F(FrameworkScenesTest, SecondRunRestoresTheSave) {
         cat->note = "kept";
         saves->Save(false);
         std::string notLoaded;
-        EXPECT_TRUE(Tavrick::ServiceLocator::Get<Tavrick::Loader>()->CheckAllServicesLoaded(notLoaded)) << notLoaded;
+        EXPECT_TRUE(Tavrick::ServiceLocator::Get<Tavrick::Loader>()->CheckAllServicesLoaded(notLoaded))
+            << notLoaded;
     });
     auto again = std::make_shared<CatSave>();
     Run([&] {

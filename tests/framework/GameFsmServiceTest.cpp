@@ -1,8 +1,7 @@
-#include "framework/GameFsmService.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "framework/GameFsmService.h"
 #include "tests/framework/StartupFixture.h"
 
 using Engine::LogType;
@@ -39,7 +38,9 @@ TEST_F(GameFsmServiceTest, StartsAtInitAndLoadsMain) {
 
 TEST_F(GameFsmServiceTest, NullStatesAreRefusedAndAStateLeavesOnlyWhenReady) {
     Tavrick::GameFsmService* fsm = nullptr;
-    MakeLoader([&](Engine::GameObject& root) { fsm = Child(root, "GameFsm").AddComponent<Tavrick::GameFsmService>(); });
+    MakeLoader([&](Engine::GameObject& root) {
+        fsm = Child(root, "GameFsm").AddComponent<Tavrick::GameFsmService>();
+    });
     EXPECT_TRUE(logs.Has(LogType::Error, "GameState is null")) << "no configuration: no start state";
     auto first = std::make_shared<HoldState>();
     auto second = std::make_shared<HoldState>();

@@ -1,8 +1,7 @@
-#include "framework/GooglePlaySaveStorage.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "framework/GooglePlaySaveStorage.h"
 #include "framework/GooglePlayServicesState.h"
 #include "platform/GoogleApiAvailability.h"
 #include "platform/PlayGamesClient.h"
@@ -26,7 +25,8 @@ protected:
     /// A storage on its own object, synchronising.
     GooglePlaySaveStorage* Sync() {
         storage = Engine::GameObject::Create("Cloud")->AddComponent<GooglePlaySaveStorage>();
-        storage->Synchronize([this](Tavrick::Saves::BaseStorage*, bool success) { results.push_back(success); });
+        storage->Synchronize(
+            [this](Tavrick::Saves::BaseStorage*, bool success) { results.push_back(success); });
         return storage;
     }
     int Commits() {
@@ -100,7 +100,8 @@ TEST_F(GooglePlaySaveStorageTest, FailedCommitIsNotRetriedButTheQueueGoesOn) {
     storage->Save("A");
     storage->Save("B");
     StepFrames(10);
-    EXPECT_TRUE(logs.Has(LogType::Error, "GooglePlaySaveStorage: write save game failed. Error = InternalError"));
+    EXPECT_TRUE(
+        logs.Has(LogType::Error, "GooglePlaySaveStorage: write save game failed. Error = InternalError"));
     EXPECT_EQ(Commits(), 2);
     EXPECT_EQ(PlayGamesClient::StoredData("saveDataKey"), "B");
 }
@@ -140,9 +141,12 @@ TEST_F(GooglePlaySaveStorageTest, DeleteWhileSignedOutCompletesAtOnce) {
 
 TEST(GooglePlayServicesStateTest, MapsConnectionResults) {
     using State = Tavrick::Utils::GooglePlayServicesState::PlayServicesState;
-    const std::pair<int, State> cases[] = {{0, State::Available},      {1, State::Service_missing},
-                                           {2, State::UpdateRequired}, {3, State::ServiceDisabled},
-                                           {9, State::Invalid},        {18, State::Updating},
+    const std::pair<int, State> cases[] = {{0, State::Available},
+                                           {1, State::Service_missing},
+                                           {2, State::UpdateRequired},
+                                           {3, State::ServiceDisabled},
+                                           {9, State::Invalid},
+                                           {18, State::Updating},
                                            {7, State::Null}};
     for (auto [code, state] : cases) {
         Platform::GoogleApiAvailability::SetResultCode(code);

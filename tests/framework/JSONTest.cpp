@@ -1,6 +1,6 @@
-#include "framework/JSON.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/JSON.h"
 
 using Tavrick::Utils::JSON;
 using Tavrick::Utils::UrlEscape;
@@ -10,7 +10,8 @@ TEST(UrlEscapeTest, ReservedBytesSpacesAndUtf8) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\"seen\":true}", "%7b%22seen%22%3atrue%7d"},
         {"a b+c", "a+b%2bc"},
-        {"!#$%&'+,/:;<=>?@[\\]^`{|}", "%21%23%24%25%26%27%2b%2c%2f%3a%3b%3c%3d%3e%3f%40%5b%5c%5d%5e%60%7b%7c%7d"},
+        {"!#$%&'+,/:;<=>?@[\\]^`{|}",
+         "%21%23%24%25%26%27%2b%2c%2f%3a%3b%3c%3d%3e%3f%40%5b%5c%5d%5e%60%7b%7c%7d"},
         {"-_.~*()09AZaz", "-_.~*()09AZaz"},
         {"\t\n\x7f", "%09%0a%7f"},
         {"caf\xC3\xA9 \xF0\x9F\x94\xA5", "caf%c3%a9+%f0%9f%94%a5"},

@@ -36,36 +36,42 @@ public:
     MOCK_METHOD(void, AchievementUnlocked, (const std::string&, const AnalyticsParameters&), (override));
     MOCK_METHOD(void, ResourcesBalance, (OptionalCurrency, int, const AnalyticsParameters&), (override));
     MOCK_METHOD(void, ResourceAdd,
-                (OptionalCurrency, int, const std::string&, const std::string&, PLACE, int, const AnalyticsParameters&),
+                (OptionalCurrency, int, const std::string&, const std::string&, PLACE, int,
+                 const AnalyticsParameters&),
                 (override));
     MOCK_METHOD(void, ResourceAdd,
                 (const std::string&, int, const std::string&, const std::string&, const std::string&, int,
                  const AnalyticsParameters&),
                 (override));
     MOCK_METHOD(void, ResourceRemove,
-                (OptionalCurrency, int, const std::string&, const std::string&, PLACE, int, const AnalyticsParameters&),
+                (OptionalCurrency, int, const std::string&, const std::string&, PLACE, int,
+                 const AnalyticsParameters&),
                 (override));
     MOCK_METHOD(void, ResourceRemove,
                 (const std::string&, int, const std::string&, const std::string&, const std::string&, int,
                  const AnalyticsParameters&),
                 (override));
-    MOCK_METHOD(void, PurchaseCanceled, (const std::string&, const std::string&, const std::string&, const std::string&),
-                (override));
+    MOCK_METHOD(void, PurchaseCanceled,
+                (const std::string&, const std::string&, const std::string&, const std::string&), (override));
     MOCK_METHOD(void, PurchaseInitiatedCheckout,
                 (const std::string&, const std::string&, const std::string&, const std::string&), (override));
     MOCK_METHOD(void, PurchaseSuccess,
-                (const std::string&, const std::string&, const std::string&, const std::string&, const std::string&),
-                (override));
-    MOCK_METHOD(void, PurchaseSuccess,
-                (const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+                (const std::string&, const std::string&, const std::string&, const std::string&,
                  const std::string&),
                 (override));
-    MOCK_METHOD(void, AdRevenue, (const std::string&, double, const std::string&, const std::string&, const std::string&),
+    MOCK_METHOD(void, PurchaseSuccess,
+                (const std::string&, const std::string&, const std::string&, const std::string&,
+                 const std::string&, const std::string&),
+                (override));
+    MOCK_METHOD(void, AdRevenue,
+                (const std::string&, double, const std::string&, const std::string&, const std::string&),
                 (override));
     MOCK_METHOD(void, RequestCheckout, (const std::string&, PLACE, const AnalyticsParameters&), (override));
-    MOCK_METHOD(void, RequestCheckout, (const std::string&, const std::string&, const AnalyticsParameters&), (override));
+    MOCK_METHOD(void, RequestCheckout, (const std::string&, const std::string&, const AnalyticsParameters&),
+                (override));
     MOCK_METHOD(void, RequestSuccess, (const std::string&, PLACE, const AnalyticsParameters&), (override));
-    MOCK_METHOD(void, RequestSuccess, (const std::string&, const std::string&, const AnalyticsParameters&), (override));
+    MOCK_METHOD(void, RequestSuccess, (const std::string&, const std::string&, const AnalyticsParameters&),
+                (override));
     MOCK_METHOD(void, ShareCheckout, (const std::string&, PLACE, const AnalyticsParameters&), (override));
     MOCK_METHOD(void, ShareSuccess, (const std::string&, PLACE, const AnalyticsParameters&), (override));
     MOCK_METHOD(void, SocialSignUp, (const AnalyticsParameters&), (override));
@@ -99,7 +105,9 @@ public:
     Engine::Event<>& AppOpenClosed() override { return none; }
     bool IsAdsAvailibleOnThisStore() override { return true; }
     void DisableAd() override {}
-    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override { return std::nullopt; }
+    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override {
+        return std::nullopt;
+    }
     bool IsAdsShowedNow() override { return showing; }
     bool IsAnyInterstitialReady(PLACE, bool) override { return false; }
     void ShowInterstitial(PLACE, Action, Action) override {}
@@ -166,7 +174,8 @@ TEST_F(LoaderReportsTest, GameSceneWaitsWhileAnAdvertisementIsOnScreen) {
     EXPECT_FALSE(logs.Has(Engine::LogType::Log, "Loader load next scene"));
     ads.showing = false;
     Step();
-    EXPECT_TRUE(logs.Has(Engine::LogType::Log, "Loader load next scene")) << "requested in the first frame after";
+    EXPECT_TRUE(logs.Has(Engine::LogType::Log, "Loader load next scene"))
+        << "requested in the first frame after";
     ASSERT_TRUE(StepUntil([&] { return gameBuilds == 1; }, 10));
 }
 

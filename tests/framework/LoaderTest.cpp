@@ -1,10 +1,9 @@
-#include "framework/Loader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "framework/Loader.h"
 #include "framework/LoaderProgressBar.h"
 #include "tests/framework/StartupFixture.h"
 
@@ -70,8 +69,10 @@ TEST_F(LoaderTest, ChunkWaitsAtItsMarkerUntilItsServicesLoaded) {
 TEST_F(LoaderTest, TenChildrenWithMarkersAtThreeAndSeven) {
     MakeRecordedLoader([&](Engine::GameObject& root) {
         for (int i = 1; i <= 10; ++i) {
-            if (i == 3 || i == 7) Marker(root, 0, "Wait" + std::to_string(i));
-            else AddService(root, "S" + std::to_string(i));
+            if (i == 3 || i == 7)
+                Marker(root, 0, "Wait" + std::to_string(i));
+            else
+                AddService(root, "S" + std::to_string(i));
         }
     });
     StepFrames(10);
@@ -166,7 +167,8 @@ TEST_F(LoaderTest, FirstSceneLoadsSceneOneAndLivesOn) {
     Engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(StepUntil([&] { return gameScenes == 1; }, 20));
     EXPECT_TRUE(logs.Has(LogType::Log, "Loader load next scene"));
-    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "ServiceLocator: The requested service is not registered Tavrick.Ads.IAdsManager"));
+    EXPECT_TRUE(logs.HasSubstring(
+        LogType::Warning, "ServiceLocator: The requested service is not registered Tavrick.Ads.IAdsManager"));
     Loader* loader = Tavrick::ServiceLocator::Get<Loader>();
     ASSERT_NE(loader, nullptr) << "the loader lives across scenes";
     EXPECT_TRUE(loader->IsLoadingComplete());
@@ -234,7 +236,8 @@ TEST_F(LoaderTest, FirstSceneLoadedAgainLeavesItsEntryObjectInactive) {
         second = AddService(*loaderObject, "A");
         second->gameObject()->SetActive(false);
         entries.push_back(loaderObject);
-        Engine::GameObject::Create("Entry")->AddComponent<Tavrick::ProjectEntryPoint>()->entryPointObject = loaderObject;
+        Engine::GameObject::Create("Entry")->AddComponent<Tavrick::ProjectEntryPoint>()->entryPointObject =
+            loaderObject;
     });
     Engine::SceneManager::LoadScene(0);
     StepFrames(3);

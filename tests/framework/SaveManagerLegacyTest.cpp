@@ -1,14 +1,13 @@
 // The deprecated save manager is what this file tests.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-#include "framework/SaveManagerLegacy.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "framework/AtomicFile.h"
+#include "framework/SaveManagerLegacy.h"
 #include "tests/framework/StartupFixture.h"
 
 using Engine::LogType;
@@ -25,7 +24,9 @@ protected:
         Step();  // binds, resolves and loads on its own
         return manager;
     }
-    std::string File() { return Tavrick::Saves::AtomicFile::Read(dataDir + "/save.json").value_or("<missing>"); }
+    std::string File() {
+        return Tavrick::Saves::AtomicFile::Read(dataDir + "/save.json").value_or("<missing>");
+    }
 };
 
 TEST_F(SaveManagerLegacyTest, SameDocumentReadOnceAndDebouncedWrites) {
@@ -44,7 +45,9 @@ TEST_F(SaveManagerLegacyTest, SameDocumentReadOnceAndDebouncedWrites) {
     EXPECT_EQ(logs.Count(LogType::Log, "SaveManager InvokedSave"), 0);
     StepSeconds(0.55);
     EXPECT_EQ(logs.Count(LogType::Log, "SaveManager InvokedSave"), 1);
-    EXPECT_EQ(File(), "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a4%7d\"}}");
+    EXPECT_EQ(
+        File(),
+        "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a4%7d\"}}");
     // Reads come from the first parse, not from the file written since.
     auto again = std::make_shared<CatSave>();
     manager->RegisterAndLoad("other", again);

@@ -1,5 +1,3 @@
-#include "framework/SaveService.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "framework/AtomicFile.h"
+#include "framework/SaveService.h"
 #include "tests/framework/StartupFixture.h"
 
 using Engine::LogType;
@@ -26,7 +25,9 @@ public:
     Engine::Json::OrderedValue Save() override { return value; }
 };
 
-std::string ReadFile(const std::string& path) { return AtomicFile::Read(path).value_or("<missing>"); }
+std::string ReadFile(const std::string& path) {
+    return AtomicFile::Read(path).value_or("<missing>");
+}
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -75,7 +76,8 @@ TEST_F(SaveServiceTest, RecordRoundTripsThroughTheFileWithEscapedTexts) {
     ASSERT_TRUE(parsed) << text;
     ASSERT_TRUE((*parsed)["catSave"]["catSave"].is_string());
     EXPECT_EQ(text.find(' '), std::string::npos) << "no white space in the document";
-    EXPECT_EQ(text.rfind("{\"catSave\":{\"catSave\":\"%7b%22seen%22%3atrue%2c%22note%22%3a%22quote+", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("{\"catSave\":{\"catSave\":\"%7b%22seen%22%3atrue%2c%22note%22%3a%22quote+", 0), 0u)
+        << text;
 
     Restart();
     StartGame();
@@ -101,9 +103,10 @@ TEST_F(SaveServiceTest, DocumentOrderAndKeyCollisions) {
     save->RegisterAndLoad("again", cat);  // the same record object: only reloaded
     EXPECT_TRUE(logs.Has(LogType::Log, "SaveService: Register Currencies"));
     save->Save(true);
-    EXPECT_EQ(ReadFile(dataDir + "/save.json"),
-              "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a0%7d\"},"
-              "\"Currencies\":{\"currency_values\":[5,7]}}");
+    EXPECT_EQ(
+        ReadFile(dataDir + "/save.json"),
+        "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a0%7d\"},"
+        "\"Currencies\":{\"currency_values\":[5,7]}}");
     auto member = save->LoadSave("catSave");
     ASSERT_TRUE(member);
     EXPECT_TRUE(member->contains("catSave"));
@@ -161,7 +164,8 @@ TEST_F(SaveServiceTest, StorageChoiceTable) {
             EXPECT_EQ(logs.Count(LogType::Error, "SaveService: currencyKey wrong path"), 2);
         }
         if (!c.successB) {
-            EXPECT_TRUE(logs.HasSubstring(LogType::Error, "SaveService: Failed loading storage StorageB(Clone)"));
+            EXPECT_TRUE(
+                logs.HasSubstring(LogType::Error, "SaveService: Failed loading storage StorageB(Clone)"));
             EXPECT_FALSE(logs.HasSubstring(LogType::Log, "SaveService.GetCurrencyStorage: currencyValue"));
             save->Save(true);
             EXPECT_EQ(WritesOf("A"), 1);
@@ -230,14 +234,18 @@ TEST_F(SaveServiceTest, RequestsWhileServicesLoadGiveWarningsAndOneWrite) {
     UseStorages({"Test/StorageA"});
     StartGame(/*withSlowService=*/true);
     for (int i = 0; i < 3; ++i) save->Save(false);
-    EXPECT_EQ(logs.Count(LogType::Warning,
-                         "SaveService: Failed to save because service SlowService not loaded. Saving will be performed "
-                         "automatically as soon as all services are loaded."),
-              1);
-    EXPECT_EQ(logs.Count(LogType::Warning,
-                         "SaveService: Failed to save because service SlowService not loaded. Waiting all services are "
-                         "loaded."),
-              2);
+    EXPECT_EQ(
+        logs.Count(
+            LogType::Warning,
+            "SaveService: Failed to save because service SlowService not loaded. Saving will be performed "
+            "automatically as soon as all services are loaded."),
+        1);
+    EXPECT_EQ(
+        logs.Count(
+            LogType::Warning,
+            "SaveService: Failed to save because service SlowService not loaded. Waiting all services are "
+            "loaded."),
+        2);
     StepSeconds(1.2);
     EXPECT_EQ(WritesOf("A"), 0);
     slow->Finish();

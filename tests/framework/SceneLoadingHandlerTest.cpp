@@ -1,5 +1,3 @@
-#include "framework/SceneLoadingHandler.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -7,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/SceneLoadingHandler.h"
 #include "tests/framework/ServiceFixture.h"
 
 using Engine::LogType;
@@ -18,7 +17,8 @@ class SceneLoadingHandlerTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        Engine::SceneManager::RegisterScene(5, "Alpha", [this](Engine::Scene) { builtAt.push_back(Engine::Time::unscaledTime); });
+        Engine::SceneManager::RegisterScene(
+            5, "Alpha", [this](Engine::Scene) { builtAt.push_back(Engine::Time::unscaledTime); });
         Engine::SceneManager::RegisterScene(6, "Beta", [](Engine::Scene) {});
         Engine::GameObject* go = Engine::GameObject::Create("SceneLoading");
         Engine::DontDestroyOnLoad(go);
@@ -94,7 +94,8 @@ TEST_F(SceneLoadingHandlerTest, WrapperGoesThroughTheHandler) {
     auto* component = Engine::GameObject::Create("Button")->AddComponent<Tavrick::SceneLoadingComponent>();
     component->sceneLoading = "Alpha";
     component->LoadScene();  // nothing bound: the locator's warning, nothing else
-    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "ServiceLocator: The requested service is not registered"));
+    EXPECT_TRUE(
+        logs.HasSubstring(LogType::Warning, "ServiceLocator: The requested service is not registered"));
 }
 
 }  // namespace

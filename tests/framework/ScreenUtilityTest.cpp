@@ -1,9 +1,8 @@
-#include "framework/ScreenUtility.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "framework/ScreenUtility.h"
 #include "tests/framework/ServiceFixture.h"
 
 using Engine::LogType;
@@ -41,9 +40,10 @@ TEST_F(ScreenUtilityTest, PhoneOrTabletByDiagonal) {
 TEST_F(ScreenUtilityTest, WithoutInstanceSubscribingAndRotationAreRefused) {
     int calls = 0;
     Engine::Subscription sub = ScreenUtility::SubscribeToScreenChangeEvent([&] { ++calls; });
-    EXPECT_TRUE(logs.Has(LogType::Error,
-                         "ScreenUtility : Can't subscribe to screenSizeChangedEvent because no instance of ScreenUtility "
-                         "in Loader"));
+    EXPECT_TRUE(logs.Has(
+        LogType::Error,
+        "ScreenUtility : Can't subscribe to screenSizeChangedEvent because no instance of ScreenUtility "
+        "in Loader"));
     EXPECT_FALSE(ScreenUtility::AllowScreenAutoRotation());
     ScreenUtility::SetAllowScreenAutoRotation(false);
     EXPECT_EQ(logs.Count(LogType::Log, "ScreenUtility Instance not installed"), 2);

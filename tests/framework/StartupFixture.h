@@ -85,9 +85,10 @@ protected:
         ResetProcessState();
         Scripts().clear();
         for (const char* name : {"A", "B"})
-            Engine::Resources::RegisterPrefab(std::string("Test/Storage") + name, [name](Engine::GameObject& root) {
-                root.AddComponent<ScriptedStorage>()->scriptName = name;
-            });
+            Engine::Resources::RegisterPrefab(std::string("Test/Storage") + name,
+                                              [name](Engine::GameObject& root) {
+                                                  root.AddComponent<ScriptedStorage>()->scriptName = name;
+                                              });
         Engine::Resources::RegisterPrefab("Test/LocalSavedStorage", [](Engine::GameObject& root) {
             root.AddComponent<Tavrick::Saves::LocalSavedStorage>();
         });
@@ -102,7 +103,8 @@ protected:
     }
 
     /// Registers the save service's configuration with one store entry for this build.
-    void UseStorages(std::vector<std::string> prefabs, std::string compareKey = "Currencies/currency_values/0") {
+    void UseStorages(std::vector<std::string> prefabs,
+                     std::string compareKey = "Currencies/currency_values/0") {
         auto config = std::make_unique<Tavrick::Saves::SaveServiceConfig>();
         config->CompareProgressKey = std::move(compareKey);
         config->Stores.push_back({Tavrick::STORE::GooglePlay, std::move(prefabs)});

@@ -20,8 +20,7 @@ using namespace StartupTest;
 
 namespace {
 
-class StartupServicesTest : public StartupFixture {
-};
+class StartupServicesTest : public StartupFixture {};
 
 template <class T>
 T* MakeService(const std::function<void(T&)>& setup, Engine::GameObject** holder = nullptr) {
@@ -111,7 +110,8 @@ TEST_F(StartupServicesTest, SplashOverlayPlaysItsTriggers) {
     Engine::Reset();
     ResetProcessState();
     Engine::Addressables::Unregister("SplashScreen/DefaultSplashScreen");
-    auto* splash = MakeService<Tavrick::SplashScreenService>([](Tavrick::SplashScreenService& s) { s.ShowOnStart = true; });
+    auto* splash = MakeService<Tavrick::SplashScreenService>(
+        [](Tavrick::SplashScreenService& s) { s.ShowOnStart = true; });
     EXPECT_TRUE(StepUntil([&] { return splash->IsLoaded(); }, 10));
     EXPECT_EQ(splash->View(), nullptr);
     splash->Show();
@@ -145,7 +145,8 @@ TEST_F(StartupServicesTest, EngineServicesStartAlwaysEndsLoaded) {
         EXPECT_EQ(logs.CountOfType(LogType::Error), c.failed ? 1 : 0) << logs.Dump();
         EXPECT_EQ(Platform::EngineCloudServices::Starts(), std::vector<std::string>{"production"});
     }
-    EXPECT_TRUE(logs.Has(LogType::Error, "EngineServicesInitializer: Initializing EngineServices failed - no answer in 10 s"));
+    EXPECT_TRUE(logs.Has(
+        LogType::Error, "EngineServicesInitializer: Initializing EngineServices failed - no answer in 10 s"));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "framework/UserInfoServiceLocal.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/core/Clock.h"
 #include "framework/DateTimeFormat.h"
+#include "framework/UserInfoServiceLocal.h"
 #include "tests/framework/StartupFixture.h"
 
 using Engine::DateTime;
@@ -37,7 +36,8 @@ protected:
     void Quit() { Engine::SendApplicationQuit(); }
     void WriteSave(const Tavrick::UserInfoSaveVO& record) {
         Engine::Json::OrderedValue doc;
-        doc["UserInfoServiceLocal"]["UserInfoServiceLocal"] = Tavrick::Utils::UrlEscape(Engine::Json::ToJson(record));
+        doc["UserInfoServiceLocal"]["UserInfoServiceLocal"] =
+            Tavrick::Utils::UrlEscape(Engine::Json::ToJson(record));
         std::ofstream(dataDir + "/save.json") << *Tavrick::Utils::JSON::ConvertToJsonString(doc, false);
     }
 
@@ -117,7 +117,8 @@ TEST_F(UserInfoServiceTest, OutOfRangeTicksFallBackToNowWithAWarning) {
     Launch();
     EXPECT_LT((Engine::Clock::Now() - info->PreviousLaunchDate()).TotalSeconds(), 1.0);
     EXPECT_LT((Engine::Clock::Now() - info->InstallDate()).TotalSeconds(), 1.0);
-    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "DateTimeFormat: saved ticks out of range, using now: -5"));
+    EXPECT_TRUE(
+        logs.HasSubstring(LogType::Warning, "DateTimeFormat: saved ticks out of range, using now: -5"));
     EXPECT_EQ(info->SessionCount(), 3);
 }
 

@@ -1,5 +1,3 @@
-#include "platform/PlayGamesClient.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/EngineCloudServices.h"
+#include "platform/PlayGamesClient.h"
 
 using Platform::PlayGamesClient;
 using Platform::SavedGameHandle;
@@ -25,8 +24,8 @@ protected:
     SavedGameHandle OpenNow() {
         PlayGamesClient::ScriptOpen(SavedGameRequestStatus::Success, 0);
         SavedGameHandle handle;
-        PlayGamesClient::OpenWithAutomaticConflictResolution("slot",
-                                                            [&](SavedGameRequestStatus, SavedGameHandle h) { handle = h; });
+        PlayGamesClient::OpenWithAutomaticConflictResolution(
+            "slot", [&](SavedGameRequestStatus, SavedGameHandle h) { handle = h; });
         return handle;
     }
 };
@@ -49,8 +48,9 @@ TEST_F(PlayGamesClientTest, AnswersArriveWhenScripted) {
     PlayGamesClient::Authenticate(false, record);
     StepFrames(100);
     EXPECT_EQ(answers.size(), 2u) << "never answers";
-    EXPECT_EQ(PlayGamesClient::Calls(),
-              (std::vector<std::string>{"Authenticate prompt", "Authenticate prompt", "Authenticate silent"}));
+    EXPECT_EQ(
+        PlayGamesClient::Calls(),
+        (std::vector<std::string>{"Authenticate prompt", "Authenticate prompt", "Authenticate silent"}));
 }
 
 TEST_F(PlayGamesClientTest, CommitsPersistAcrossRunsAndConflictsKeepTheLongerPlayed) {
@@ -61,7 +61,8 @@ TEST_F(PlayGamesClientTest, CommitsPersistAcrossRunsAndConflictsKeepTheLongerPla
     EXPECT_FALSE(handle->IsOpen) << "a commit consumes the handle";
     PlayGamesClient::ScriptCommit(SavedGameRequestStatus::Success, 0);
     SavedGameRequestStatus status{};
-    PlayGamesClient::CommitUpdate(handle, 600, "second", [&](SavedGameRequestStatus s, SavedGameHandle) { status = s; });
+    PlayGamesClient::CommitUpdate(handle, 600, "second",
+                                  [&](SavedGameRequestStatus s, SavedGameHandle) { status = s; });
     EXPECT_EQ(status, SavedGameRequestStatus::BadInputError);
     EXPECT_EQ(PlayGamesClient::StoredData("slot"), "first");
 
