@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/IUserInfoService.h"
 #include "framework/Loader.h"
 #include "framework/LocalSavedStorage.h"
+#include "framework/SaveService.h"
 #include "framework/Service.h"
 #include "framework/ServiceLocator.h"
 
@@ -59,6 +61,16 @@ void InstallStartupReport() {
                 PrintGameSceneReport(loader);
             }
         });
+}
+
+bool NothingLeftToDo() {
+    Loader* loader = ServiceLocator::Get<Loader>(true);
+    if (!loader || !loader->IsLoadingComplete()) return false;
+    if (Engine::SceneManager::GetActiveScene().buildIndex() != 1) return false;
+    std::string notLoaded;
+    if (!loader->CheckAllServicesLoaded(notLoaded)) return false;
+    auto* saves = dynamic_cast<Saves::SaveService*>(ServiceLocator::Get<Saves::ISaveService>(true));
+    return !saves || !saves->HasPendingSave();
 }
 
 }  // namespace Tavrick::App

@@ -35,6 +35,7 @@ void PrintUsage() {
         "  --data-dir DIR    folder for the save, preferences, caches and logs\n"
         "  --frames N        stop after N frames\n"
         "  --seconds S       stop after S seconds of game time\n"
+        "                    (with neither: stop when the game has nothing left to do)\n"
         "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
         "  --seed N          seed of the game's random numbers\n"
         "  --dump-tree       print the scene tree when the run ends\n");
@@ -106,13 +107,17 @@ int main(int argc, char** argv) {
     } else {
         std::printf("tavrick-game: no scenes registered; running the engine loop only\n");
     }
-    if (options.frames < 0 && options.seconds < 0) options.frames = 600;
+    // Without --frames or --seconds the run ends once the game has nothing left to do (at most
+    // 600 frames).
+    const bool untilIdle = options.frames < 0 && options.seconds < 0;
+    if (untilIdle) options.frames = 600;
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     long frame = 0;
     while (!Engine::Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
+        if (untilIdle && Tavrick::App::NothingLeftToDo()) break;
         if (options.seconds >= 0 && Engine::Time::unscaledTime >= options.seconds) break;
         float dt;
         if (options.fixedStep > 0) {
@@ -130,7 +135,8 @@ int main(int argc, char** argv) {
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);
-    for (auto& [type, count] : Engine::LiveObjectCounts()) std::printf("  alive at exit: %s x%d\n", type.c_str(), count);
+    for (auto& [type, count] : Engine::LiveObjectCounts())
+        std::printf("  alive at exit: %s x%d\n", type.c_str(), count);
     Engine::Reset();
     return 0;
 }

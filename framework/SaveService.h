@@ -51,6 +51,8 @@ public:
     /// The storages created at load, in configuration order, and the one reads come from.
     const std::vector<Engine::Ref<BaseStorage>>& Storages() const { return _storages; }
     BaseStorage* CurrentStorage() const { return _currentStorage.Get(); }
+    /// A write was requested and has not run yet (or waits for services to load).
+    bool HasPendingSave() const { return _needBeSaved || _waitServiceAndSave.IsRunning(); }
     /// The whole document: every record under its key in order, then each saveable whose id is
     /// not yet a member. Nothing (the reason in `error`) when a value cannot be written.
     static std::optional<std::string> BuildDocumentText(
