@@ -70,6 +70,17 @@ TEST_F(SceneLoadingHandlerTest, FadeInRunsInUnscaledTimeBeforeTheLoad) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SceneLoadingHandlerTest, FadeWithoutOverlayStartsAtTheNextStep) {
+    handler->loaderCanvasGroup = nullptr;
+    handler->LoadScene("Alpha", true);
+    EXPECT_TRUE(builtAt.empty());
+    const double start = Engine::Time::unscaledTime;
+    ASSERT_TRUE(StepUntil([&] { return InScene("Alpha"); }, 30));
+    ASSERT_EQ(builtAt.size(), 1u);
+    EXPECT_LT(builtAt[0] - start, 0.1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(SceneLoadingHandlerTest, EveryActiveSceneChangeCompletes) {
     Engine::SceneManager::LoadScene("Beta");
     ASSERT_TRUE(StepUntil([&] { return InScene("Beta"); }, 10));
