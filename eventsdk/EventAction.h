@@ -47,7 +47,7 @@ public:
 private:
     std::shared_ptr<const GameEventBase> evnt;
     TriggerList triggers;
-    const Settings* settings;
+    [[maybe_unused]] const Settings* settings;  // kept for triggers, which this build has none of
     ActionStore* store;
     std::vector<std::shared_ptr<EventActionHandler>> handlers;
 };
