@@ -163,6 +163,19 @@ std::optional<std::string> JSON::ConvertToJsonString(const Engine::Json::Ordered
     return escaped;
 }
 
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    AppendEscaped(out, text);
+    out += '"';
+}
+
+bool AppendJsonValue(std::string& out, const Engine::Json::OrderedValue& value, std::string* error) {
+    std::string why;
+    if (Write(out, value, why)) return true;
+    if (error) *error = why;
+    return false;
+}
+
 std::string UrlEscape(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     static const auto kEscape = [] {

@@ -27,6 +27,12 @@ public:
                                                           bool addQuoteEscapes, std::string* error = nullptr);
 };
 
+/// Appends `text` as a JSON string (quotes included, contents escaped).
+void AppendJsonString(std::string& out, std::string_view text);
+/// Appends a save value as `JSON::ConvertToJsonString` writes it; false (the reason in `error`)
+/// on a null, with `out` partly written.
+bool AppendJsonValue(std::string& out, const Engine::Json::OrderedValue& value, std::string* error);
+
 /// URL escaping of the save document: UTF-8 bytes, a space as "+", the reserved and
 /// non-printable bytes as "%" and two lower-case hexadecimal digits.
 std::string UrlEscape(std::string_view text);

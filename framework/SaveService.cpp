@@ -291,20 +291,41 @@ void SaveService::InvokedSave() {
 std::optional<std::string> SaveService::BuildDocumentText(
     const std::vector<std::pair<std::string, SaveRecord>>& records,
     const std::vector<Engine::Ref<ISaveable>>& saveables, std::string* error) {
-    Engine::Json::OrderedValue document = Engine::Json::OrderedValue::object();
+    // Written straight into the text: a document of a hundred kilobytes is built at every save.
+    std::string out = "{";
+    std::vector<std::string_view> written;
+    written.reserve(records.size() + saveables.size());
+    auto taken = [&written](std::string_view key) {
+        for (std::string_view k : written)
+            if (k == key) return true;
+        return false;
+    };
     for (const auto& [key, record] : records) {
-        Engine::Json::OrderedValue member = Engine::Json::OrderedValue::object();
-        member[key] = Utils::UrlEscape(record.ToJson());
-        document[key] = std::move(member);
+        if (taken(key)) continue;
+        if (!written.empty()) out += ',';
+        written.push_back(key);
+        Utils::AppendJsonString(out, key);
+        out += ":{";
+        Utils::AppendJsonString(out, key);
+        out += ':';
+        Utils::AppendJsonString(out, Utils::UrlEscape(record.ToJson()));
+        out += '}';
     }
+    std::vector<std::string> ids;  // keeps the saveables' ids alive for `written`
+    ids.reserve(saveables.size());
     for (const auto& ref : saveables) {
         ISaveable* saveable = ref.Get();
         if (!saveable) continue;
-        std::string id = saveable->SaveId();
-        if (document.contains(id)) continue;
-        document[id] = saveable->Save();
+        ids.push_back(saveable->SaveId());
+        if (taken(ids.back())) continue;
+        if (!written.empty()) out += ',';
+        written.push_back(ids.back());
+        Utils::AppendJsonString(out, ids.back());
+        out += ':';
+        if (!Utils::AppendJsonValue(out, saveable->Save(), error)) return std::nullopt;
     }
-    return Utils::JSON::ConvertToJsonString(document, false, error);
+    out += '}';
+    return out;
 }
 
 void SaveService::FlushPendingSave() {
