@@ -35,7 +35,7 @@ TEST(JsonWriterTest, WritesSaveDictionariesAsValidJson) {
               "\"text\":\"quote \\\" back \\\\ ctl \\u0001 nl \\n\"}");
     auto parsed = JSON::Parse(*text);
     ASSERT_TRUE(parsed);
-    EXPECT_EQ((*parsed)["text"], data["text"]);
+    EXPECT_EQ((*parsed)["text"].get<std::string>(), data["text"].get<std::string>());
 
     auto quoted = JSON::ConvertToJsonString({{"a", "b"}}, true);
     EXPECT_EQ(*quoted, "{\\\"a\\\":\\\"b\\\"}");
