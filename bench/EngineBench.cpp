@@ -15,15 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
 
-// Counts every heap allocation of the process.
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -61,13 +53,13 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
         s->StartCoroutine(Sleeper());
     }
     for (int i = 0; i < 3; ++i) Engine::Step(1.0f / 60);
-    long before = g_allocations.load();
+    long before = Tavrick::Bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         Engine::Step(1.0f / 60);
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = Tavrick::Bench::Allocations() - before;
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     Engine::Reset();
 }

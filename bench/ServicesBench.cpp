@@ -17,19 +17,7 @@
 #include "framework/MonoHelper.h"
 #include "framework/ServiceLocator.h"
 
-// Counts every heap allocation of the process.
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -85,10 +73,10 @@ void BM_MonoHelperFrame(benchmark::State& state) {
     Engine::Time::deltaTime = Engine::Time::unscaledDeltaTime = 1.0f / 60;
 
     mono->Update();
-    const long before = g_allocations.load();
+    const long before = Tavrick::Bench::Allocations();
     for (auto _ : state) mono->Update();
     state.counters["allocations_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Tavrick::Bench::Allocations() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(fired);
     Tavrick::MonoHelper::ResetForTests();
     Engine::Reset();

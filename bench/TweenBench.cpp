@@ -14,19 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
-// Counts every heap allocation of the process.
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -65,9 +53,9 @@ void BM_TweenFrame(benchmark::State& state) {
     manager.Update(TweenUpdate::Frame, 1.0f / 60, 1.0f / 60);  // starts them (start values read)
     long allocations = 0, frames = 0;
     for (auto _ : state) {
-        long before = g_allocations.load(std::memory_order_relaxed);
+        long before = Tavrick::Bench::Allocations();
         manager.Update(TweenUpdate::Frame, 1.0f / 60, 1.0f / 60);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += Tavrick::Bench::Allocations() - before;
         benchmark::DoNotOptimize(values.data());
         ++frames;
     }

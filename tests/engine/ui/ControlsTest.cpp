@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/ui/UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -22,30 +23,9 @@
 namespace Engine {
 namespace {
 
-class ControlsTest : public EngineTest {
+class ControlsTest : public UiTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::width = 800;
-        Screen::height = 600;
-        canvasGo = GameObject::Create<RectTransform>("Canvas");
-        canvasGo->AddComponent<Canvas>();
-    }
-    GameObject* Element(const char* name, Vector2 center, Vector2 size, Transform* parent = nullptr) {
-        GameObject* go = GameObject::Create<RectTransform>(name, parent ? parent : canvasGo->transform());
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition({center.x, center.y, 0});
-        return go;
-    }
-    void Tap(Vector2 at) {
-        sim.TouchDown(0, at);
-        Step();
-        sim.TouchUp(0);
-        Step();
-    }
-    SimulatedInput& sim = Input::Simulated();
-    GameObject* canvasGo = nullptr;
+    void Tap(Vector2 at) { Touch(at); }
 };
 
 TEST_F(ControlsTest, ToggleFlipsOnClickAndNotifiesOnlyOnChange) {

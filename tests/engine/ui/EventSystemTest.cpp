@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/ui/UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,22 +56,11 @@ struct Presses : Behaviour, IPointerDownHandler, IPointerUpHandler, IPointerClic
     void OnPointerClick(PointerEventData&) override { Note("click"); }
 };
 
-class EventSystemTest : public EngineTest {
+class EventSystemTest : public UiTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::width = 800;
-        Screen::height = 600;
-        canvasGo = GameObject::Create<RectTransform>("Canvas");
-        canvas = canvasGo->AddComponent<Canvas>();
-    }
-
     // An image of `size` whose centre is at `center` in screen pixels.
     GameObject* Box(const char* name, Vector2 center, Vector2 size, Transform* parent = nullptr) {
-        GameObject* go = GameObject::Create<RectTransform>(name, parent ? parent : canvasGo->transform());
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition({center.x, center.y, 0});
+        GameObject* go = Element(name, center, size, parent);
         go->AddComponent<Image>();
         return go;
     }
@@ -81,21 +71,6 @@ protected:
         return r;
     }
 
-    // A press at `at`, a frame, then the pointer moved along `path` frame by frame, released.
-    void Touch(Vector2 at, std::vector<Vector2> path = {}) {
-        sim.TouchDown(0, at);
-        Step();
-        for (Vector2 p : path) {
-            sim.TouchMove(0, p);
-            Step();
-        }
-        sim.TouchUp(0);
-        Step();
-    }
-
-    SimulatedInput& sim = Input::Simulated();
-    GameObject* canvasGo = nullptr;
-    Canvas* canvas = nullptr;
     std::vector<std::string> events;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/ui/UiTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -46,18 +47,7 @@ protected:
     }
 };
 
-class GraphicTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::width = 800;
-        Screen::height = 600;
-        canvasGo = GameObject::Create<RectTransform>("Canvas");
-        canvas = canvasGo->AddComponent<Canvas>();
-    }
-    GameObject* canvasGo = nullptr;
-    Canvas* canvas = nullptr;
-};
+class GraphicTest : public UiTest {};
 
 TEST_F(GraphicTest, MeshRebuildsBeforeTheDrawOnlyWhenSomethingChanged) {
     GameObject* go = GameObject::Create<RectTransform>("shade", canvasGo->transform());

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/ui/UiTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -19,15 +20,8 @@ namespace {
 
 RectTransform* RT(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
-class LayoutTest : public EngineTest {
+class LayoutTest : public UiTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::width = 800;
-        Screen::height = 600;
-        canvasGo = GameObject::Create<RectTransform>("Canvas");
-        canvasGo->AddComponent<Canvas>();
-    }
     RectTransform* Panel(const char* name, Vector2 size, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create<RectTransform>(name, parent ? parent : canvasGo->transform());
         RT(go)->SetSizeDelta(size);
@@ -40,7 +34,6 @@ protected:
         Rect pr = parent->rect();
         return {c.x - pr.xMin(), pr.yMax() - c.y};
     }
-    GameObject* canvasGo = nullptr;
 };
 
 TEST_F(LayoutTest, HorizontalGroupSharesWidthByPreferredAndFlexibleSizes) {
