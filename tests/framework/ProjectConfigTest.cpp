@@ -21,22 +21,9 @@ constexpr const char* kNoCodeError =
     "sample MIRT";
 }
 
-class ProjectConfigTest : public ServiceFixture {
+class ProjectConfigTest : public ConfigAssetsFixture {
 protected:
-    void SetUp() override {
-        ServiceFixture::SetUp();
-        previousRoot = Engine::Resources::AssetsRoot();
-        assetsDir = dataDir + "/assets";
-        std::filesystem::create_directories(assetsDir + "/ServiceConfigs");
-        Engine::Resources::SetAssetsRoot(assetsDir);
-    }
-    void TearDown() override {
-        Engine::Resources::SetAssetsRoot(previousRoot);
-        ServiceFixture::TearDown();
-    }
-    void WriteAsset(const std::string& json) {
-        std::ofstream(assetsDir + "/ServiceConfigs/ProjectConfig.json") << json;
-    }
+    void WriteAsset(const std::string& json) { WriteConfigAsset("ProjectConfig", json); }
     // On its own (not under the start-up loader) it binds when enabled and loads on its first frame.
     ProjectConfig* Start() {
         auto* config = Engine::GameObject::Create("ProjectConfig")->AddComponent<ProjectConfig>();
@@ -44,8 +31,6 @@ protected:
         return config;
     }
 
-    std::string previousRoot;
-    std::string assetsDir;
 };
 
 TEST_F(ProjectConfigTest, FirstEntryOfTheBuildsStoreWins) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/MonoHelper.h"
 #include "framework/ServiceLocator.h"
@@ -12,4 +17,28 @@ protected:
         Tavrick::ServiceLocator::ResetForTests();
         Tavrick::MonoHelper::ResetForTests();
     }
+};
+
+/// As ServiceFixture, with the resources read from an empty assets folder of the test's own, so
+/// each test writes the configuration assets it needs.
+class ConfigAssetsFixture : public ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        previousRoot = Engine::Resources::AssetsRoot();
+        assetsDir = dataDir + "/assets";
+        std::filesystem::create_directories(assetsDir + "/ServiceConfigs");
+        Engine::Resources::SetAssetsRoot(assetsDir);
+    }
+    void TearDown() override {
+        Engine::Resources::SetAssetsRoot(previousRoot);
+        ServiceFixture::TearDown();
+    }
+    /// Writes "ServiceConfigs/<className>.json".
+    void WriteConfigAsset(const std::string& className, const std::string& json) {
+        std::ofstream(assetsDir + "/ServiceConfigs/" + className + ".json") << json;
+    }
+
+    std::string previousRoot;
+    std::string assetsDir;
 };

@@ -62,23 +62,9 @@ public:
 
 using namespace TestConfigs;
 
-class ServiceWithConfigTest : public ServiceFixture {
+class ServiceWithConfigTest : public ConfigAssetsFixture {
 protected:
-    void SetUp() override {
-        ServiceFixture::SetUp();
-        previousRoot = Engine::Resources::AssetsRoot();
-        assetsDir = dataDir + "/assets";
-        std::filesystem::create_directories(assetsDir + "/ServiceConfigs");
-        Engine::Resources::SetAssetsRoot(assetsDir);
-    }
-    void TearDown() override {
-        Engine::Resources::SetAssetsRoot(previousRoot);
-        ServiceFixture::TearDown();
-    }
-
-    void WriteAsset(const std::string& json) {
-        std::ofstream(assetsDir + "/ServiceConfigs/ShopService.json") << json;
-    }
+    void WriteAsset(const std::string& json) { WriteConfigAsset("ShopService", json); }
     FakeRemoteConfig* BindRemote(bool loaded) {
         auto* remote = Engine::GameObject::Create("Remote")->AddComponent<FakeRemoteConfig>();
         remote->loaded = loaded;
@@ -92,9 +78,6 @@ protected:
         Step();
         return service;
     }
-
-    std::string previousRoot;
-    std::string assetsDir;
 };
 
 TEST_F(ServiceWithConfigTest, MissingAssetGivesClassDefaults) {
