@@ -49,8 +49,7 @@ struct State {
     std::set<std::string, std::less<>> failing;
     int completionFrames = 1;
     uint64_t nextId = 1;
-    bool hooked = false;
-    bool resetRegistered = false;
+    bool hooked = false;  // hook and reset handler installed (once per process)
 };
 
 State& S() {
@@ -62,21 +61,17 @@ void Update();
 
 void EnsureHook() {
     State& s = S();
-    if (!s.resetRegistered) {
-        s.resetRegistered = true;
-        OnReset([] {
-            State& st = S();
-            for (const OperationPtr& op : st.pending) op->callbacks->items.clear();
-            st.pending.clear();
-            st.live.clear();
-            st.failing.clear();
-            st.completionFrames = 1;
-            st.hooked = false;
-        });
-    }
     if (s.hooked) return;
     s.hooked = true;
-    AddFrameHook(FramePhase::Input, [] { Update(); });
+    OnReset([] {
+        State& st = S();
+        for (const OperationPtr& op : st.pending) op->callbacks->items.clear();
+        st.pending.clear();
+        st.live.clear();
+        st.failing.clear();
+        st.completionFrames = 1;
+    });
+    AddFacilityHook(FramePhase::Input, [] { Update(); });
 }
 
 std::string PrefabName(const std::string& address) {

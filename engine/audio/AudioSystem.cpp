@@ -26,7 +26,6 @@ AudioSystem& AudioSystem::Get() {
 
 AudioSystem::AudioSystem() {
     OnReset([this] {
-        hooked_ = false;
         sources_.clear();
         mixers_.clear();
         AudioListener::pause = false;
@@ -39,7 +38,7 @@ void AudioSystem::EnsureHook() {
     (void)g_registered;
     if (hooked_) return;
     hooked_ = true;
-    AddFrameHook(FramePhase::Input, [this] { Update(); });
+    AddFacilityHook(FramePhase::Input, [this] { Update(); });
 }
 
 void AudioSystem::AddSource(AudioSource* source) {

@@ -27,7 +27,7 @@ private:
     void Update();
     std::vector<Ref<AudioSource>> sources_;
     std::vector<Ref<AudioMixer>> mixers_;
-    bool hooked_ = false;
+    bool hooked_ = false;  // frame hook installed (once per process)
 };
 
 }  // namespace Engine

@@ -123,7 +123,7 @@ void Reset() {
     w.pendingWake.clear();
     w.buildDepth = 0;
     w.activeHandle = w.dontDestroyHandle = w.buildingHandle = 0;
-    w.hooks.clear();
+    std::erase_if(w.hooks, [](const World::Hook& h) { return !h.keptOnReset; });
     w.fixedAccumulator = 0;
     w.sceneLoaded.UnsubscribeAll();
     w.sceneUnloaded.UnsubscribeAll();
@@ -133,12 +133,11 @@ void Reset() {
 }
 
 int AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
-    World& w = World::Get();
-    int id = w.nextHookId++;
-    auto at = std::upper_bound(w.hooks.begin(), w.hooks.end(), order,
-                               [](int o, const World::Hook& h) { return o < h.order; });
-    w.hooks.insert(at, {id, phase, order, std::make_shared<std::function<void()>>(std::move(hook))});
-    return id;
+    return World::Get().AddHook(phase, std::move(hook), order, false);
+}
+
+int AddFacilityHook(FramePhase phase, std::function<void()> hook, int order) {
+    return World::Get().AddHook(phase, std::move(hook), order, true);
 }
 
 void RemoveFrameHook(int id) {

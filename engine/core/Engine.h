@@ -33,14 +33,24 @@ enum class FramePhase { Input, FixedStep, Animation, Draw, EndOfFrame };
 void Step(float deltaTime);
 /// Runs `frames` frames of `deltaTime` each.
 void StepFrames(int frames, float deltaTime);
-/// Destroys every object, scene, routine and hook, and resets time; scene registrations and
-/// prefab registrations stay. Tests call it between cases.
+/// Destroys every object, scene, routine and frame hook (facility hooks stay), runs the reset
+/// handlers and resets time; scene and prefab registrations stay. Tests call it between cases.
 void Reset();
 
-/// Adds a per-frame hook for a phase; hooks run by `order` (lower first), then in the order
-/// added, and last until removed or `Reset`. Engine facilities (input, physics, tweens, web)
-/// plug in here; scripted drivers that feed a facility use a negative order to run before it.
-int AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
+/// Where a hook runs among the hooks of its phase (lower first; equal orders in the order added).
+namespace HookOrder {
+inline constexpr int ScriptedInput = -100;  // test and player drivers that feed the input facility
+inline constexpr int Input = -50;           // the input facility reads the device
+inline constexpr int Default = 0;
+inline constexpr int PointerEvents = 50;    // the event system, after every input-phase facility
+}  // namespace HookOrder
+
+/// Adds a per-frame hook for a phase; it lasts until removed or `Reset`.
+int AddFrameHook(FramePhase phase, std::function<void()> hook, int order = HookOrder::Default);
+/// Adds a hook that an engine facility (input, physics, tweens, web, ...) installs once per
+/// process: it survives `Reset`, so the facility clears its state in an `OnReset` handler and
+/// never has to reinstall the hook.
+int AddFacilityHook(FramePhase phase, std::function<void()> hook, int order = HookOrder::Default);
 void RemoveFrameHook(int id);
 /// Runs `fn` when the engine resets, before its objects go; facilities clear their state here.
 void OnReset(std::function<void()> fn);

@@ -389,6 +389,13 @@ void World::ProcessDestroys(bool endOfFrame) {
     (void)endOfFrame;
 }
 
+int World::AddHook(FramePhase phase, std::function<void()> fn, int order, bool keptOnReset) {
+    int id = nextHookId++;
+    auto at = std::upper_bound(hooks.begin(), hooks.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    hooks.insert(at, {id, phase, order, keptOnReset, std::make_shared<std::function<void()>>(std::move(fn))});
+    return id;
+}
+
 void World::RunHooks(FramePhase phase) {
     // Hooks stay sorted by (order, id). Walking by that key rather than by index lets a hook add
     // or remove hooks (itself included) without a hook running twice or being skipped; hooks

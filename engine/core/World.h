@@ -67,6 +67,7 @@ public:
     void DestroyComponentNow(Component* c);
     void ProcessDestroys(bool endOfFrame);
     void RunHooks(FramePhase phase);
+    int AddHook(FramePhase phase, std::function<void()> fn, int order, bool keptOnReset);
 
     template <class F>
     static void SafeCall(Behaviour* b, const char* what, F&& f) {
@@ -101,6 +102,7 @@ public:
         int id;
         FramePhase phase;
         int order;
+        bool keptOnReset;
         // Shared so a running hook survives the list growing or shrinking under it.
         std::shared_ptr<std::function<void()>> fn;
     };

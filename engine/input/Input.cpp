@@ -34,8 +34,6 @@ struct InputState {
     std::string inputString;
     Vector3 acceleration;
     std::vector<std::string> unknownAxes;
-    bool installed = false;
-    bool resetRegistered = false;
 };
 
 InputState& S() {
@@ -65,23 +63,18 @@ void Clear() {
     s.acceleration = {};
     s.unknownAxes.clear();
     Input::simulateMouseWithTouches = true;
-    // The engine drops every frame hook on reset; the next use installs ours again.
-    s.installed = false;
 }
 
-// The hook is installed on first use rather than at start-up, because a reset removes every
-// hook and a library cannot run code at load time reliably.
+// Installed on first use rather than at start-up: a library cannot run code at load time
+// reliably. The hook and the reset handler then last for the process.
 InputState& Installed() {
-    InputState& s = S();
-    if (!s.installed) {
-        if (!s.resetRegistered) {
-            OnReset(&Clear);
-            s.resetRegistered = true;
-        }
-        AddFrameHook(FramePhase::Input, [] { Input::Update(); });
-        s.installed = true;
-    }
-    return s;
+    static const bool installed = [] {
+        OnReset(&Clear);
+        AddFacilityHook(FramePhase::Input, [] { Input::Update(); }, HookOrder::Input);
+        return true;
+    }();
+    (void)installed;
+    return S();
 }
 
 bool Contains(const std::vector<KeyCode>& keys, KeyCode k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); }

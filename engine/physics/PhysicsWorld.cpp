@@ -96,16 +96,14 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 void PhysicsWorld::EnsureHook() {
-    if (!resetRegistered_) {
-        resetRegistered_ = true;
-        OnReset([this] { OnEngineReset(); });
-    }
-    if (hookId_ == 0) hookId_ = AddFrameHook(FramePhase::FixedStep, [this] { Step(Time::deltaTime); });
+    if (hooked_) return;
+    hooked_ = true;
+    OnReset([this] { OnEngineReset(); });
+    AddFacilityHook(FramePhase::FixedStep, [this] { Step(Time::deltaTime); });
 }
 
 void PhysicsWorld::OnEngineReset() {
-    // The reset clears every hook after this; objects unregister as their scenes unload.
-    hookId_ = 0;
+    // Objects unregister as their scenes unload.
     pairs_.clear();
     std::fill(std::begin(matrix_), std::end(matrix_), ~0u);
     SetGravity({0, -9.81f, 0});

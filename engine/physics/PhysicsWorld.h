@@ -233,8 +233,7 @@ private:
     std::vector<Rope*> ropes_;
     std::vector<ParticleCollisionModule*> emitters_;
     bool attachmentsDirty_ = false;
-    int hookId_ = 0;
-    bool resetRegistered_ = false;
+    bool hooked_ = false;  // step hook and reset handler installed (once per process)
 
     std::unordered_map<uint64_t, Pair> pairs_;
 

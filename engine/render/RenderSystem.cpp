@@ -32,20 +32,16 @@ RenderSystem& RenderSystem::Get() {
 }
 
 void RenderSystem::EnsureHooks() {
-    if (!resetRegistered_) {
-        resetRegistered_ = true;
-        OnReset([this] {
-            hooked_ = false;
-            cameras.clear();
-            animators.clear();
-            particles.clear();
-        });
-    }
     if (hooked_) return;
     hooked_ = true;
-    AddFrameHook(FramePhase::FixedStep, [this] { Animate(true); });
-    AddFrameHook(FramePhase::Animation, [this] { Animate(false); });
-    AddFrameHook(FramePhase::Draw, [this] { Draw(); });
+    OnReset([this] {
+        cameras.clear();
+        animators.clear();
+        particles.clear();
+    });
+    AddFacilityHook(FramePhase::FixedStep, [this] { Animate(true); });
+    AddFacilityHook(FramePhase::Animation, [this] { Animate(false); });
+    AddFacilityHook(FramePhase::Draw, [this] { Draw(); });
 }
 
 void RenderSystem::AddCamera(Camera* camera) {

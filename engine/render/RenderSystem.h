@@ -35,8 +35,7 @@ private:
     void EnsureHooks();
     void Animate(bool fixedStep);
     void Draw();
-    bool hooked_ = false;
-    bool resetRegistered_ = false;
+    bool hooked_ = false;  // hooks and reset handler installed (once per process)
 };
 
 }  // namespace Engine

@@ -62,7 +62,7 @@ bool EngineTest::StepUntil(const std::function<bool()>& done, int maxFrames, flo
 
 void EngineTest::FeedInput(std::function<void()> feed) {
     // Before the input facility's own hook, so what a feed sets is read in the same frame.
-    AddFrameHook(FramePhase::Input, std::move(feed), -100);
+    AddFrameHook(FramePhase::Input, std::move(feed), HookOrder::ScriptedInput);
 }
 
 void EngineTest::RestartPreferences() { PlayerPrefs::Reload(); }

@@ -85,14 +85,11 @@ TweenManager& TweenManager::Get() {
 void TweenManager::EnsureHooked() {
     if (hooked_) return;
     hooked_ = true;
-    AddFrameHook(FramePhase::Animation,
-                 [] { Get().Update(TweenUpdate::Frame, Time::deltaTime, Time::unscaledDeltaTime); });
-    AddFrameHook(FramePhase::FixedStep,
-                 [] { Get().Update(TweenUpdate::FixedStep, Time::fixedDeltaTime, Time::fixedDeltaTime); });
-    if (!resetRegistered_) {
-        resetRegistered_ = true;
-        OnReset([] { Get().Clear(); });
-    }
+    AddFacilityHook(FramePhase::Animation,
+                    [] { Get().Update(TweenUpdate::Frame, Time::deltaTime, Time::unscaledDeltaTime); });
+    AddFacilityHook(FramePhase::FixedStep,
+                    [] { Get().Update(TweenUpdate::FixedStep, Time::fixedDeltaTime, Time::fixedDeltaTime); });
+    OnReset([] { Get().Clear(); });
 }
 
 TweenKey TweenManager::Create(TweenKind kind, double duration, std::unique_ptr<TweenPlugin> plugin,
@@ -524,7 +521,6 @@ void TweenManager::Clear() {
     compact_ = false;
     busy_ = 0;
     silent_ = 0;
-    hooked_ = false;  // the engine drops its hooks on reset
 }
 
 }  // namespace Engine::detail

@@ -145,8 +145,7 @@ private:
     bool compact_ = false;  // the active list holds entries of dead or nested records
     int busy_ = 0;
     int silent_ = 0;  // rewinds set values without callbacks
-    bool hooked_ = false;
-    bool resetRegistered_ = false;
+    bool hooked_ = false;  // hooks and reset handler installed (once per process)
 };
 
 }  // namespace Engine::detail

@@ -26,20 +26,19 @@ UISystem& UISystem::Get() {
 }
 
 void UISystem::EnsureHooks() {
-    if (!resetRegistered_) {
-        resetRegistered_ = true;
-        OnReset([this] { Clear(); });
-    }
     if (hooked_) return;
     hooked_ = true;
-    // Input first, so the event system reads this frame's pointers.
+    OnReset([this] { Clear(); });
     EnsureInputHook();
-    AddFrameHook(FramePhase::Input, [this] {
-        UpdateCanvases();
-        EventSystem::current().Process();
-    });
-    AddFrameHook(FramePhase::Animation, [this] { RunFades(); });
-    AddFrameHook(FramePhase::Draw, [this] {
+    AddFacilityHook(
+        FramePhase::Input,
+        [this] {
+            UpdateCanvases();
+            EventSystem::current().Process();
+        },
+        HookOrder::PointerEvents);
+    AddFacilityHook(FramePhase::Animation, [this] { RunFades(); });
+    AddFacilityHook(FramePhase::Draw, [this] {
         UpdateCanvases();
         Rebuild();
     });
@@ -53,7 +52,6 @@ void UISystem::Clear() {
     fades_.clear();
     defaultMaterial_.reset();
     layoutDirty = true;
-    hooked_ = false;
     Changed();
     EventSystem::current().Reset();
 }

@@ -70,8 +70,7 @@ private:
     std::vector<Fade> fades_;
     std::unique_ptr<Material> defaultMaterial_;
     bool runningLayout_ = false;
-    bool hooked_ = false;
-    bool resetRegistered_ = false;
+    bool hooked_ = false;  // hooks and reset handler installed (once per process)
 };
 
 }  // namespace detail

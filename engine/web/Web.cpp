@@ -34,8 +34,7 @@ struct State {
     CURLM* multi = nullptr;
     std::map<int, std::unique_ptr<Transfer>> active;
     int nextId = 1;
-    int hookId = -1;
-    bool resetRegistered = false;
+    bool hooked = false;  // poll hook and reset handler installed (once per process)
 };
 
 State& S() {
@@ -130,17 +129,16 @@ void EnsureRunning() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         s.multi = curl_multi_init();
     }
-    if (!s.resetRegistered) {
-        s.resetRegistered = true;
+    if (!s.hooked) {
+        s.hooked = true;
         Engine::OnReset([] {
             State& st = S();
             auto active = std::move(st.active);
             st.active.clear();
             for (auto& [id, t] : active) curl_multi_remove_handle(st.multi, t->easy);
-            st.hookId = -1;  // the reset clears every hook
         });
+        AddFacilityHook(FramePhase::Input, [] { Poll(); });
     }
-    if (s.hookId < 0) s.hookId = AddFrameHook(FramePhase::Input, [] { Poll(); });
 }
 
 }  // namespace
