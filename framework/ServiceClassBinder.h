@@ -1,19 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "framework/ServiceBinder.h"
 
 namespace Tavrick {
 
 /// Binds another component, set in scene data, under its runtime class when this binder wakes.
-class ServiceClassBinder : public Engine::Behaviour {
-public:
-    Engine::Ref<Engine::Component> BindedComponent;
-    /// Leaves an existing binding of the key alone.
-    bool bindOnlyIfNotBinded = false;
-
-    void BindService();
-    void Awake() override { BindService(); }
+class ServiceClassBinder : public ServiceBinder {
+protected:
+    std::optional<Engine::TypeKey> KeyFor(Engine::Component& component) override;
 };
 
 }  // namespace Tavrick

@@ -17,7 +17,6 @@ namespace {
 
 template <class Fn>
 void ForEachLive(Fn&& fn) {
-    World& w = World::Get();
     // Snapshot: a handler may destroy or create objects.
     std::vector<Ref<Behaviour>> targets;
     ForEachGameObject(
@@ -26,7 +25,6 @@ void ForEachLive(Fn&& fn) {
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) targets.emplace_back(b);
         },
         false);
-    (void)w;
     for (auto& ref : targets)
         if (Behaviour* b = ref.Get()) fn(b);
 }
@@ -101,7 +99,7 @@ void Step(float deltaTime) {
     w.RunHooks(FramePhase::EndOfFrame);
 
     // 12. deferred destroys
-    w.ProcessDestroys(true);
+    w.ProcessDestroys();
 }
 
 void StepFrames(int frames, float deltaTime) {
@@ -114,7 +112,7 @@ void Reset() {
     RoutineScheduler::Get().StopAll();
     w.pendingLoads.clear();
     w.destroyQueue.clear();
-    // Unload everything, the kept objects included.
+    // Unload everything, the kept objects included; then stop what OnDisable / OnDestroy started.
     while (!w.scenes.empty()) w.UnloadScene(w.scenes.back()->handle);
     RoutineScheduler::Get().StopAll();
     w.updateList.clear();

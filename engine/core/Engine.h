@@ -91,7 +91,7 @@ T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     ForEachGameObject(
         [&](GameObject& go) {
-            if (!found && (includeInactive || go.activeInHierarchy())) found = go.GetComponent<T>();
+            if (!found) found = go.GetComponent<T>();
         },
         includeInactive);
     return found;
@@ -101,8 +101,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     ForEachGameObject(
         [&](GameObject& go) {
-            if (includeInactive || go.activeInHierarchy())
-                for (T* t : go.GetComponents<T>()) out.push_back(t);
+            for (T* t : go.GetComponents<T>()) out.push_back(t);
         },
         includeInactive);
     return out;

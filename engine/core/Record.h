@@ -56,13 +56,6 @@
     nlohmann::ordered_json ToJsonValue() const override { return ::Engine::Json::ToValue(*this); } \
     bool OverwriteFromJsonValue(const nlohmann::json& j, std::string* error) override {    \
         return ::Engine::Json::Overwrite(j, *this, error);                                \
-    }                                                                                     \
-    std::unique_ptr<::Engine::ScriptableObject> CloneRecord() const override {            \
-        auto copy = std::make_unique<std::remove_cvref_t<decltype(*this)>>();             \
-        std::string ignored;                                                              \
-        (void)::Engine::Json::Overwrite(nlohmann::json::parse(ToJsonValue().dump()), *copy, &ignored); \
-        copy->name = name;                                                                \
-        return copy;                                                                      \
     }
 
 namespace Engine {

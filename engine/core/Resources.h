@@ -32,8 +32,6 @@ public:
         }
         return true;
     }
-    /// A copy with the same field values.
-    virtual std::unique_ptr<ScriptableObject> CloneRecord() const { return std::make_unique<ScriptableObject>(); }
 
     std::string ToJson(bool indented = false) const { return Json::Dump(ToJsonValue(), indented); }
     [[nodiscard]] bool FromJsonOverwrite(std::string_view text, std::string* error = nullptr);

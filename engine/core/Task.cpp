@@ -74,7 +74,6 @@ RoutineState* RoutineScheduler::Acquire() {
 
 namespace {
 
-template <class P = void>
 detail::PromiseBase& PromiseOf(std::coroutine_handle<> h) {
     // Every engine task promise derives from PromiseBase at offset 0 of its promise type.
     return std::coroutine_handle<detail::PromiseBase>::from_address(h.address()).promise();
@@ -296,10 +295,6 @@ namespace detail {
 
 void ReleaseTaskFrame(std::coroutine_handle<> h) { RoutineScheduler::Get().OnFrameDestroyed(h); }
 
-RoutineHandle StartSideRoutine(std::coroutine_handle<> h, RoutineState*) {
-    return RoutineScheduler::Get().Start(h, false, nullptr, {});
-}
-
 }  // namespace detail
 
 RoutineHandle RunTask(Task<void> task) {
@@ -311,9 +306,9 @@ RoutineHandle StartRoutine(Task<void> task, Behaviour* owner, std::string_view m
 }
 
 Task<void> WhenAll(std::vector<Task<void>> tasks) {
-    std::vector<RoutineHandle> running;
-    running.reserve(tasks.size());
-    for (auto& t : tasks) running.push_back(detail::StartSideRoutine(t.handle(), nullptr));
+    // Each task runs as a side routine; its frame stays with `tasks`, so stopping this routine
+    // destroys the frames and ends the side routines with them.
+    for (auto& t : tasks) RoutineScheduler::Get().Start(t.handle(), false, nullptr, {});
     co_await WaitUntil([&tasks] {
         for (auto& t : tasks)
             if (!t.IsCompleted()) return false;

@@ -385,11 +385,6 @@ Task<void> WhenAll(Task<Ts>... tasks) {
     co_await WhenAll(std::move(all));
 }
 
-namespace detail {
-// Starts `h` as a side routine owned elsewhere (its frame stays with the caller's Task).
-RoutineHandle StartSideRoutine(std::coroutine_handle<> h, RoutineState* parent);
-}  // namespace detail
-
 template <class T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<Task<void>> wrappers;

@@ -196,27 +196,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             break;
         }
     }
+    int sceneHandle;
     if (newParent) {
         GameObject* p = newParent->gameObject();
         go->parent_ = p;
-        go->sceneHandle_ = p->sceneHandle_;
+        sceneHandle = p->sceneHandle_;
         p->children_.push_back(std::move(owned));
     } else {
-        int handle = go->sceneHandle_;
         go->parent_ = nullptr;
-        SceneData* scene = w.FindScene(handle);
+        SceneData* scene = w.FindScene(go->sceneHandle_);
         if (!scene) scene = &w.CreationScene();
-        go->sceneHandle_ = scene->handle;
+        sceneHandle = scene->handle;
         scene->roots.push_back(std::move(owned));
     }
     // Children keep the scene of their root.
-    std::function<void(GameObject*)> fixScene = [&](GameObject* g) {
-        for (auto& c : g->children_) {
-            c->sceneHandle_ = go->sceneHandle_;
-            fixScene(c.get());
-        }
-    };
-    fixScene(go);
+    World::SetSceneOfSubtree(go, sceneHandle);
 
     if (worldPositionStays) {
         SetPosition(worldPos);

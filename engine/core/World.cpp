@@ -89,11 +89,12 @@ void World::KeepAcrossLoads(GameObject* go) {
             break;
         }
     }
-    std::function<void(GameObject*)> fix = [&](GameObject* g) {
-        g->sceneHandle_ = keep.handle;
-        for (auto& c : g->children_) fix(c.get());
-    };
-    fix(go);
+    SetSceneOfSubtree(go, keep.handle);
+}
+
+void World::SetSceneOfSubtree(GameObject* go, int handle) {
+    go->sceneHandle_ = handle;
+    for (auto& child : go->children_) SetSceneOfSubtree(child.get(), handle);
 }
 
 void World::PerformLoad(const PendingLoad& load) {
@@ -370,7 +371,7 @@ void World::DestroyObjectNow(GameObject* go) {
     }
 }
 
-void World::ProcessDestroys(bool endOfFrame) {
+void World::ProcessDestroys() {
     if (destroyQueue.empty()) return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
@@ -386,7 +387,6 @@ void World::ProcessDestroys(bool endOfFrame) {
         else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
         else o->Control()->object = nullptr;
     }
-    (void)endOfFrame;
 }
 
 int World::AddHook(FramePhase phase, std::function<void()> fn, int order, bool keptOnReset) {

@@ -50,6 +50,8 @@ public:
     void PerformLoad(const PendingLoad& load);
     void UnloadScene(int handle);
     void KeepAcrossLoads(GameObject* root);
+    /// Marks an object and everything below it as belonging to scene `handle`.
+    static void SetSceneOfSubtree(GameObject* go, int handle);
 
     // --- lifecycle ----------------------------------------------------------------------------
     void WakeBehaviour(Behaviour* b);
@@ -65,7 +67,7 @@ public:
     void CompactUpdate();
     void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
-    void ProcessDestroys(bool endOfFrame);
+    void ProcessDestroys();
     void RunHooks(FramePhase phase);
     int AddHook(FramePhase phase, std::function<void()> fn, int order, bool keptOnReset);
 

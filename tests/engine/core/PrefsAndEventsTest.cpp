@@ -73,9 +73,10 @@ TEST(EventTest, TokenOutlivingEventIsHarmless) {
         Event<> e;
         token = e.Subscribe([] {});
         EXPECT_EQ(e.Count(), 1u);
+        EXPECT_TRUE(token.Active());
     }
+    EXPECT_FALSE(token.Active()) << "the event died first";
     token.Reset();
-    SUCCEED();
 }
 
 TEST(ClockTest, DotNetTicksAndCalendar) {
