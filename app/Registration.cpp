@@ -1,7 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/StartupReport.h"
-#include "framework/FrameworkScenes.h"
+#include "framework/startup/FrameworkScenes.h"
 
 namespace Tavrick::App {
 

@@ -6,12 +6,12 @@
 #include "app/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "framework/IUserInfoService.h"
-#include "framework/Loader.h"
-#include "framework/LocalSavedStorage.h"
-#include "framework/SaveService.h"
-#include "framework/Service.h"
-#include "framework/ServiceLocator.h"
+#include "framework/contracts/IUserInfoService.h"
+#include "framework/saves/LocalSavedStorage.h"
+#include "framework/saves/SaveService.h"
+#include "framework/services/Service.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/startup/Loader.h"
 
 namespace Tavrick::App {
 

@@ -14,8 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/MonoHelper.h"
-#include "framework/ServiceLocator.h"
+#include "framework/services/MonoHelper.h"
+#include "framework/services/ServiceLocator.h"
 
 #include "bench/AllocationCounter.h"
 

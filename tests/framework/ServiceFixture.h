@@ -6,8 +6,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/testing/EngineTest.h"
-#include "framework/MonoHelper.h"
-#include "framework/ServiceLocator.h"
+#include "framework/services/MonoHelper.h"
+#include "framework/services/ServiceLocator.h"
 
 /// A fresh engine plus an empty service locator and an uninitialised MonoHelper.
 class ServiceFixture : public Engine::EngineTest {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "framework/saves/JSON.h"
+
+namespace Tavrick::Saves {
+
+/// Base of every storage of the save document. A storage first synchronises (once, ending with
+/// success or failure), then stores and serves the document text.
+class BaseStorage : public Engine::Behaviour {
+public:
+    using SyncCallback = std::function<void(BaseStorage*, bool)>;
+
+    /// Synchronisation has ended, successfully or not.
+    bool IsInit = false;
+    /// Synchronisation ended successfully.
+    bool IsSynchronize = false;
+    Engine::Event<const std::string&> OnDebug;
+
+    /// Starts bringing the storage's copy up to date; ends with `SynchronizeComplete`.
+    virtual void Synchronize(SyncCallback callbackComplete);
+    /// Stores the document text.
+    virtual void Save(const std::string& json);
+    /// The stored document, or nothing.
+    virtual std::optional<Utils::JSONNode> Load();
+    /// Removes the stored document.
+    virtual Engine::Task<void> Delete();
+
+protected:
+    /// Takes effect the first time only: sets the flags, stops the storage's routines (such as a
+    /// time-out) and answers the stored callback once.
+    void SynchronizeComplete(bool success);
+    void DebugText(const std::string& str, bool isError);
+
+    SyncCallback _callbackLoadingComplete;
+};
+
+}  // namespace Tavrick::Saves

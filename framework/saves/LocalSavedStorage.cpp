@@ -1,0 +1,70 @@
+#include "framework/saves/LocalSavedStorage.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "framework/saves/AtomicFile.h"
+
+namespace Tavrick::Saves {
+
+std::string LocalSavedStorage::SaveFilePath() {
+    return Engine::Application::persistentDataPath() + "/save.json";
+}
+
+std::string LocalSavedStorage::CorruptPathFor(const std::string& path) {
+    std::error_code ec;
+    std::string candidate = path + ".corrupt";
+    for (int i = 1; std::filesystem::exists(candidate, ec); ++i)
+        candidate = path + ".corrupt." + std::to_string(i);
+    return candidate;
+}
+
+void LocalSavedStorage::Synchronize(SyncCallback callbackComplete) {
+    Engine::Debug::Log("LocalSavedStorage: Synchronize", this);
+    BaseStorage::Synchronize(std::move(callbackComplete));
+    SynchronizeComplete(true);
+}
+
+void LocalSavedStorage::Save(const std::string& json) {
+    Engine::Debug::Log("LocalSavedStorage: Save", this);
+    std::string error;
+    if (!AtomicFile::Write(SaveFilePath(), json, &error))
+        Engine::Debug::LogError("LocalSavedStorage: Save failed - " + error, this);
+}
+
+std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
+    const std::string path = SaveFilePath();
+    std::optional<std::string> text = AtomicFile::Read(path);
+    if (!text) {
+        Engine::Debug::Log("LocalSavedStorage: Load failed", this);
+        return std::nullopt;
+    }
+    Engine::Debug::Log("LocalSavedStorage: Load success", this);
+    std::string error;
+    std::optional<Utils::JSONNode> node = Utils::JSON::Parse(*text, &error);
+    if (node) return node;
+
+    // Keep the unreadable file for inspection and recovery: the next write would replace it.
+    const std::string aside = CorruptPathFor(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    Engine::Debug::LogError("LocalSavedStorage: Load parse failed - " + error + "; the file is kept as " +
+                                aside + (ec ? " (can't move it: " + ec.message() + ")" : std::string()),
+                            this);
+    return std::nullopt;
+}
+
+Engine::Task<void> LocalSavedStorage::Delete() {
+    co_await BaseStorage::Delete();
+    Engine::Debug::LogError("LocalSavedStorage: Delete", this);
+    std::error_code ec;
+    const std::string path = SaveFilePath();
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::remove(path, ec);
+        if (ec) Engine::Debug::LogError("LocalSavedStorage: Delete failed - " + ec.message(), this);
+    }
+}
+
+}  // namespace Tavrick::Saves

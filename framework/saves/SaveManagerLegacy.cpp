@@ -1,0 +1,129 @@
+// The deprecated class is still defined and tested here.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+#include "framework/saves/SaveManagerLegacy.h"
+
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "framework/saves/AtomicFile.h"
+#include "framework/saves/LocalSavedStorage.h"
+#include "framework/saves/SaveService.h"
+
+namespace Tavrick::Saves {
+
+const std::optional<Utils::JSONNode>& SaveManagerLegacy::Document() {
+    if (loadedSaveRead) return loadedSave;
+    loadedSaveRead = true;
+    const std::string path = LocalSavedStorage::SaveFilePath();
+    std::optional<std::string> text = AtomicFile::Read(path);
+    if (!text) return loadedSave;
+    std::string error;
+    loadedSave = Utils::JSON::Parse(*text, &error);
+    if (!loadedSave) {
+        const std::string aside = LocalSavedStorage::CorruptPathFor(path);
+        std::error_code ec;
+        std::filesystem::rename(path, aside, ec);
+        Engine::Debug::LogException(
+            "SaveManager: can't read " + path + " - " + error + "; the file is kept as " + aside, this);
+    }
+    return loadedSave;
+}
+
+void SaveManagerLegacy::RegisterAndLoad(const std::string& uniqueKey, SaveRecord saveVO) {
+    if (!saveVO) return;
+    Engine::Debug::Log("SaveManager: Register " + uniqueKey, this);
+    savedObjects.emplace_back(uniqueKey, saveVO);
+    std::optional<Utils::JSONNode> node = LoadSave(uniqueKey);
+    if (node && node->is_object() && node->contains(uniqueKey) && (*node)[uniqueKey].is_string()) {
+        std::string error;
+        if (!saveVO.FromJsonOverwrite(Utils::UrlUnescape((*node)[uniqueKey].get<std::string>()), &error))
+            Engine::Debug::LogError("SaveManager: can't read the saved " + uniqueKey + " - " + error, this);
+        return;
+    }
+    Engine::Debug::Log("SaveManager : key not founded : " + uniqueKey, this);
+}
+
+std::optional<Utils::JSONNode> SaveManagerLegacy::LoadSave(const std::string& saveId) {
+    const std::optional<Utils::JSONNode>& document = Document();
+    if (!document || !document->is_object()) return std::nullopt;
+    auto it = document->find(saveId);
+    if (it == document->end()) return std::nullopt;
+    return *it;
+}
+
+void SaveManagerLegacy::Register(ISaveable* saveable) {
+    if (!saveable) return;
+    Engine::Debug::Log("SaveManager: Register " + saveable->SaveId(), this);
+    saveables.emplace_back(saveable);
+}
+
+std::string SaveManagerLegacy::LoadKeyAsJson(ISaveable* saveable, const std::string& key) {
+    std::optional<Utils::JSONNode> member = saveable ? LoadSave(saveable->SaveId()) : std::nullopt;
+    if (member && member->is_object() && member->contains(key) && (*member)[key].is_string())
+        return Utils::UrlUnescape((*member)[key].get<std::string>());
+    Engine::Debug::Log("SaveManager : key not founded : " + key, this);
+    return {};
+}
+
+std::string SaveManagerLegacy::SaveKeyToJson(const SaveRecord& obj) {
+    return obj ? Utils::UrlEscape(obj.ToJson()) : "";
+}
+
+void SaveManagerLegacy::Save(bool forceSaveNow) {
+    Engine::Debug::Log(std::string("SaveManager: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"),
+                       this);
+    if (saveDeleted) {
+        Engine::Debug::LogWarning("SaveManager: save skipped, the save data was deleted", this);
+        return;
+    }
+    if (needBeSaved) return;
+    needBeSaved = true;
+    if (forceSaveNow) {
+        InvokedSave();
+        return;
+    }
+    pendingWrite = StartCoroutine(DelayedSave(), "InvokedSave");
+    if (!pendingWrite.IsRunning() && needBeSaved) InvokedSave();
+}
+
+Engine::Task<void> SaveManagerLegacy::DelayedSave() {
+    co_await Engine::WaitForSecondsUnscaled(kSaveDelay);
+    pendingWrite = {};
+    if (needBeSaved) InvokedSave();
+}
+
+void SaveManagerLegacy::InvokedSave() {
+    Engine::Debug::Log("SaveManager InvokedSave", this);
+    needBeSaved = false;
+    pendingWrite.Stop();
+    if (saveDeleted) return;
+    std::string error;
+    std::optional<std::string> text = SaveService::BuildDocumentText(savedObjects, saveables, &error);
+    if (!text || !AtomicFile::Write(LocalSavedStorage::SaveFilePath(), *text, &error))
+        Engine::Debug::LogException("SaveManager InvokedSave failed - " + error, this);
+}
+
+void SaveManagerLegacy::OnApplicationPause(bool paused) {
+    if (paused && needBeSaved) InvokedSave();
+}
+
+void SaveManagerLegacy::OnApplicationQuit() {
+    if (needBeSaved) InvokedSave();
+}
+
+Engine::Task<void> SaveManagerLegacy::DeleteSaveData() {
+    Engine::Debug::Log("SaveManager DeleteSaveData", this);
+    needBeSaved = false;
+    pendingWrite.Stop();
+    saveDeleted = true;
+    std::error_code ec;
+    const std::string path = LocalSavedStorage::SaveFilePath();
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::remove(path, ec);
+        if (ec) Engine::Debug::LogException("SaveManager DeleteSaveData failed - " + ec.message(), this);
+    }
+    co_return;
+}
+
+}  // namespace Tavrick::Saves

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "framework/contracts/IRemoteConfigManager.h"
+#include "framework/saves/BaseStorage.h"
+#include "framework/saves/ISaveService.h"
+#include "framework/saves/SaveServiceConfig.h"
+#include "framework/services/InjectService.h"
+#include "framework/services/ServiceWithConfig.h"
+#include "framework/startup/Loader.h"
+
+namespace Tavrick::Saves {
+
+/// Keeps every persistent record in one JSON document, written (debounced, atomically) to
+/// every storage of the build's store that synchronised, and read from the one whose save
+/// shows the most progress. Nothing is written until every service under the loader loaded.
+class SaveService : public ServiceWithConfigOf<SaveServiceConfig>, public ISaveService {
+    TAVRICK_SERVICE_BIND(ISaveService)
+
+public:
+    /// How long a request waits before its write, in unscaled seconds (so a paused time
+    /// scale cannot hold a save back).
+    static constexpr float kSaveDelay = 0.5f;
+    static constexpr float kServicesCheckInterval = 0.5f;
+
+    Engine::Event<const std::string&> OnDebug;
+
+    void Load() override;
+
+    using ISaveService::RegisterAndLoad;
+    using ISaveService::SaveKeyToJson;
+    void RegisterAndLoad(const std::string& uniqueKey, SaveRecord saveVO) override;
+    void Save(bool forceSaveNow) override;
+    Engine::Task<void> DeleteSaveData() override;
+    std::optional<Utils::JSONNode> LoadSave(const std::string& saveId) override;
+    void Register(ISaveable* saveable) override;
+    std::string LoadKeyAsJson(ISaveable* saveable, const std::string& key) override;
+    std::string SaveKeyToJson(const SaveRecord& obj) override;
+
+    /// Adds the record when the key is free; nothing is read.
+    void Register(const std::string& uniqueKey, SaveRecord saveVO);
+    /// Fills a record from the saved member without registering it.
+    void Load(const std::string& uniqueKey, const SaveRecord& objectToOverwrite);
+
+    /// The storages created at load, in configuration order, and the one reads come from.
+    const std::vector<Engine::Ref<BaseStorage>>& Storages() const { return _storages; }
+    BaseStorage* CurrentStorage() const { return _currentStorage.Get(); }
+    /// A write was requested and has not run yet (or waits for services to load).
+    bool HasPendingSave() const { return _needBeSaved || _waitServiceAndSave.IsRunning(); }
+    /// The whole document: every record under its key in order, then each saveable whose id is
+    /// not yet a member. Nothing (the reason in `error`) when a value cannot be written.
+    static std::optional<std::string> BuildDocumentText(
+        const std::vector<std::pair<std::string, SaveRecord>>& records,
+        const std::vector<Engine::Ref<ISaveable>>& saveables, std::string* error);
+    /// The progress value at `currencyKey` ("member/array/index") of a document; 0 on any problem.
+    static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode,
+                               const std::string& currencyKey);
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void OnLoadStorageComplete(BaseStorage* storage, bool success);
+    BaseStorage* GetCurrencyStorage();
+    void InvokedSave();
+    void FlushPendingSave();
+    Engine::Task<void> DelayedSave();
+    Engine::Task<void> WaitServiceAndSave();
+    bool IsRegistered(const void* identity) const;
+    bool HasKey(const std::string& key) const;
+
+    InjectService<Loader> _loader{this};
+    std::vector<std::pair<std::string, SaveRecord>> _savedObjects;
+    bool _needBeSaved = false;
+    std::vector<Engine::Ref<BaseStorage>> _storages;
+    Engine::Ref<BaseStorage> _currentStorage;
+    Engine::RoutineHandle _waitServiceAndSave;
+    bool _waitStarted = false;
+    Engine::RoutineHandle _pendingWrite;
+    // Set by DeleteSaveData: a write after it would bring the deleted progress back.
+    bool _saveDeleted = false;
+    std::vector<Engine::Ref<ISaveable>> saveables;
+};
+
+}  // namespace Tavrick::Saves

@@ -1,0 +1,11 @@
+#include "framework/services/ServiceConfig.h"
+
+#include "engine/core/Debug.h"
+
+namespace Tavrick {
+
+void ServiceConfig::ParseObjectToJsonInLog() const {
+    Engine::Debug::Log("RemoteJsonObject: " + name + " " + ToJson(true), this);
+}
+
+}  // namespace Tavrick

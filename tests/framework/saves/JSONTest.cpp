@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "framework/saves/JSON.h"
+
+using Tavrick::Utils::JSON;
+using Tavrick::Utils::UrlEscape;
+using Tavrick::Utils::UrlUnescape;
+
+TEST(UrlEscapeTest, ReservedBytesSpacesAndUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"seen\":true}", "%7b%22seen%22%3atrue%7d"},
+        {"a b+c", "a+b%2bc"},
+        {"!#$%&'+,/:;<=>?@[\\]^`{|}",
+         "%21%23%24%25%26%27%2b%2c%2f%3a%3b%3c%3d%3e%3f%40%5b%5c%5d%5e%60%7b%7c%7d"},
+        {"-_.~*()09AZaz", "-_.~*()09AZaz"},
+        {"\t\n\x7f", "%09%0a%7f"},
+        {"caf\xC3\xA9 \xF0\x9F\x94\xA5", "caf%c3%a9+%f0%9f%94%a5"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(UrlEscape(text), escaped);
+        EXPECT_EQ(UrlUnescape(escaped), text);
+    }
+    EXPECT_EQ(UrlUnescape("%E2%82%AC"), "\xE2\x82\xAC") << "upper-case digits read too";
+    EXPECT_EQ(UrlUnescape("100%"), "100%");
+    EXPECT_EQ(UrlUnescape("%zz%4"), "%zz%4");
+}
+
+TEST(JsonWriterTest, WritesSaveDictionariesAsValidJson) {
+    Engine::Json::OrderedValue data = {{"b", true}, {"list", {1, -2, "x"}}, {"nested", {{"k", false}}}};
+    data["text"] = "quote \" back \\ ctl \x01 nl \n";
+    auto text = JSON::ConvertToJsonString(data, false);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text,
+              "{\"b\":true,\"list\":[1,-2,\"x\"],\"nested\":{\"k\":false},"
+              "\"text\":\"quote \\\" back \\\\ ctl \\u0001 nl \\n\"}");
+    auto parsed = JSON::Parse(*text);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ((*parsed)["text"].get<std::string>(), data["text"].get<std::string>());
+
+    auto quoted = JSON::ConvertToJsonString({{"a", "b"}}, true);
+    EXPECT_EQ(*quoted, "{\\\"a\\\":\\\"b\\\"}");
+    auto inner = JSON::Parse("\"" + *quoted + "\"");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->get<std::string>(), "{\"a\":\"b\"}");
+
+    std::string error;
+    EXPECT_FALSE(JSON::ConvertToJsonString({{"a", {{"b", nullptr}}}}, false, &error));
+    EXPECT_FALSE(error.empty());
+}

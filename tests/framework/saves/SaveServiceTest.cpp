@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "framework/saves/AtomicFile.h"
+#include "framework/saves/SaveService.h"
+#include "tests/framework/StartupFixture.h"
+
+using Engine::LogType;
+using Tavrick::Saves::AtomicFile;
+using Tavrick::Saves::LocalSavedStorage;
+using Tavrick::Saves::SaveService;
+using namespace StartupTest;
+
+namespace {
+
+class WalletSaveable : public Tavrick::Service, public Tavrick::Saves::ISaveable {
+public:
+    std::string id = "Currencies";
+    Engine::Json::OrderedValue value = {{"currency_values", {5, 7}}};
+    std::string SaveId() const override { return id; }
+    Engine::Json::OrderedValue Save() override { return value; }
+};
+
+std::string ReadFile(const std::string& path) {
+    return AtomicFile::Read(path).value_or("<missing>");
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+class SaveServiceTest : public StartupFixture {
+protected:
+    /// A loader with the save service first and, when asked, a service that loads on command.
+    SaveService* StartGame(bool withSlowService = false) {
+        MakeLoader([&](Engine::GameObject& loader) {
+            save = Child(loader, "SaveService").AddComponent<SaveService>();
+            if (withSlowService) {
+                slow = Child(loader, "SlowService").AddComponent<TestService>();
+                slow->loadAtOnce = false;
+            }
+        });
+        return save;
+    }
+    /// As a second run of the game would: a fresh engine on the same data folder.
+    void Restart() {
+        Engine::Reset();
+        ResetProcessState();
+    }
+    int WritesOf(const std::string& name) { return static_cast<int>(Scripts()[name].writes.size()); }
+
+    SaveService* save = nullptr;
+    TestService* slow = nullptr;
+};
+
+TEST_F(SaveServiceTest, RecordRoundTripsThroughTheFileWithEscapedTexts) {
+    StartGame();
+    ASSERT_TRUE(save->IsLoaded());  // one local storage: loaded inside Load
+    auto cat = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", cat);
+    EXPECT_TRUE(logs.Has(LogType::Log, "SaveService : key not founded : catSave"));
+    cat->seen = true;
+    cat->note = "quote \" backslash \\ tab \t newline \n caf\xC3\xA9 \xF0\x9F\x94\xA5";
+    cat->count = -3;
+    save->Save(true);
+
+    const std::string path = dataDir + "/save.json";
+    EXPECT_EQ(LocalSavedStorage::SaveFilePath(), path);
+    std::string text = ReadFile(path);
+    auto parsed = Tavrick::Utils::JSON::Parse(text);
+    ASSERT_TRUE(parsed) << text;
+    ASSERT_TRUE((*parsed)["catSave"]["catSave"].is_string());
+    EXPECT_EQ(text.find(' '), std::string::npos) << "no white space in the document";
+    EXPECT_EQ(text.rfind("{\"catSave\":{\"catSave\":\"%7b%22seen%22%3atrue%2c%22note%22%3a%22quote+", 0), 0u)
+        << text;
+
+    Restart();
+    StartGame();
+    auto again = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", again);
+    EXPECT_TRUE(again->seen);
+    EXPECT_EQ(again->note, cat->note);
+    EXPECT_EQ(again->count, -3);
+}
+
+TEST_F(SaveServiceTest, DocumentOrderAndKeyCollisions) {
+    StartGame();
+    auto wallet = Engine::GameObject::Create("Wallet")->AddComponent<WalletSaveable>();
+    auto shadow = Engine::GameObject::Create("Shadow")->AddComponent<WalletSaveable>();
+    shadow->value = {{"other", 1}};
+    auto cat = std::make_shared<CatSave>();
+    auto clash = Engine::GameObject::Create("Clash")->AddComponent<WalletSaveable>();
+    clash->id = "catSave";
+    save->Register(wallet);
+    save->Register(shadow);
+    save->Register(clash);
+    save->RegisterAndLoad("catSave", cat);
+    save->RegisterAndLoad("again", cat);  // the same record object: only reloaded
+    EXPECT_TRUE(logs.Has(LogType::Log, "SaveService: Register Currencies"));
+    save->Save(true);
+    EXPECT_EQ(
+        ReadFile(dataDir + "/save.json"),
+        "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a0%7d\"},"
+        "\"Currencies\":{\"currency_values\":[5,7]}}");
+    auto member = save->LoadSave("catSave");
+    ASSERT_TRUE(member);
+    EXPECT_TRUE(member->contains("catSave"));
+    EXPECT_FALSE(save->LoadSave("again"));
+}
+
+TEST_F(SaveServiceTest, SaveableWithNullValueWritesNothing) {
+    StartGame();
+    auto wallet = Engine::GameObject::Create("Wallet")->AddComponent<WalletSaveable>();
+    wallet->value = {{"broken", nullptr}};
+    save->Register(wallet);
+    save->Save(true);
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/save.json"));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Exception, "SaveService: InvokedSave failed"));
+    // The next request tries again.
+    wallet->value = {{"fixed", 1}};
+    save->Save(true);
+    EXPECT_EQ(ReadFile(dataDir + "/save.json"), "{\"Currencies\":{\"fixed\":1}}");
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::optional<std::string> docA;
+    bool successB;
+    std::optional<std::string> docB;
+    const char* compareKey;
+    const char* chosen;
+};
+
+TEST_F(SaveServiceTest, StorageChoiceTable) {
+    const std::string a100 = R"({"Currencies":{"currency_values":[100]}})";
+    const std::string b250 = R"({"Currencies":{"currency_values":[250,1]}})";
+    const std::string b100 = R"({"Currencies":{"currency_values":[100]}})";
+    const ChoiceCase cases[] = {
+        {"cloud has more", a100, true, b250, "Currencies/currency_values/0", "B"},
+        {"tie keeps the earlier", a100, true, b100, "Currencies/currency_values/0", "A"},
+        {"cloud failed", a100, false, b250, "Currencies/currency_values/0", "A"},
+        {"two-part path", a100, true, b250, "Currencies/currency_values", "A"},
+        {"first has no save", std::nullopt, true, b100, "Currencies/currency_values/0", "B"},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        logs.Clear();
+        Scripts().clear();
+        Scripts()["A"].document = c.docA;
+        Scripts()["B"].document = c.docB;
+        Scripts()["B"].syncSuccess = c.successB;
+        UseStorages({"Test/StorageA", "Test/StorageB"}, c.compareKey);
+        StartGame();
+        ASSERT_TRUE(save->IsLoaded());
+        ASSERT_NE(save->CurrentStorage(), nullptr);
+        EXPECT_EQ(static_cast<ScriptedStorage*>(save->CurrentStorage())->scriptName, c.chosen);
+        if (std::string(c.name) == "two-part path") {
+            EXPECT_EQ(logs.Count(LogType::Error, "SaveService: currencyKey wrong path"), 2);
+        }
+        if (!c.successB) {
+            EXPECT_TRUE(
+                logs.HasSubstring(LogType::Error, "SaveService: Failed loading storage StorageB(Clone)"));
+            EXPECT_FALSE(logs.HasSubstring(LogType::Log, "SaveService.GetCurrencyStorage: currencyValue"));
+            save->Save(true);
+            EXPECT_EQ(WritesOf("A"), 1);
+            EXPECT_EQ(WritesOf("B"), 0) << "a storage that did not synchronise is never written";
+        }
+    }
+}
+
+TEST_F(SaveServiceTest, NoStorageEntryNeverLoads) {
+    UseStorages({"Test/Missing"});
+    StartGame();
+    EXPECT_TRUE(logs.Has(LogType::Error, "SaveService: Storage prefab is null"));
+    EXPECT_TRUE(logs.Has(LogType::Error, "SaveService: No save storages"));
+    EXPECT_FALSE(save->IsLoaded());
+}
+
+TEST_F(SaveServiceTest, StorageChoiceWaitsForEveryStorage) {
+    Scripts()["B"].syncAtOnce = false;
+    UseStorages({"Test/StorageA", "Test/StorageB"});
+    StartGame();
+    EXPECT_FALSE(save->IsLoaded());
+    static_cast<ScriptedStorage*>(save->Storages()[1].Get())->Finish(true);
+    EXPECT_TRUE(save->IsLoaded());
+    EXPECT_TRUE(logs.Has(LogType::Log, "StorageB(Clone): SynchronizeComplete success = True"));
+    // A late second answer changes nothing.
+    static_cast<ScriptedStorage*>(save->Storages()[1].Get())->Finish(false);
+    EXPECT_TRUE(save->Storages()[1]->IsSynchronize);
+}
+
+TEST_F(SaveServiceTest, BurstOfRequestsIsOneWriteHalfASecondLater) {
+    UseStorages({"Test/StorageA"});
+    StartGame();
+    save->Save(false);
+    StepSeconds(0.1);
+    save->Save(true);  // a forced request does not hurry the pending write
+    EXPECT_EQ(WritesOf("A"), 0);
+    StepSeconds(0.35);
+    EXPECT_EQ(WritesOf("A"), 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(WritesOf("A"), 1);
+    StepSeconds(2);
+    EXPECT_EQ(WritesOf("A"), 1);
+}
+
+TEST_F(SaveServiceTest, PendingWriteIsNotHeldByAStoppedTimeScaleAndFlushesOnPauseAndQuit) {
+    UseStorages({"Test/StorageA"});
+    StartGame();
+    Engine::Time::timeScale = 0;
+    save->Save(false);
+    StepSeconds(0.6);
+    EXPECT_EQ(WritesOf("A"), 1);
+
+    save->Save(false);
+    Engine::SendApplicationPause(true);
+    EXPECT_EQ(WritesOf("A"), 2) << "pausing writes the pending save at once";
+    Engine::SendApplicationPause(false);
+    StepSeconds(1);
+    EXPECT_EQ(WritesOf("A"), 2);
+
+    save->Save(false);
+    Engine::SendApplicationQuit();
+    EXPECT_EQ(WritesOf("A"), 3);
+}
+
+TEST_F(SaveServiceTest, RequestsWhileServicesLoadGiveWarningsAndOneWrite) {
+    UseStorages({"Test/StorageA"});
+    StartGame(/*withSlowService=*/true);
+    for (int i = 0; i < 3; ++i) save->Save(false);
+    EXPECT_EQ(
+        logs.Count(
+            LogType::Warning,
+            "SaveService: Failed to save because service SlowService not loaded. Saving will be performed "
+            "automatically as soon as all services are loaded."),
+        1);
+    EXPECT_EQ(
+        logs.Count(
+            LogType::Warning,
+            "SaveService: Failed to save because service SlowService not loaded. Waiting all services are "
+            "loaded."),
+        2);
+    StepSeconds(1.2);
+    EXPECT_EQ(WritesOf("A"), 0);
+    slow->Finish();
+    // The wait routine checks every half second, then the write comes half a second later.
+    StepSeconds(0.45);
+    EXPECT_EQ(WritesOf("A"), 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(WritesOf("A"), 1);
+    StepSeconds(2);
+    EXPECT_EQ(WritesOf("A"), 1);
+}
+
+TEST_F(SaveServiceTest, WithoutLoaderNothingIsScheduled) {
+    Engine::GameObject* go = Engine::GameObject::Create("SaveService");
+    go->SetActive(false);
+    save = go->AddComponent<SaveService>();
+    go->SetActive(true);
+    StepFrames(2);  // resolves (no loader bound) and loads on its own
+    save->Save(true);
+    EXPECT_TRUE(logs.Has(LogType::Warning, "SaveService: failed to save because _loader is null"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/save.json"));
+}
+
+TEST_F(SaveServiceTest, DeleteCancelsThePendingWriteAndBlocksLaterOnes) {
+    StartGame();
+    auto cat = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", cat);
+    save->Save(true);
+    ASSERT_TRUE(std::filesystem::exists(dataDir + "/save.json"));
+
+    save->Save(false);
+    Engine::RunTask(save->DeleteSaveData());
+    StepSeconds(0.1);
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/save.json"));
+    EXPECT_TRUE(logs.Has(LogType::Error, "LocalSavedStorage: Delete"));
+    StepSeconds(1);
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/save.json")) << "the cancelled write must not land";
+    save->Save(true);
+    Engine::SendApplicationQuit();
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/save.json"));
+    EXPECT_TRUE(logs.Has(LogType::Warning, "SaveService: save skipped, the save data was deleted"));
+    EXPECT_TRUE(cat != nullptr);
+
+    // The next run saves again.
+    Restart();
+    StartGame();
+    save->RegisterAndLoad("catSave", std::make_shared<CatSave>());
+    save->Save(true);
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/save.json"));
+}
+
+TEST_F(SaveServiceTest, CorruptSaveIsKeptAsideAndTheGameStartsFromDefaults) {
+    const std::string path = dataDir + "/save.json";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const std::string garbage = run == 0 ? "{\"catSave\":{\"catSave\":\"%7b" : "not json at all";
+        WriteFile(path, garbage);
+        Restart();
+        logs.Clear();
+        StartGame();
+        auto cat = std::make_shared<CatSave>();
+        cat->count = 9;
+        save->RegisterAndLoad("catSave", cat);
+        EXPECT_EQ(cat->count, 9);
+        EXPECT_TRUE(logs.HasSubstring(LogType::Error, "LocalSavedStorage: Load parse failed"));
+        const std::string aside = run == 0 ? path + ".corrupt" : path + ".corrupt.1";
+        EXPECT_EQ(ReadFile(aside), garbage);
+        save->Save(true);
+        EXPECT_EQ(ReadFile(aside), garbage) << "the kept copy is never overwritten";
+        EXPECT_TRUE(Tavrick::Utils::JSON::Parse(ReadFile(path)));
+    }
+    EXPECT_EQ(ReadFile(path + ".corrupt"), "{\"catSave\":{\"catSave\":\"%7b");
+}
+
+TEST_F(SaveServiceTest, RecordOfTheWrongShapeKeepsItsDefaults) {
+    WriteFile(dataDir + "/save.json", R"({"catSave":{"catSave":"%7b%22count%22%3a%22many%22%7d"}})");
+    StartGame();
+    auto cat = std::make_shared<CatSave>();
+    cat->count = 4;
+    save->RegisterAndLoad("catSave", cat);
+    EXPECT_EQ(cat->count, 4);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "SaveService: can't read the saved catSave"));
+}
+
+TEST_F(SaveServiceTest, InterruptedWriteAtAnyByteLeavesTheOldDocumentReadable) {
+    StartGame();
+    auto cat = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", cat);
+    cat->note = "old";
+    save->Save(true);
+    const std::string path = dataDir + "/save.json";
+    const std::string old = ReadFile(path);
+    cat->note = "a much longer new note that makes the file grow";
+    std::string fresh;
+    {
+        Engine::Json::OrderedValue doc;
+        doc["catSave"]["catSave"] = save->SaveKeyToJson(*cat);
+        fresh = *Tavrick::Utils::JSON::ConvertToJsonString(doc, false);
+    }
+    for (size_t cut = 0; cut <= fresh.size(); ++cut) {
+        AtomicFile::InterruptNextWriteAfterForTests(cut);
+        save->Save(true);
+        ASSERT_EQ(ReadFile(path), old) << "cut at " << cut;
+    }
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "LocalSavedStorage: Save failed"));
+    save->Save(true);
+    EXPECT_EQ(ReadFile(path), fresh);
+    auto again = std::make_shared<CatSave>();
+    save->Load("catSave", Tavrick::Saves::SaveRecord::Of(again));
+    EXPECT_EQ(again->note, cat->note);
+}
+
+TEST_F(SaveServiceTest, LoadKeyAsJsonReadsASaveablesEscapedText) {
+    WriteFile(dataDir + "/save.json", R"({"Currencies":{"inner":"%7b%22a%22%3a1%7d"}})");
+    StartGame();
+    auto wallet = Engine::GameObject::Create("Wallet")->AddComponent<WalletSaveable>();
+    EXPECT_EQ(save->LoadKeyAsJson(wallet, "inner"), "{\"a\":1}");
+    EXPECT_EQ(save->LoadKeyAsJson(wallet, "missing"), "");
+    EXPECT_TRUE(logs.Has(LogType::Log, "SaveManager : key not founded : missing"));
+}
+
+}  // namespace
