@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "framework/saves/AtomicFile.h"
+#include "engine/io/File.h"
 
 namespace Tavrick::Saves {
 

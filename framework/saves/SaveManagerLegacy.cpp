@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
-#include "framework/saves/AtomicFile.h"
+#include "engine/io/File.h"
 #include "framework/saves/LocalSavedStorage.h"
 #include "framework/saves/SaveService.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/saves/AtomicFile.h"
+#include "engine/io/File.h"
 #include "framework/saves/SaveManagerLegacy.h"
 #include "tests/framework/StartupFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "framework/saves/AtomicFile.h"
+#include "engine/io/File.h"
 #include "framework/saves/SaveService.h"
 #include "tests/framework/StartupFixture.h"
 

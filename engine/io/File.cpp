@@ -1,4 +1,4 @@
-#include "framework/saves/AtomicFile.h"
+#include "engine/io/File.h"
 
 #include <fcntl.h>
 #include <unistd.h>
