@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Task.h"
+#include "engine/io/File.h"
 
 namespace Platform {
 
@@ -20,31 +20,17 @@ std::string MetaPathOf(const std::string& name) {
     return PlayGamesClient::Folder() + "/" + name + ".played";
 }
 
+// A saved game's files are written whole and atomically, as the real service never shows half a
+// commit.
 bool WriteWhole(const std::string& path, const std::string& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << bytes;
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
-}
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string error;
+    if (Engine::File::WriteAtomic(path, bytes, &error)) return true;
+    Engine::Debug::LogError("PlayGamesClient: " + error);
+    return false;
 }
 
 int64_t PlayedTicks(const std::string& name) {
-    auto text = ReadWhole(MetaPathOf(name));
+    auto text = Engine::File::Read(MetaPathOf(name));
     if (!text) return 0;
     try {
         return std::stoll(*text);
@@ -191,7 +177,7 @@ void PlayGamesClient::ReadBinaryData(SavedGameHandle handle,
                 }
                 std::string bytes;
                 if (status == SavedGameRequestStatus::Success)
-                    bytes = ReadWhole(PathOf(handle->Filename)).value_or("");
+                    bytes = Engine::File::Read(PathOf(handle->Filename)).value_or("");
                 if (callback) callback(status, std::move(bytes));
             });
 }
@@ -207,12 +193,15 @@ void PlayGamesClient::CommitUpdate(SavedGameHandle handle, int64_t playedTimeTic
     auto status = static_cast<SavedGameRequestStatus>(a.status);
     if (!usable) status = SavedGameRequestStatus::BadInputError;
     Deliver(a.frames,
-            [handle, playedTimeTicks, bytes = std::move(bytes), status, callback = std::move(callback)] {
+            [handle, playedTimeTicks, bytes = std::move(bytes), status, callback = std::move(callback)]() mutable {
                 --state().commitsInFlight;
                 SavedGameHandle updated;
+                // A commit that could not be stored is not a success.
+                if (status == SavedGameRequestStatus::Success &&
+                    (!WriteWhole(PathOf(handle->Filename), bytes) ||
+                     !WriteWhole(MetaPathOf(handle->Filename), std::to_string(playedTimeTicks))))
+                    status = SavedGameRequestStatus::InternalError;
                 if (status == SavedGameRequestStatus::Success) {
-                    WriteWhole(PathOf(handle->Filename), bytes);
-                    WriteWhole(MetaPathOf(handle->Filename), std::to_string(playedTimeTicks));
                     updated = std::make_shared<SavedGameMetadata>(*handle);
                     updated->TotalTimePlayedTicks = playedTimeTicks;
                     updated->IsOpen = false;
@@ -234,7 +223,7 @@ void PlayGamesClient::ScriptConflictingCopy(std::string bytes, int64_t playedTim
 }
 
 std::optional<std::string> PlayGamesClient::StoredData(const std::string& name) {
-    return ReadWhole(PathOf(name));
+    return Engine::File::Read(PathOf(name));
 }
 
 }  // namespace Platform

@@ -1,15 +1,14 @@
 #include "engine/core/PlayerPrefs.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <variant>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/File.h"
 
 namespace Engine {
 
@@ -34,12 +33,9 @@ void LoadFromDisk(PrefsState& s) {
     s.dirty = false;
     s.loaded = true;
     s.loadedFrom = PlayerPrefs::FilePath();
-    std::ifstream in(s.loadedFrom, std::ios::binary);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    std::optional<std::string> text = File::Read(s.loadedFrom);
+    if (!text) return;
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         std::error_code ec;
         std::filesystem::rename(s.loadedFrom, s.loadedFrom + ".corrupt", ec);
@@ -130,22 +126,10 @@ void PlayerPrefs::Save() {
         else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"t", "f"}, {"v", *f}};
         else doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
     }
-    std::string path = FilePath();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        out.flush();
-        if (!out) {
-            Debug::LogError("PlayerPrefs: can't write \"" + tmp + "\"");
-            return;
-        }
-    }
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        Debug::LogError("PlayerPrefs: can't replace \"" + path + "\": " + ec.message());
+    std::string error;
+    if (!File::WriteAtomic(FilePath(), doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                           &error)) {
+        Debug::LogError("PlayerPrefs: can't write - " + error);
         return;
     }
     s.dirty = false;

@@ -5,18 +5,22 @@
 #include <string>
 #include <string_view>
 
-namespace Tavrick::Saves {
+namespace Engine {
 
-/// Whole-file writes that never leave a half file: the text goes to a temporary file in the
-/// same folder, is flushed to the disk, and only then replaces the target by a rename. A crash
-/// at any point leaves either the old file or the new one.
-class AtomicFile {
+/// Whole-file reads and writes for everything the program keeps on disk (saves, preferences,
+/// the stand-ins' files). Failures come back with their reason; nothing throws.
+class File {
 public:
-    /// Writes `text` to `path`, replacing it. False (with the reason in `error`) leaves the old
-    /// file as it was.
-    static bool Write(const std::string& path, std::string_view text, std::string* error = nullptr);
-    /// The whole file, or nothing when it is missing or unreadable.
-    static std::optional<std::string> Read(const std::string& path);
+    /// Replaces `path` with `text` so that a crash at any point leaves either the old file or
+    /// the new one, never half of one: the text goes to a temporary file in the same folder,
+    /// is flushed to the disk, renamed over the target, and the folder is flushed so the
+    /// rename itself survives a power cut. Missing folders are created. False (the reason in
+    /// `error`) when the new text is not known to be in place; the old file is then intact
+    /// unless only the final folder flush failed.
+    [[nodiscard]] static bool WriteAtomic(const std::string& path, std::string_view text,
+                                          std::string* error = nullptr);
+    /// The whole file, or nothing (the reason in `error`) when it is missing or unreadable.
+    static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
     /// The temporary file a write of `path` goes through.
     static std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
 
@@ -25,4 +29,4 @@ public:
     static void InterruptNextWriteAfterForTests(std::optional<size_t> bytes);
 };
 
-}  // namespace Tavrick::Saves
+}  // namespace Engine

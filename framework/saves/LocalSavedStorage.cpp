@@ -30,13 +30,13 @@ void LocalSavedStorage::Synchronize(SyncCallback callbackComplete) {
 void LocalSavedStorage::Save(const std::string& json) {
     Engine::Debug::Log("LocalSavedStorage: Save", this);
     std::string error;
-    if (!AtomicFile::Write(SaveFilePath(), json, &error))
+    if (!Engine::File::WriteAtomic(SaveFilePath(), json, &error))
         Engine::Debug::LogError("LocalSavedStorage: Save failed - " + error, this);
 }
 
 std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
     const std::string path = SaveFilePath();
-    std::optional<std::string> text = AtomicFile::Read(path);
+    std::optional<std::string> text = Engine::File::Read(path);
     if (!text) {
         Engine::Debug::Log("LocalSavedStorage: Load failed", this);
         return std::nullopt;

@@ -16,7 +16,7 @@ const std::optional<Utils::JSONNode>& SaveManagerLegacy::Document() {
     if (loadedSaveRead) return loadedSave;
     loadedSaveRead = true;
     const std::string path = LocalSavedStorage::SaveFilePath();
-    std::optional<std::string> text = AtomicFile::Read(path);
+    std::optional<std::string> text = Engine::File::Read(path);
     if (!text) return loadedSave;
     std::string error;
     loadedSave = Utils::JSON::Parse(*text, &error);
@@ -100,7 +100,7 @@ void SaveManagerLegacy::InvokedSave() {
     if (saveDeleted) return;
     std::string error;
     std::optional<std::string> text = SaveService::BuildDocumentText(savedObjects, saveables, &error);
-    if (!text || !AtomicFile::Write(LocalSavedStorage::SaveFilePath(), *text, &error))
+    if (!text || !Engine::File::WriteAtomic(LocalSavedStorage::SaveFilePath(), *text, &error))
         Engine::Debug::LogException("SaveManager InvokedSave failed - " + error, this);
 }
 

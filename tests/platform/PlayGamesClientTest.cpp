@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/io/File.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/EngineCloudServices.h"
 #include "platform/PlayGamesClient.h"
@@ -80,6 +81,30 @@ TEST_F(PlayGamesClientTest, CommitsPersistAcrossRunsAndConflictsKeepTheLongerPla
     EXPECT_EQ(read, "newer");
     PlayGamesClient::Delete(handle);
     EXPECT_FALSE(PlayGamesClient::StoredData("slot"));
+}
+
+TEST_F(PlayGamesClientTest, CommitThatCannotBeStoredFailsAndKeepsTheLastCopy) {
+    PlayGamesClient::ScriptCommit(SavedGameRequestStatus::Success, 0);
+    PlayGamesClient::CommitUpdate(OpenNow(), 500, "kept", {});
+    ASSERT_EQ(PlayGamesClient::StoredData("slot"), "kept");
+
+    for (size_t cut : {size_t{0}, size_t{3}}) {
+        SCOPED_TRACE(cut);
+        logs.Clear();
+        Engine::File::InterruptNextWriteAfterForTests(cut);
+        PlayGamesClient::ScriptCommit(SavedGameRequestStatus::Success, 0);
+        SavedGameRequestStatus status{};
+        SavedGameHandle updated = std::make_shared<Platform::SavedGameMetadata>();
+        PlayGamesClient::CommitUpdate(OpenNow(), 600, "lost",
+                                      [&](SavedGameRequestStatus s, SavedGameHandle h) {
+                                          status = s;
+                                          updated = h;
+                                      });
+        EXPECT_EQ(status, SavedGameRequestStatus::InternalError);
+        EXPECT_EQ(updated, nullptr);
+        EXPECT_EQ(PlayGamesClient::StoredData("slot"), "kept");
+        EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error, "PlayGamesClient: write of "));
+    }
 }
 
 TEST_F(PlayGamesClientTest, EngineCloudServicesStartAsScripted) {

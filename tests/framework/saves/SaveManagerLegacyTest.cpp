@@ -25,7 +25,7 @@ protected:
         return manager;
     }
     std::string File() {
-        return Tavrick::Saves::AtomicFile::Read(dataDir + "/save.json").value_or("<missing>");
+        return Engine::File::Read(dataDir + "/save.json").value_or("<missing>");
     }
 };
 

@@ -10,7 +10,6 @@
 #include "tests/framework/StartupFixture.h"
 
 using Engine::LogType;
-using Tavrick::Saves::AtomicFile;
 using Tavrick::Saves::LocalSavedStorage;
 using Tavrick::Saves::SaveService;
 using namespace StartupTest;
@@ -26,7 +25,7 @@ public:
 };
 
 std::string ReadFile(const std::string& path) {
-    return AtomicFile::Read(path).value_or("<missing>");
+    return Engine::File::Read(path).value_or("<missing>");
 }
 
 void WriteFile(const std::string& path, const std::string& text) {
@@ -346,7 +345,7 @@ TEST_F(SaveServiceTest, InterruptedWriteAtAnyByteLeavesTheOldDocumentReadable) {
         fresh = *Tavrick::Utils::JSON::ConvertToJsonString(doc, false);
     }
     for (size_t cut = 0; cut <= fresh.size(); ++cut) {
-        AtomicFile::InterruptNextWriteAfterForTests(cut);
+        Engine::File::InterruptNextWriteAfterForTests(cut);
         save->Save(true);
         ASSERT_EQ(ReadFile(path), old) << "cut at " << cut;
     }
