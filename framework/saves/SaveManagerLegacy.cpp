@@ -8,7 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
 #include "framework/saves/LocalSavedStorage.h"
-#include "framework/saves/SaveService.h"
+#include "framework/saves/SaveDocument.h"
 
 namespace Tavrick::Saves {
 
@@ -34,10 +34,9 @@ void SaveManagerLegacy::RegisterAndLoad(const std::string& uniqueKey, SaveRecord
     if (!saveVO) return;
     Engine::Debug::Log("SaveManager: Register " + uniqueKey, this);
     savedObjects.emplace_back(uniqueKey, saveVO);
-    std::optional<Utils::JSONNode> node = LoadSave(uniqueKey);
-    if (node && node->is_object() && node->contains(uniqueKey) && (*node)[uniqueKey].is_string()) {
+    if (std::optional<std::string> text = SaveDocument::TextIn(LoadSave(uniqueKey), uniqueKey)) {
         std::string error;
-        if (!saveVO.FromJsonOverwrite(Utils::UrlUnescape((*node)[uniqueKey].get<std::string>()), &error))
+        if (!saveVO.FromJsonOverwrite(*text, &error))
             Engine::Debug::LogError("SaveManager: can't read the saved " + uniqueKey + " - " + error, this);
         return;
     }
@@ -45,11 +44,7 @@ void SaveManagerLegacy::RegisterAndLoad(const std::string& uniqueKey, SaveRecord
 }
 
 std::optional<Utils::JSONNode> SaveManagerLegacy::LoadSave(const std::string& saveId) {
-    const std::optional<Utils::JSONNode>& document = Document();
-    if (!document || !document->is_object()) return std::nullopt;
-    auto it = document->find(saveId);
-    if (it == document->end()) return std::nullopt;
-    return *it;
+    return SaveDocument::Member(Document(), saveId);
 }
 
 void SaveManagerLegacy::Register(ISaveable* saveable) {
@@ -59,9 +54,9 @@ void SaveManagerLegacy::Register(ISaveable* saveable) {
 }
 
 std::string SaveManagerLegacy::LoadKeyAsJson(ISaveable* saveable, const std::string& key) {
-    std::optional<Utils::JSONNode> member = saveable ? LoadSave(saveable->SaveId()) : std::nullopt;
-    if (member && member->is_object() && member->contains(key) && (*member)[key].is_string())
-        return Utils::UrlUnescape((*member)[key].get<std::string>());
+    if (saveable)
+        if (std::optional<std::string> text = SaveDocument::TextIn(LoadSave(saveable->SaveId()), key))
+            return *text;
     Engine::Debug::Log("SaveManager : key not founded : " + key, this);
     return {};
 }
@@ -77,45 +72,29 @@ void SaveManagerLegacy::Save(bool forceSaveNow) {
         Engine::Debug::LogWarning("SaveManager: save skipped, the save data was deleted", this);
         return;
     }
-    if (needBeSaved) return;
-    needBeSaved = true;
-    if (forceSaveNow) {
-        InvokedSave();
-        return;
-    }
-    pendingWrite = StartCoroutine(DelayedSave(), "InvokedSave");
-    if (!pendingWrite.IsRunning() && needBeSaved) InvokedSave();
-}
-
-Engine::Task<void> SaveManagerLegacy::DelayedSave() {
-    co_await Engine::WaitForSecondsUnscaled(kSaveDelay);
-    pendingWrite = {};
-    if (needBeSaved) InvokedSave();
+    pendingSave.Request(forceSaveNow);
 }
 
 void SaveManagerLegacy::InvokedSave() {
     Engine::Debug::Log("SaveManager InvokedSave", this);
-    needBeSaved = false;
-    pendingWrite.Stop();
     if (saveDeleted) return;
     std::string error;
-    std::optional<std::string> text = SaveService::BuildDocumentText(savedObjects, saveables, &error);
+    std::optional<std::string> text = SaveDocument::BuildText(savedObjects, saveables, &error);
     if (!text || !Engine::File::WriteAtomic(LocalSavedStorage::SaveFilePath(), *text, &error))
         Engine::Debug::LogException("SaveManager InvokedSave failed - " + error, this);
 }
 
 void SaveManagerLegacy::OnApplicationPause(bool paused) {
-    if (paused && needBeSaved) InvokedSave();
+    if (paused) pendingSave.Flush();
 }
 
 void SaveManagerLegacy::OnApplicationQuit() {
-    if (needBeSaved) InvokedSave();
+    pendingSave.Flush();
 }
 
 Engine::Task<void> SaveManagerLegacy::DeleteSaveData() {
     Engine::Debug::Log("SaveManager DeleteSaveData", this);
-    needBeSaved = false;
-    pendingWrite.Stop();
+    pendingSave.Cancel();
     saveDeleted = true;
     std::error_code ec;
     const std::string path = LocalSavedStorage::SaveFilePath();

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "framework/saves/DebouncedSave.h"
 #include "framework/saves/ISaveService.h"
 #include "framework/saves/JSON.h"
+#include "framework/saves/SaveDocument.h"
 #include "framework/services/InjectService.h"
 #include "framework/services/Service.h"
 
@@ -39,14 +41,12 @@ protected:
 private:
     const std::optional<Utils::JSONNode>& Document();
     void InvokedSave();
-    Engine::Task<void> DelayedSave();
 
-    std::vector<std::pair<std::string, SaveRecord>> savedObjects;
+    SaveRecords savedObjects;
     std::optional<Utils::JSONNode> loadedSave;
     bool loadedSaveRead = false;
-    bool needBeSaved = false;
     bool saveDeleted = false;  // a write after a delete would bring the progress back
-    Engine::RoutineHandle pendingWrite;
+    DebouncedSave pendingSave{*this, kSaveDelay, [this] { InvokedSave(); }};
     std::vector<Engine::Ref<ISaveable>> saveables;
 };
 

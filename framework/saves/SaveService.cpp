@@ -1,13 +1,11 @@
 #include "framework/saves/SaveService.h"
 
-#include <cstdint>
-#include <exception>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "framework/saves/JSON.h"
+#include "framework/saves/SaveDocument.h"
 
 namespace Tavrick::Saves {
 
@@ -16,18 +14,6 @@ namespace {
 std::string StorageText(const BaseStorage* storage) {
     if (!storage) return {};
     return storage->gameObject()->name + " (" + storage->FullTypeName() + ")";
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
 }
 
 }  // namespace
@@ -85,8 +71,8 @@ BaseStorage* SaveService::GetCurrencyStorage() {
             candidate = storage;
             continue;
         }
-        int currencyValue = GetJsonCurrency(candidate->Load(), Config()->CompareProgressKey);
-        int storageValue = GetJsonCurrency(storage->Load(), Config()->CompareProgressKey);
+        int currencyValue = SaveDocument::GetJsonCurrency(candidate->Load(), Config()->CompareProgressKey);
+        int storageValue = SaveDocument::GetJsonCurrency(storage->Load(), Config()->CompareProgressKey);
         Engine::Debug::Log("SaveService.GetCurrencyStorage: currencyValue = " + std::to_string(currencyValue),
                            this);
         Engine::Debug::Log("SaveService.GetCurrencyStorage: storageValue = " + std::to_string(storageValue),
@@ -95,43 +81,6 @@ BaseStorage* SaveService::GetCurrencyStorage() {
     }
     Engine::Debug::Log("SaveService: current storage = " + StorageText(candidate), this);
     return candidate;
-}
-
-int SaveService::GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode,
-                                 const std::string& currencyKey) {
-    if (!jsonNode) {
-        Engine::Debug::Log("SaveService: GetJsonCurrency jsonNode is null");
-        return 0;
-    }
-    try {
-        Engine::Debug::Log("jsonNode = " + jsonNode->dump());
-        std::vector<std::string> parts = Split(currencyKey, '/');
-        if (parts.size() != 3) {
-            Engine::Debug::LogError("SaveService: currencyKey wrong path");
-            return 0;
-        }
-        if (!jsonNode->is_object() || !jsonNode->contains(parts[0])) {
-            Engine::Debug::LogError("SaveService: currencyKey not find key " + parts[0]);
-            return 0;
-        }
-        const Utils::JSONNode& member = (*jsonNode)[parts[0]];
-        if (!member.is_object() || !member.contains(parts[1]) || !member[parts[1]].is_array()) {
-            Engine::Debug::LogError("SaveService: currencyKey not find key " + parts[1] + " or not array");
-            return 0;
-        }
-        const Utils::JSONNode& values = member[parts[1]];
-        if (values.empty() || !values[0].is_number()) return 0;
-        if (values[0].is_number_integer()) {
-            int64_t v = values[0].get<int64_t>();
-            if (v > INT32_MAX) return INT32_MAX;
-            if (v < INT32_MIN) return INT32_MIN;
-            return static_cast<int>(v);
-        }
-        return static_cast<int>(values[0].get<double>());
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("SaveService: GetJsonCurrency exception - ") + e.what());
-        return 0;
-    }
 }
 
 bool SaveService::IsRegistered(const void* identity) const {
@@ -169,11 +118,9 @@ void SaveService::Register(const std::string& uniqueKey, SaveRecord saveVO) {
 }
 
 void SaveService::Load(const std::string& uniqueKey, const SaveRecord& objectToOverwrite) {
-    std::optional<Utils::JSONNode> node = LoadSave(uniqueKey);
-    if (node && node->is_object() && node->contains(uniqueKey) && (*node)[uniqueKey].is_string()) {
-        std::string text = Utils::UrlUnescape((*node)[uniqueKey].get<std::string>());
+    if (std::optional<std::string> text = SaveDocument::TextIn(LoadSave(uniqueKey), uniqueKey)) {
         std::string error;
-        if (!objectToOverwrite.FromJsonOverwrite(text, &error))
+        if (!objectToOverwrite.FromJsonOverwrite(*text, &error))
             Engine::Debug::LogError(
                 "SaveService: can't read the saved " + uniqueKey + ", defaults kept - " + error, this);
         return;
@@ -187,11 +134,7 @@ std::optional<Utils::JSONNode> SaveService::LoadSave(const std::string& saveId) 
         Engine::Debug::LogError("SaveService: CurrentStorage is null", this);
         return std::nullopt;
     }
-    std::optional<Utils::JSONNode> document = storage->Load();
-    if (!document || !document->is_object()) return std::nullopt;
-    auto it = document->find(saveId);
-    if (it == document->end()) return std::nullopt;
-    return *it;
+    return SaveDocument::Member(storage->Load(), saveId);
 }
 
 void SaveService::Register(ISaveable* saveable) {
@@ -201,9 +144,9 @@ void SaveService::Register(ISaveable* saveable) {
 }
 
 std::string SaveService::LoadKeyAsJson(ISaveable* saveable, const std::string& key) {
-    std::optional<Utils::JSONNode> member = saveable ? LoadSave(saveable->SaveId()) : std::nullopt;
-    if (member && member->is_object() && member->contains(key) && (*member)[key].is_string())
-        return Utils::UrlUnescape((*member)[key].get<std::string>());
+    if (saveable)
+        if (std::optional<std::string> text = SaveDocument::TextIn(LoadSave(saveable->SaveId()), key))
+            return *text;
     Engine::Debug::Log("SaveManager : key not founded : " + key, this);
     return {};
 }
@@ -227,14 +170,7 @@ void SaveService::Save(bool forceSaveNow) {
     if (loader->CheckAllServicesLoaded(notLoaded)) {
         Engine::Debug::Log(std::string("SaveService: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"),
                            this);
-        if (_needBeSaved) return;
-        _needBeSaved = true;
-        if (forceSaveNow) {
-            InvokedSave();
-            return;
-        }
-        _pendingWrite = StartCoroutine(DelayedSave(), "InvokedSave");
-        if (!_pendingWrite.IsRunning() && _needBeSaved) InvokedSave();  // cannot wait: write now
+        _pendingSave.Request(forceSaveNow);
         return;
     }
     if (!_waitStarted) {
@@ -252,12 +188,6 @@ void SaveService::Save(bool forceSaveNow) {
     }
 }
 
-Engine::Task<void> SaveService::DelayedSave() {
-    co_await Engine::WaitForSecondsUnscaled(kSaveDelay);
-    _pendingWrite = {};  // this routine is the pending write; InvokedSave must not stop it
-    if (_needBeSaved) InvokedSave();
-}
-
 Engine::Task<void> SaveService::WaitServiceAndSave() {
     for (;;) {
         Loader* loader = _loader.Get();
@@ -273,12 +203,10 @@ Engine::Task<void> SaveService::WaitServiceAndSave() {
 
 void SaveService::InvokedSave() {
     Engine::Debug::Log("SaveService: InvokedSave", this);
-    _needBeSaved = false;
-    _pendingWrite.Stop();
     if (_saveDeleted) return;
 
     std::string error;
-    std::optional<std::string> text = BuildDocumentText(_savedObjects, saveables, &error);
+    std::optional<std::string> text = SaveDocument::BuildText(_savedObjects, saveables, &error);
     if (!text) {
         Engine::Debug::LogException("SaveService: InvokedSave failed - " + error, this);
         return;
@@ -288,62 +216,17 @@ void SaveService::InvokedSave() {
         if (storage && storage->IsSynchronize) storage->Save(*text);
 }
 
-std::optional<std::string> SaveService::BuildDocumentText(
-    const std::vector<std::pair<std::string, SaveRecord>>& records,
-    const std::vector<Engine::Ref<ISaveable>>& saveables, std::string* error) {
-    // Written straight into the text: a document of a hundred kilobytes is built at every save.
-    std::string out = "{";
-    std::vector<std::string_view> written;
-    written.reserve(records.size() + saveables.size());
-    auto taken = [&written](std::string_view key) {
-        for (std::string_view k : written)
-            if (k == key) return true;
-        return false;
-    };
-    for (const auto& [key, record] : records) {
-        if (taken(key)) continue;
-        if (!written.empty()) out += ',';
-        written.push_back(key);
-        Utils::AppendJsonString(out, key);
-        out += ":{";
-        Utils::AppendJsonString(out, key);
-        out += ':';
-        Utils::AppendJsonString(out, Utils::UrlEscape(record.ToJson()));
-        out += '}';
-    }
-    std::vector<std::string> ids;  // keeps the saveables' ids alive for `written`
-    ids.reserve(saveables.size());
-    for (const auto& ref : saveables) {
-        ISaveable* saveable = ref.Get();
-        if (!saveable) continue;
-        ids.push_back(saveable->SaveId());
-        if (taken(ids.back())) continue;
-        if (!written.empty()) out += ',';
-        written.push_back(ids.back());
-        Utils::AppendJsonString(out, ids.back());
-        out += ':';
-        if (!Utils::AppendJsonValue(out, saveable->Save(), error)) return std::nullopt;
-    }
-    out += '}';
-    return out;
-}
-
-void SaveService::FlushPendingSave() {
-    if (_needBeSaved) InvokedSave();
-}
-
 void SaveService::OnApplicationPause(bool paused) {
-    if (paused) FlushPendingSave();
+    if (paused) _pendingSave.Flush();
 }
 
 void SaveService::OnApplicationQuit() {
-    FlushPendingSave();
+    _pendingSave.Flush();
 }
 
 Engine::Task<void> SaveService::DeleteSaveData() {
     OnDebug.Invoke("SaveService: Delete");
-    _needBeSaved = false;
-    _pendingWrite.Stop();
+    _pendingSave.Cancel();
     _saveDeleted = true;
     std::vector<Engine::Task<void>> deletions;
     for (auto& storage : _storages)

@@ -9,7 +9,9 @@
 #include "engine/core/Task.h"
 #include "framework/contracts/IRemoteConfigManager.h"
 #include "framework/saves/BaseStorage.h"
+#include "framework/saves/DebouncedSave.h"
 #include "framework/saves/ISaveService.h"
+#include "framework/saves/SaveDocument.h"
 #include "framework/saves/SaveServiceConfig.h"
 #include "framework/services/InjectService.h"
 #include "framework/services/ServiceWithConfig.h"
@@ -52,15 +54,7 @@ public:
     const std::vector<Engine::Ref<BaseStorage>>& Storages() const { return _storages; }
     BaseStorage* CurrentStorage() const { return _currentStorage.Get(); }
     /// A write was requested and has not run yet (or waits for services to load).
-    bool HasPendingSave() const { return _needBeSaved || _waitServiceAndSave.IsRunning(); }
-    /// The whole document: every record under its key in order, then each saveable whose id is
-    /// not yet a member. Nothing (the reason in `error`) when a value cannot be written.
-    static std::optional<std::string> BuildDocumentText(
-        const std::vector<std::pair<std::string, SaveRecord>>& records,
-        const std::vector<Engine::Ref<ISaveable>>& saveables, std::string* error);
-    /// The progress value at `currencyKey` ("member/array/index") of a document; 0 on any problem.
-    static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode,
-                               const std::string& currencyKey);
+    bool HasPendingSave() const { return _pendingSave.IsPending() || _waitServiceAndSave.IsRunning(); }
 
 protected:
     void OnApplicationPause(bool paused) override;
@@ -70,20 +64,17 @@ private:
     void OnLoadStorageComplete(BaseStorage* storage, bool success);
     BaseStorage* GetCurrencyStorage();
     void InvokedSave();
-    void FlushPendingSave();
-    Engine::Task<void> DelayedSave();
     Engine::Task<void> WaitServiceAndSave();
     bool IsRegistered(const void* identity) const;
     bool HasKey(const std::string& key) const;
 
     InjectService<Loader> _loader{this};
-    std::vector<std::pair<std::string, SaveRecord>> _savedObjects;
-    bool _needBeSaved = false;
+    SaveRecords _savedObjects;
+    DebouncedSave _pendingSave{*this, kSaveDelay, [this] { InvokedSave(); }};
     std::vector<Engine::Ref<BaseStorage>> _storages;
     Engine::Ref<BaseStorage> _currentStorage;
     Engine::RoutineHandle _waitServiceAndSave;
     bool _waitStarted = false;
-    Engine::RoutineHandle _pendingWrite;
     // Set by DeleteSaveData: a write after it would bring the deleted progress back.
     bool _saveDeleted = false;
     std::vector<Engine::Ref<ISaveable>> saveables;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/saves/GooglePlaySaveStorage.h"
+#include "framework/saves/SaveDocument.h"
 #include "framework/startup/GooglePlayServicesState.h"
 #include "platform/GoogleApiAvailability.h"
 #include "platform/PlayGamesClient.h"
@@ -121,7 +122,7 @@ TEST_F(GooglePlaySaveStorageTest, SecondRunReadsTheCommittedCopyAndConflictsKeep
     auto doc = storage->Load();
     ASSERT_TRUE(doc);
     EXPECT_EQ((*doc)["Currencies"]["currency_values"][0], 7);
-    EXPECT_EQ(Tavrick::Saves::SaveService::GetJsonCurrency(doc, "Currencies/currency_values/0"), 7);
+    EXPECT_EQ(Tavrick::Saves::SaveDocument::GetJsonCurrency(doc, "Currencies/currency_values/0"), 7);
 }
 
 TEST_F(GooglePlaySaveStorageTest, DeleteWhileSignedOutCompletesAtOnce) {

@@ -1,0 +1,119 @@
+#include "framework/saves/SaveDocument.h"
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+
+namespace Tavrick::Saves {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveDocument::BuildText(const SaveRecords& records,
+                                                   const std::vector<Engine::Ref<ISaveable>>& saveables,
+                                                   std::string* error) {
+    // Written straight into the text: a document of a hundred kilobytes is built at every save.
+    std::string out = "{";
+    std::vector<std::string_view> written;
+    written.reserve(records.size() + saveables.size());
+    auto taken = [&written](std::string_view key) {
+        for (std::string_view k : written)
+            if (k == key) return true;
+        return false;
+    };
+    for (const auto& [key, record] : records) {
+        if (taken(key)) continue;
+        if (!written.empty()) out += ',';
+        written.push_back(key);
+        Utils::AppendJsonString(out, key);
+        out += ":{";
+        Utils::AppendJsonString(out, key);
+        out += ':';
+        Utils::AppendJsonString(out, Utils::UrlEscape(record.ToJson()));
+        out += '}';
+    }
+    std::vector<std::string> ids;  // keeps the saveables' ids alive for `written`
+    ids.reserve(saveables.size());
+    for (const auto& ref : saveables) {
+        ISaveable* saveable = ref.Get();
+        if (!saveable) continue;
+        ids.push_back(saveable->SaveId());
+        if (taken(ids.back())) continue;
+        if (!written.empty()) out += ',';
+        written.push_back(ids.back());
+        Utils::AppendJsonString(out, ids.back());
+        out += ':';
+        if (!Utils::AppendJsonValue(out, saveable->Save(), error)) return std::nullopt;
+    }
+    out += '}';
+    return out;
+}
+
+int SaveDocument::GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey) {
+    if (!jsonNode) {
+        Engine::Debug::Log("SaveService: GetJsonCurrency jsonNode is null");
+        return 0;
+    }
+    try {
+        Engine::Debug::Log("jsonNode = " + jsonNode->dump());
+        std::vector<std::string> parts = Split(currencyKey, '/');
+        if (parts.size() != 3) {
+            Engine::Debug::LogError("SaveService: currencyKey wrong path");
+            return 0;
+        }
+        if (!jsonNode->is_object() || !jsonNode->contains(parts[0])) {
+            Engine::Debug::LogError("SaveService: currencyKey not find key " + parts[0]);
+            return 0;
+        }
+        const Utils::JSONNode& member = (*jsonNode)[parts[0]];
+        if (!member.is_object() || !member.contains(parts[1]) || !member[parts[1]].is_array()) {
+            Engine::Debug::LogError("SaveService: currencyKey not find key " + parts[1] + " or not array");
+            return 0;
+        }
+        const Utils::JSONNode& values = member[parts[1]];
+        if (values.empty() || !values[0].is_number()) return 0;
+        if (values[0].is_number_integer()) {
+            int64_t v = values[0].get<int64_t>();
+            if (v > INT32_MAX) return INT32_MAX;
+            if (v < INT32_MIN) return INT32_MIN;
+            return static_cast<int>(v);
+        }
+        return static_cast<int>(values[0].get<double>());
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("SaveService: GetJsonCurrency exception - ") + e.what());
+        return 0;
+    }
+}
+
+std::optional<Utils::JSONNode> SaveDocument::Member(const std::optional<Utils::JSONNode>& document,
+                                                    const std::string& id) {
+    if (!document || !document->is_object()) return std::nullopt;
+    auto it = document->find(id);
+    if (it == document->end()) return std::nullopt;
+    return *it;
+}
+
+std::optional<std::string> SaveDocument::TextIn(const std::optional<Utils::JSONNode>& member,
+                                                const std::string& key) {
+    if (!member || !member->is_object()) return std::nullopt;
+    auto it = member->find(key);
+    if (it == member->end() || !it->is_string()) return std::nullopt;
+    return Utils::UrlUnescape(it->get_ref<const std::string&>());
+}
+
+}  // namespace Tavrick::Saves

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "framework/saves/ISaveService.h"
+#include "framework/saves/JSON.h"
+
+namespace Tavrick::Saves {
+
+/// The registered records of a save document, under their keys, in registration order.
+using SaveRecords = std::vector<std::pair<std::string, SaveRecord>>;
+
+/// The one document every save service writes and reads: a JSON object with a member
+/// {"key":{"key":"<URL-escaped record JSON>"}} per registered record, then a member per
+/// saveable, under its id, holding what it saves.
+class SaveDocument {
+public:
+    /// The whole document: every record under its key in order, then each saveable whose id is
+    /// not yet a member. Nothing (the reason in `error`) when a value cannot be written.
+    static std::optional<std::string> BuildText(const SaveRecords& records,
+                                                const std::vector<Engine::Ref<ISaveable>>& saveables,
+                                                std::string* error);
+    /// The progress value at `currencyKey` ("member/array/index") of a document; 0 on any problem.
+    static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey);
+    /// The top-level member `id` of a document, or nothing.
+    static std::optional<Utils::JSONNode> Member(const std::optional<Utils::JSONNode>& document,
+                                                 const std::string& id);
+    /// Within a member, the URL-unescaped text under `key`; nothing when there is no text there.
+    static std::optional<std::string> TextIn(const std::optional<Utils::JSONNode>& member, const std::string& key);
+};
+
+}  // namespace Tavrick::Saves
