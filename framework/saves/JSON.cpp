@@ -11,13 +11,55 @@ bool NeedsJsonEscape(unsigned char c) {
     return c < 0x20 || c == '"' || c == '\\';
 }
 
+// The length of the valid UTF-8 sequence that starts at `i` (a byte of 0x80 or above), or 0
+// with `end` set past its maximal invalid prefix: the bytes one U+FFFD stands for.
+size_t Utf8Sequence(std::string_view text, size_t i, size_t& end) {
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) lo = 0xA0;       // no overlong forms
+        else if (lead == 0xED) hi = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) lo = 0x90;
+        else if (lead == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    }
+    end = i + 1;
+    if (length == 0) return 0;
+    for (size_t k = 1; k < length; ++k, ++end) {
+        if (end >= text.size()) return 0;
+        const unsigned char c = byte(end);
+        if (k == 1 ? (c < lo || c > hi) : (c < 0x80 || c > 0xBF)) return 0;
+    }
+    return length;
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
     size_t run = 0;  // start of the current run of plain bytes, appended in one go
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (!NeedsJsonEscape(c)) continue;
+        if (c >= 0x80) {
+            size_t end = 0;
+            if (size_t length = Utf8Sequence(text, i, end)) {
+                i += length;
+                continue;
+            }
+            out.append(text.data() + run, i - run);
+            out += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
+            i = run = end;
+            continue;
+        }
+        if (!NeedsJsonEscape(c)) {
+            ++i;
+            continue;
+        }
         out.append(text.data() + run, i - run);
-        run = i + 1;
+        run = ++i;
         switch (c) {
             case '"':
                 out += "\\\"";

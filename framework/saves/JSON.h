@@ -19,15 +19,16 @@ public:
     static std::optional<JSONNode> Parse(std::string_view text, std::string* error = nullptr);
 
     /// Writes a save dictionary (an object of strings, booleans, numbers, lists and nested
-    /// objects) compactly, members in their order. Texts are escaped as JSON requires, so the
-    /// document stays valid whatever a record holds. With `addQuoteEscapes` the whole result is
+    /// objects) compactly, members in their order. Texts are escaped as JSON requires, and a
+    /// byte sequence that is not valid UTF-8 is written as U+FFFD (one per maximal invalid
+    /// subsequence), so the reader accepts the document whatever bytes a text holds. With `addQuoteEscapes` the whole result is
     /// escaped again so it can sit inside another JSON string. A null anywhere makes the
     /// conversion fail: nothing comes back and the reason is in `error`.
     static std::optional<std::string> ConvertToJsonString(const Engine::Json::OrderedValue& data,
                                                           bool addQuoteEscapes, std::string* error = nullptr);
 };
 
-/// Appends `text` as a JSON string (quotes included, contents escaped).
+/// Appends `text` as a JSON string (quotes included, contents escaped, invalid UTF-8 replaced).
 void AppendJsonString(std::string& out, std::string_view text);
 /// Appends a save value as `JSON::ConvertToJsonString` writes it; false (the reason in `error`)
 /// on a null, with `out` partly written.

@@ -47,3 +47,34 @@ TEST(JsonWriterTest, WritesSaveDictionariesAsValidJson) {
     EXPECT_FALSE(JSON::ConvertToJsonString({{"a", {{"b", nullptr}}}}, false, &error));
     EXPECT_FALSE(error.empty());
 }
+
+TEST(JsonWriterTest, InvalidUtf8IsReplacedSoTheReaderAcceptsTheDocument) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD, one per maximal invalid subsequence
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\xA5 \xF4\x8F\xBF\xBF", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\xA5 \xF4\x8F\xBF\xBF"},
+        {"\xFF", r},
+        {"a\x80" "b", "a" + r + "b"},
+        {"\xC0\xAF", r + r},                   // overlong
+        {"\xE0\x80\x80", r + r + r},           // overlong
+        {"\xED\xA0\x80", r + r + r},           // surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},   // above U+10FFFF
+        {"\xF5\x80", r + r},
+        {"\xE2\x82" "x", r + "x"},             // cut short
+        {"\xF0\x9F\x94", r},                   // cut at the end
+        {"\xC3" "\"", r + "\""},
+        {"\xC3\xA9\xA9\xC3", "\xC3\xA9" + r + r},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        Engine::Json::OrderedValue data;
+        data[text] = text;
+        data["list"] = {text};
+        auto written = JSON::ConvertToJsonString(data, false);
+        ASSERT_TRUE(written);
+        auto parsed = JSON::Parse(*written);
+        ASSERT_TRUE(parsed) << *written;
+        ASSERT_TRUE(parsed->contains(expected));
+        EXPECT_EQ((*parsed)[expected].get<std::string>(), expected);
+        EXPECT_EQ((*parsed)["list"][0].get<std::string>(), expected);
+    }
+}

@@ -329,6 +329,32 @@ TEST_F(SaveServiceTest, RecordOfTheWrongShapeKeepsItsDefaults) {
     EXPECT_TRUE(logs.HasSubstring(LogType::Error, "SaveService: can't read the saved catSave"));
 }
 
+TEST_F(SaveServiceTest, TextThatIsNotUtf8IsWrittenSoTheNextRunReadsTheSave) {
+    StartGame();
+    auto cat = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", cat);
+    cat->count = 8;
+    cat->note = "bad \xFF\xC3";
+    auto wallet = Engine::GameObject::Create("Wallet")->AddComponent<WalletSaveable>();
+    wallet->value["name"] = "caf\xC3\xA9 \xE9t\xE9 \xED\xA0\x80";
+    save->Register(wallet);
+    save->Save(true);
+
+    Restart();
+    logs.Clear();
+    StartGame();
+    auto again = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", again);
+    EXPECT_FALSE(logs.HasSubstring(LogType::Error, "LocalSavedStorage: Load parse failed"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/save.json.corrupt"));
+    EXPECT_EQ(again->count, 8);
+    EXPECT_EQ(again->note, "bad \xEF\xBF\xBD\xEF\xBF\xBD");
+    auto member = save->LoadSave("Currencies");
+    ASSERT_TRUE(member);
+    EXPECT_EQ((*member)["name"],
+              "caf\xC3\xA9 \xEF\xBF\xBDt\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(SaveServiceTest, InterruptedWriteAtAnyByteLeavesTheOldDocumentReadable) {
     StartGame();
     auto cat = std::make_shared<CatSave>();
