@@ -15,6 +15,12 @@ std::optional<Utils::JSONNode> BaseStorage::Load() {
     return std::nullopt;
 }
 
+std::optional<std::string> BaseStorage::LoadText() {
+    std::optional<Utils::JSONNode> node = Load();
+    if (!node) return std::nullopt;
+    return node->dump();
+}
+
 Engine::Task<void> BaseStorage::Delete() {
     co_return;
 }

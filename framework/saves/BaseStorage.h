@@ -29,6 +29,8 @@ public:
     virtual void Save(const std::string& json);
     /// The stored document, or nothing.
     virtual std::optional<Utils::JSONNode> Load();
+    /// The stored document as it was written, or nothing; by default the parsed `Load` again.
+    virtual std::optional<std::string> LoadText();
     /// Removes the stored document.
     virtual Engine::Task<void> Delete();
 

@@ -152,6 +152,11 @@ std::optional<Utils::JSONNode> GooglePlaySaveStorage::Load() {
     return node;
 }
 
+std::optional<std::string> GooglePlaySaveStorage::LoadText() {
+    if (!IsSynchronize || _savedJson.empty()) return std::nullopt;
+    return _savedJson;
+}
+
 Engine::Task<void> GooglePlaySaveStorage::Delete() {
     co_await BaseStorage::Delete();
     _isSaveDeleted = false;

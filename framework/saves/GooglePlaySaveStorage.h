@@ -21,6 +21,7 @@ public:
     void Synchronize(SyncCallback callbackComplete) override;
     void Save(const std::string& json) override;
     std::optional<Utils::JSONNode> Load() override;
+    std::optional<std::string> LoadText() override;
     Engine::Task<void> Delete() override;
 
     bool IsCommitInFlight() const { return _isSavedProgress; }

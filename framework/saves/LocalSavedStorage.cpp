@@ -56,6 +56,10 @@ std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
     return std::nullopt;
 }
 
+std::optional<std::string> LocalSavedStorage::LoadText() {
+    return Engine::File::Read(SaveFilePath());
+}
+
 Engine::Task<void> LocalSavedStorage::Delete() {
     co_await BaseStorage::Delete();
     Engine::Debug::LogError("LocalSavedStorage: Delete", this);

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "engine/io/File.h"
+#include "framework/saves/LocalSavedStorage.h"
 
 namespace Tavrick::Saves {
 
@@ -114,6 +116,32 @@ std::optional<std::string> SaveDocument::TextIn(const std::optional<Utils::JSONN
     auto it = member->find(key);
     if (it == member->end() || !it->is_string()) return std::nullopt;
     return Utils::UrlUnescape(it->get_ref<const std::string&>());
+}
+
+void SaveDocumentAside::Hold(const std::string& memberKey, std::optional<std::string> documentText) {
+    if (!_text) {
+        if (!documentText) return;
+        _text = std::move(documentText);
+        _keys.clear();
+    }
+    _keys += _keys.empty() ? memberKey : ", " + memberKey;
+}
+
+void SaveDocumentAside::KeepBeforeWrite(const char* service, const Engine::Object* context) {
+    if (!_text) return;
+    const std::string aside = LocalSavedStorage::CorruptPathFor(LocalSavedStorage::SaveFilePath());
+    std::string error;
+    if (!Engine::File::WriteAtomic(aside, *_text, &error)) {
+        Engine::Debug::LogError(std::string(service) + ": can't keep the save with unreadable " + _keys +
+                                    " aside - " + error,
+                                context);
+        return;
+    }
+    Engine::Debug::LogWarning(std::string(service) + ": the save as it was, with the unreadable " + _keys +
+                                  ", is kept as " + aside,
+                              context);
+    _text.reset();
+    _keys.clear();
 }
 
 }  // namespace Tavrick::Saves

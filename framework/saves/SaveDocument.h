@@ -33,4 +33,23 @@ public:
     static std::optional<std::string> TextIn(const std::optional<Utils::JSONNode>& member, const std::string& key);
 };
 
+/// A document whose member a record could not read: the record keeps its defaults, and the next
+/// write would replace the member's saved text with them. The document is kept aside, named as
+/// the local storage names its unreadable saves ("save.json.corrupt", ".1", ...), before that
+/// write, so the text stays recoverable.
+class SaveDocumentAside {
+public:
+    /// Remembers `documentText`, as read, to keep before the next write. The first text held
+    /// since the last write is the one kept: no write has changed the document since.
+    void Hold(const std::string& memberKey, std::optional<std::string> documentText);
+    /// Keeps the held document aside, once; a copy that cannot be written is logged and tried
+    /// again at the next write. `service` names the caller in the log lines.
+    void KeepBeforeWrite(const char* service, const Engine::Object* context);
+    bool IsHolding() const { return _text.has_value(); }
+
+private:
+    std::optional<std::string> _text;
+    std::string _keys;
+};
+
 }  // namespace Tavrick::Saves

@@ -16,10 +16,10 @@ const std::optional<Utils::JSONNode>& SaveManagerLegacy::Document() {
     if (loadedSaveRead) return loadedSave;
     loadedSaveRead = true;
     const std::string path = LocalSavedStorage::SaveFilePath();
-    std::optional<std::string> text = Engine::File::Read(path);
-    if (!text) return loadedSave;
+    loadedText = Engine::File::Read(path);
+    if (!loadedText) return loadedSave;
     std::string error;
-    loadedSave = Utils::JSON::Parse(*text, &error);
+    loadedSave = Utils::JSON::Parse(*loadedText, &error);
     if (!loadedSave) {
         const std::string aside = LocalSavedStorage::CorruptPathFor(path);
         std::error_code ec;
@@ -36,8 +36,10 @@ void SaveManagerLegacy::RegisterAndLoad(const std::string& uniqueKey, SaveRecord
     savedObjects.emplace_back(uniqueKey, saveVO);
     if (std::optional<std::string> text = SaveDocument::TextIn(LoadSave(uniqueKey), uniqueKey)) {
         std::string error;
-        if (!saveVO.FromJsonOverwrite(*text, &error))
+        if (!saveVO.FromJsonOverwrite(*text, &error)) {
             Engine::Debug::LogError("SaveManager: can't read the saved " + uniqueKey + " - " + error, this);
+            unreadAside.Hold(uniqueKey, loadedText);
+        }
         return;
     }
     Engine::Debug::Log("SaveManager : key not founded : " + uniqueKey, this);
@@ -80,6 +82,7 @@ void SaveManagerLegacy::InvokedSave() {
     if (saveDeleted) return;
     std::string error;
     std::optional<std::string> text = SaveDocument::BuildText(savedObjects, saveables, &error);
+    if (text) unreadAside.KeepBeforeWrite("SaveManager", this);
     if (!text || !Engine::File::WriteAtomic(LocalSavedStorage::SaveFilePath(), *text, &error))
         Engine::Debug::LogException("SaveManager InvokedSave failed - " + error, this);
 }

@@ -43,10 +43,12 @@ private:
     void InvokedSave();
 
     SaveRecords savedObjects;
+    std::optional<std::string> loadedText;  // as read, to keep aside when a member can't be read
     std::optional<Utils::JSONNode> loadedSave;
     bool loadedSaveRead = false;
     bool saveDeleted = false;  // a write after a delete would bring the progress back
     DebouncedSave pendingSave{*this, kSaveDelay, [this] { InvokedSave(); }};
+    SaveDocumentAside unreadAside;
     std::vector<Engine::Ref<ISaveable>> saveables;
 };
 

@@ -120,9 +120,11 @@ void SaveService::Register(const std::string& uniqueKey, SaveRecord saveVO) {
 void SaveService::Load(const std::string& uniqueKey, const SaveRecord& objectToOverwrite) {
     if (std::optional<std::string> text = SaveDocument::TextIn(LoadSave(uniqueKey), uniqueKey)) {
         std::string error;
-        if (!objectToOverwrite.FromJsonOverwrite(*text, &error))
+        if (!objectToOverwrite.FromJsonOverwrite(*text, &error)) {
             Engine::Debug::LogError(
                 "SaveService: can't read the saved " + uniqueKey + ", defaults kept - " + error, this);
+            _unreadAside.Hold(uniqueKey, _currentStorage ? _currentStorage->LoadText() : std::nullopt);
+        }
         return;
     }
     Engine::Debug::Log("SaveService : key not founded : " + uniqueKey, this);
@@ -211,6 +213,7 @@ void SaveService::InvokedSave() {
         Engine::Debug::LogException("SaveService: InvokedSave failed - " + error, this);
         return;
     }
+    _unreadAside.KeepBeforeWrite("SaveService", this);
     OnDebug.Invoke("SaveService: Save data = " + *text);
     for (auto& storage : _storages)
         if (storage && storage->IsSynchronize) storage->Save(*text);

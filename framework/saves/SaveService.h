@@ -75,6 +75,7 @@ private:
     Engine::Ref<BaseStorage> _currentStorage;
     Engine::RoutineHandle _waitServiceAndSave;
     bool _waitStarted = false;
+    SaveDocumentAside _unreadAside;
     // Set by DeleteSaveData: a write after it would bring the deleted progress back.
     bool _saveDeleted = false;
     std::vector<Engine::Ref<ISaveable>> saveables;

@@ -60,4 +60,15 @@ TEST_F(SaveManagerLegacyTest, SameDocumentReadOnceAndDebouncedWrites) {
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/save.json"));
 }
 
+TEST_F(SaveManagerLegacyTest, DocumentWithAMemberItsRecordCantReadIsKeptAsideBeforeTheFirstWrite) {
+    const std::string old = R"({"catSave":{"catSave":"%7b%22count%22%3a%22many%22%7d"}, "x":1})";
+    std::ofstream(dataDir + "/save.json") << old;
+    SaveManagerLegacy* manager = Make();
+    manager->RegisterAndLoad("catSave", std::make_shared<CatSave>());
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "SaveManager: can't read the saved catSave"));
+    manager->Save(true);
+    EXPECT_EQ(Engine::File::Read(dataDir + "/save.json.corrupt"), old);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "SaveManager: the save as it was, with the unreadable catSave"));
+}
+
 }  // namespace

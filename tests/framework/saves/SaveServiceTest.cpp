@@ -355,6 +355,43 @@ TEST_F(SaveServiceTest, TextThatIsNotUtf8IsWrittenSoTheNextRunReadsTheSave) {
               "caf\xC3\xA9 \xEF\xBF\xBDt\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+TEST_F(SaveServiceTest, DocumentWithAMemberItsRecordCantReadIsKeptAsideBeforeTheFirstWrite) {
+    const std::string path = dataDir + "/save.json";
+    // Key order and spacing as some earlier version wrote them: the copy keeps them.
+    const std::string old =
+        R"({"catSave": {"catSave":"%7b%22count%22%3a%22many%22%7d"}, "dogSave":{"dogSave":"%7b%7d"}})";
+    WriteFile(path, old);
+    WriteFile(path + ".corrupt", "an older unreadable save");
+    StartGame();
+    auto cat = std::make_shared<CatSave>();
+    cat->count = 4;
+    save->RegisterAndLoad("catSave", cat);
+    EXPECT_EQ(cat->count, 4);
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt.1")) << "nothing is lost until a write";
+
+    save->Save(true);
+    EXPECT_EQ(ReadFile(path + ".corrupt.1"), old);
+    EXPECT_EQ(ReadFile(path + ".corrupt"), "an older unreadable save");
+    EXPECT_TRUE(logs.Has(LogType::Warning,
+                         "SaveService: the save as it was, with the unreadable catSave, is kept as " + path +
+                             ".corrupt.1"));
+    EXPECT_EQ(ReadFile(path),
+              "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a4%7d\"}}");
+    save->Save(true);
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt.2")) << "kept once";
+
+    // A storage that gives only its parsed document: the copy holds the same members.
+    Restart();
+    Scripts()["A"].document = old;
+    UseStorages({"Test/StorageA"});
+    StartGame();
+    save->RegisterAndLoad("catSave", std::make_shared<CatSave>());
+    save->Save(true);
+    auto kept = Tavrick::Utils::JSON::Parse(ReadFile(path + ".corrupt.2"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, *Tavrick::Utils::JSON::Parse(old));
+}
+
 TEST_F(SaveServiceTest, InterruptedWriteAtAnyByteLeavesTheOldDocumentReadable) {
     StartGame();
     auto cat = std::make_shared<CatSave>();
