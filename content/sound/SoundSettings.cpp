@@ -1,0 +1,15 @@
+#include "content/sound/SoundSettings.h"
+
+#include "engine/core/Debug.h"
+
+namespace Tavrick::Managers::Sound {
+
+void SoundSettings::OnAfterDeserialize() {
+    Sounds.clear();
+    for (const SoundModel& model : _sounds) {
+        auto [it, added] = Sounds.try_emplace(model.Name(), std::make_shared<SoundModel>(model));
+        if (!added) Engine::Debug::LogError("SoundSettings: sound name " + model.Name() + " is used twice, the first is kept");
+    }
+}
+
+}  // namespace Tavrick::Managers::Sound
