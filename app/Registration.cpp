@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/StartupReport.h"
+#include "content/ContentRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
 
 namespace Tavrick::App {
@@ -8,6 +9,7 @@ namespace Tavrick::App {
 void RegisterAll() {
     // Each library adds its registration call here as it lands, in dependency order.
     Tavrick::RegisterFrameworkScenes();
+    Tavrick::Content::RegisterContent();
     InstallStartupReport();
 }
 

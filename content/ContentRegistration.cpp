@@ -1,0 +1,46 @@
+#include "content/ContentRegistration.h"
+
+#include <string>
+
+#include "content/tutorial/TutorialComponents.h"
+#include "content/tutorial/TutorialManager.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tavrick::Content {
+
+namespace {
+
+/// A full-screen dimming canvas with one highlight frame and an arrow above it.
+void BuildDefaultMask(Engine::GameObject& root) {
+    Engine::GameObject* canvasGo = Engine::GameObject::Create<Engine::RectTransform>("MaskCanvas", root.transform());
+    auto* canvas = canvasGo->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = 1000;
+    Engine::GameObject* background = Engine::GameObject::Create<Engine::RectTransform>("Background", canvasGo->transform());
+    auto* image = background->AddComponent<Engine::Image>();
+    image->SetColor({0, 0, 0, 0.5f});
+    Engine::GameObject* frame = Engine::GameObject::Create<Engine::RectTransform>("Frame", canvasGo->transform());
+    frame->AddComponent<Engine::Image>()->raycastTarget = false;
+    Engine::GameObject* arrow = Engine::GameObject::Create<Engine::RectTransform>("Arrow", canvasGo->transform());
+    arrow->AddComponent<Engine::Image>()->raycastTarget = false;
+    auto* arrowRect = static_cast<Engine::RectTransform*>(arrow->transform());
+    arrowRect->SetAnchoredPosition({0, 120});
+
+    auto* mask = canvasGo->AddComponent<Tutorial::Components::TutorialMask>();
+    mask->_background = image;
+    mask->_arrow = arrowRect;
+    mask->_customTargets.push_back(static_cast<Engine::RectTransform*>(frame->transform()));
+    mask->maskData.maskId = kDefaultMaskId;
+}
+
+}  // namespace
+
+void RegisterContent() {
+    Engine::Addressables::RegisterPrefab(std::string(kDefaultMaskAddress) + Tutorial::TutorialManager::MaskExtension,
+                                         BuildDefaultMask);
+}
+
+}  // namespace Tavrick::Content
