@@ -15,6 +15,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/web/Web.h"
 #include "eventsdk/EventStore.h"
+#include "eventsdk/Json.h"
 #include "eventsdk/TRD.h"
 #include "eventsdk/TRDImpl.h"
 #include "tests/engine/web/LoopbackServer.h"
@@ -134,5 +135,19 @@ void BM_PostBatchOf1000(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_PostBatchOf1000)->Unit(benchmark::kMillisecond);
+
+// An object of 80,000 keys: the reader once took time growing with the square of the keys.
+void BM_JsonRead80000Keys(benchmark::State& state) {
+    std::string text = "{";
+    for (int k = 0; k < 80000; ++k) text += "\"pr_key_" + std::to_string(k) + "\":" + std::to_string(k) + ",";
+    text.back() = '}';
+    for (auto _ : state) {
+        auto v = Json::Deserialize(text);
+        if (!v) state.SkipWithError("not read");
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetItemsProcessed(state.iterations() * 80000);
+}
+BENCHMARK(BM_JsonRead80000Keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

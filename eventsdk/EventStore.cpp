@@ -29,7 +29,8 @@ bool EventStore::InitialiseFileStreams(const std::optional<std::string>& dir, bo
         outName = FILE_B;
     }
     std::optional<std::string> inPath, outPath;
-    if (dir && !dir->empty()) {
+    // An in-memory store needs no folder: one that cannot be made must not cost it its records.
+    if (fileBased && dir && !dir->empty()) {
         if (!Utils::DirectoryExists(*dir)) {
             Logger::LogDebug("Directory not found, creating " + *dir);
             if (!Utils::CreateDirectory(*dir)) {
@@ -48,6 +49,7 @@ bool EventStore::InitialiseFileStreams(const std::optional<std::string>& dir, bo
         _outfs.reset();
         return false;
     }
+    CutTornTail(*_infs);
     _infs->Seek(_infs->Length());
     _outfs->Seek(0);
     PlayerPrefs::SetString(PF_KEY_IN_FILE, inName);
@@ -73,15 +75,63 @@ bool EventStore::WriteFramed(uint8_t* framed, size_t textSize) {
         Logger::LogError("Event Store not initialised");
         return false;
     }
+    const int64_t length = _infs->Length();
     auto n = static_cast<int64_t>(textSize);
-    if (_infs->Length() + n >= MAX_FILE_SIZE_BYTES) return false;
-    // Prefix and record in one write.
+    if (length + n >= MAX_FILE_SIZE_BYTES) return false;
+    // Prefix and record in one write, which reaches the system before the call returns.
     auto len = static_cast<uint32_t>(n);
     framed[0] = static_cast<uint8_t>(len);
     framed[1] = static_cast<uint8_t>(len >> 8);
     framed[2] = static_cast<uint8_t>(len >> 16);
     framed[3] = static_cast<uint8_t>(len >> 24);
-    return _infs->Write(framed, PREFIX_SIZE + textSize);
+    if (_infs->Write(framed, PREFIX_SIZE + textSize)) return true;
+    // A part of a record (the disk filled up) would swallow the records after it.
+    Logger::LogError("Failed to write an event to the event store");
+    _infs->SetLength(length);
+    _infs->Seek(length);
+    return false;
+}
+
+bool EventStore::NextRecord(Stream& s, std::string* record, const char** damage) {
+    uint8_t prefix[PREFIX_SIZE];
+    size_t got = s.Read(prefix, PREFIX_SIZE);
+    if (got < 1) return false;
+    int32_t length = static_cast<int32_t>(static_cast<uint32_t>(prefix[0]) | static_cast<uint32_t>(prefix[1]) << 8 |
+                                          static_cast<uint32_t>(prefix[2]) << 16 |
+                                          static_cast<uint32_t>(prefix[3]) << 24);
+    // A prefix cut short is as damaged as a bad length.
+    if (got < PREFIX_SIZE || length < 1 || length > MAX_FILE_SIZE_BYTES - static_cast<int64_t>(PREFIX_SIZE)) {
+        *damage = "Event Store file corruption while reading event length.";
+        return false;
+    }
+    if (!record) {
+        // Only the framing is checked: step over the text.
+        if (s.Length() - s.Position() < length) {
+            *damage = "Event Store file corruption while reading event.";
+            return false;
+        }
+        s.Seek(s.Position() + length);
+        return true;
+    }
+    record->assign(static_cast<size_t>(length), '\0');
+    if (s.Read(record->data(), record->size()) < record->size()) {
+        *damage = "Event Store file corruption while reading event.";
+        return false;
+    }
+    return true;
+}
+
+void EventStore::CutTornTail(Stream& s) {
+    // A process killed in the middle of a write leaves a part of its last record at the end;
+    // records appended after it would be read as its missing bytes. Cut it off first.
+    s.Seek(0);
+    int64_t good = 0;
+    const char* damage = nullptr;
+    while (NextRecord(s, nullptr, &damage)) good = s.Position();
+    if (!damage) return;
+    Logger::LogWarning("Event Store in file ends in a torn record, cutting off its last " +
+                       std::to_string(s.Length() - good) + " bytes.");
+    s.SetLength(good);
 }
 
 bool EventStore::Swap() {
@@ -108,29 +158,14 @@ std::vector<std::string> EventStore::Read() {
     std::vector<std::string> records;
     if (!_initialised || _disposed) return records;
     Stream& s = *_outfs;
-    for (;;) {
-        uint8_t prefix[4];
-        size_t got = s.Read(prefix, 4);
-        if (got < 1) {
-            s.Seek(0);
-            break;
-        }
-        int32_t length = static_cast<int32_t>(static_cast<uint32_t>(prefix[0]) | static_cast<uint32_t>(prefix[1]) << 8 |
-                                              static_cast<uint32_t>(prefix[2]) << 16 |
-                                              static_cast<uint32_t>(prefix[3]) << 24);
-        // A prefix cut short is as damaged as a bad length.
-        if (got < 4 || length < 1 || length > MAX_FILE_SIZE_BYTES - 4) {
-            Logger::LogError("Event Store file corruption while reading event length.");
-            ClearStream(s);
-            break;
-        }
-        std::string record(static_cast<size_t>(length), '\0');
-        if (s.Read(record.data(), record.size()) < record.size()) {
-            Logger::LogError("Event Store file corruption while reading event.");
-            ClearStream(s);
-            break;
-        }
-        records.push_back(std::move(record));
+    std::string record;
+    const char* damage = nullptr;
+    while (NextRecord(s, &record, &damage)) records.push_back(std::move(record));
+    if (damage) {
+        Logger::LogError(damage);
+        ClearStream(s);
+    } else {
+        s.Seek(0);
     }
     return records;
 }

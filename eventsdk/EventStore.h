@@ -25,15 +25,17 @@ public:
     static constexpr int64_t MAX_FILE_SIZE_BYTES = 1048576;
 
     /// Opens the two files in `dir` (created when missing) when `fileBased`, else keeps the
-    /// records in memory. An empty `dir` means no folder.
+    /// records in memory and leaves the folder alone. An empty `dir` means no folder. A torn
+    /// record at the end of the in file is cut off, with a warning, before anything is added.
     EventStore(std::optional<std::string> dir, bool fileBased);
     ~EventStore();
     EventStore(const EventStore&) = delete;
     EventStore& operator=(const EventStore&) = delete;
 
     bool IsInitialised() const { return _initialised; }
-    /// Appends a record to the in file; false when the store is not initialised or the record
-    /// would take the in file to 1 MiB or more.
+    /// Appends a record to the in file in one write that reaches the system before it returns;
+    /// false when the store is not initialised, the record would take the in file to 1 MiB or
+    /// more, or the write failed (nothing of the record is then left in the file).
     [[nodiscard]] bool Push(std::string_view text);
     /// Bytes a caller leaves free at the start of a buffer for `PushFramed`.
     static constexpr size_t PREFIX_SIZE = 4;
@@ -55,6 +57,11 @@ private:
     static void ClearStream(Stream& s);
     /// Under the lock: writes `framed`, whose first `PREFIX_SIZE` bytes are free for the length.
     bool WriteFramed(uint8_t* framed, size_t textSize);
+    /// Reads the record at the stream's position into `record` (only steps over it when null);
+    /// false at the end, or with the reason in `damage` when the framing is broken.
+    static bool NextRecord(Stream& s, std::string* record, const char** damage);
+    /// Cuts the in file back to its last whole record.
+    static void CutTornTail(Stream& s);
 
     static inline std::mutex _lock;
     bool _initialised = false;

@@ -1,11 +1,13 @@
 #include "eventsdk/Json.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace TavrickDL {
 
@@ -21,32 +23,36 @@ void AppendUnit(std::string& out, uint32_t unit) {
     out.push_back(kHex[unit & 0xF]);
 }
 
-// Decodes one UTF-8 sequence at s[i]; a malformed one counts as U+FFFD over one byte.
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
+// Decodes one UTF-8 sequence at s[i] into `cp`; a malformed one gives false and U+FFFD over
+// one byte.
+bool DecodeUtf8(std::string_view s, size_t& i, uint32_t& cp) {
     auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
     uint8_t c = b(i);
     size_t need = 0;
-    uint32_t cp = 0, min = 0;
+    uint32_t min = 0;
+    cp = 0xFFFD;
     if (c >= 0xC2 && c <= 0xDF) need = 1, cp = c & 0x1F, min = 0x80;
     else if (c >= 0xE0 && c <= 0xEF) need = 2, cp = c & 0x0F, min = 0x800;
     else if (c >= 0xF0 && c <= 0xF4) need = 3, cp = c & 0x07, min = 0x10000;
     else {
         ++i;
-        return 0xFFFD;
+        return false;
     }
     for (size_t k = 1; k <= need; ++k) {
         if (i + k >= s.size() || (b(i + k) & 0xC0) != 0x80) {
             ++i;
-            return 0xFFFD;
+            cp = 0xFFFD;
+            return false;
         }
         cp = cp << 6 | (b(i + k) & 0x3F);
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         ++i;
-        return 0xFFFD;
+        cp = 0xFFFD;
+        return false;
     }
     i += need + 1;
-    return cp;
+    return true;
 }
 
 // Characters written as they are: printable ASCII but the quotation mark and the backslash.
@@ -85,7 +91,8 @@ void AppendString(std::string& out, std::string_view s) {
             continue;
         }
         size_t i = static_cast<size_t>(p - s.data());
-        uint32_t cp = NextCodePoint(s, i);
+        uint32_t cp;
+        DecodeUtf8(s, i, cp);
         p = s.data() + i;
         if (cp >= 0x10000) {
             cp -= 0x10000;
@@ -105,11 +112,14 @@ void AppendInt(std::string& out, I v) {
     out.append(buf, res.ptr);
 }
 
-// Lays out the shortest digits as the invariant culture's round-trip text does: plain
-// notation for decimal exponents from -5 to 14, else "d.dddE+XX". Works in place: a record
-// holds several numbers and temporary strings showed in its cost.
+// The round-trip text of the invariant culture: the shortest digits that read back as the
+// same number, in plain notation unless the decimal exponent is below -4 (0.0001 stays plain,
+// 0.00001 is "1E-05") or at least the larger of the digit count and the type's round-trip
+// precision (17 for a double, 9 for a float): "1E+17", "1E+09" for a float. Works in place: a
+// record holds several numbers and temporary strings showed in its cost.
 template <class F>
 void AppendFormatted(std::string& out, F v) {
+    constexpr size_t kRoundTripDigits = sizeof(F) == sizeof(float) ? 9 : 17;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const char* p = buf;
@@ -134,7 +144,7 @@ void AppendFormatted(std::string& out, F v) {
         out.push_back('0');
         return;
     }
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent < -4 || exponent >= static_cast<int>(std::max(n, kRoundTripDigits))) {
         out.push_back(digits[0]);
         if (n > 1) {
             out.push_back('.');
@@ -219,16 +229,38 @@ bool Write(const Value& value, std::string& out, int depth, std::string* error) 
 
 // ---- reader -------------------------------------------------------------------------------
 
-struct Reader {
+// A strict reader of JSON text (RFC 8259): numbers in the grammar's form only ("1.", ".5",
+// "01", "+1" are refused), strings of valid UTF-8 without raw control characters, nothing after
+// the document. With no value to fill it only checks the text, which is how stored records are
+// vetted before they go out.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : s(text) {}
+
+    bool Document(Value* out) {
+        if (!Parse(out, 0)) return false;
+        Skip();
+        return i == s.size();
+    }
+
+private:
+    // Up to this many keys an object looks for a repeated key by walking its entries; past it,
+    // through an index, so a document with many keys reads in linear time.
+    static constexpr size_t kLinearKeys = 16;
+
     std::string_view s;
     size_t i = 0;
 
+    bool More() const { return i < s.size(); }
+    char Peek() const { return s[i]; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
     void Skip() {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+        while (More() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
     }
     bool Eat(char c) {
         Skip();
-        if (i < s.size() && s[i] == c) {
+        if (More() && s[i] == c) {
             ++i;
             return true;
         }
@@ -264,28 +296,48 @@ struct Reader {
         }
         return true;
     }
-    bool String(std::string& out) {
-        if (!Eat('"')) return false;
-        while (i < s.size()) {
-            char c = s[i++];
-            if (c == '"') return true;
-            if (c != '\\') {
-                out.push_back(c);
+    /// The string at the position (its opening quotation mark); into `out` when given.
+    bool String(std::string* out) {
+        if (!More() || s[i] != '"') return false;
+        ++i;
+        while (More()) {
+            // A run of plain characters in one step.
+            size_t run = i;
+            while (run < s.size()) {
+                auto c = static_cast<uint8_t>(s[run]);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++run;
+            }
+            if (out) out->append(s.data() + i, run - i);
+            i = run;
+            if (!More()) return false;
+            auto c = static_cast<uint8_t>(s[i]);
+            if (c == '"') {
+                ++i;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                size_t at = i;
+                uint32_t cp;
+                if (!DecodeUtf8(s, i, cp)) return false;
+                if (out) out->append(s.data() + at, i - at);
                 continue;
             }
-            if (i >= s.size()) return false;
+            ++i;  // the backslash
+            if (!More()) return false;
             char e = s[i++];
+            uint32_t u = 0;
             switch (e) {
-                case '"': out.push_back('"'); break;
-                case '\\': out.push_back('\\'); break;
-                case '/': out.push_back('/'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
+                case '"': u = '"'; break;
+                case '\\': u = '\\'; break;
+                case '/': u = '/'; break;
+                case 'b': u = '\b'; break;
+                case 'f': u = '\f'; break;
+                case 'n': u = '\n'; break;
+                case 'r': u = '\r'; break;
+                case 't': u = '\t'; break;
                 case 'u': {
-                    uint32_t u;
                     if (!Hex4(u)) return false;
                     if (u >= 0xD800 && u <= 0xDBFF && i + 6 <= s.size() && s[i] == '\\' && s[i + 1] == 'u') {
                         size_t save = i;
@@ -294,86 +346,141 @@ struct Reader {
                         if (Hex4(lo) && lo >= 0xDC00 && lo <= 0xDFFF) u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
                         else i = save;
                     }
-                    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
-                    AppendUtf8(out, u);
+                    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;  // a lone half of a pair
                     break;
                 }
                 default: return false;
             }
+            if (out) AppendUtf8(*out, u);
         }
         return false;
     }
-    bool Parse(Value& out, int depth) {
-        if (depth > Json::kMaxDepth) return false;
-        Skip();
-        if (i >= s.size()) return false;
-        char c = s[i];
-        if (c == '{') {
-            ++i;
-            auto map = std::make_shared<ParamMap>();
-            if (!Eat('}')) {
-                do {
-                    std::string key;
-                    Skip();
-                    if (!String(key) || !Eat(':')) return false;
-                    Value v;
-                    if (!Parse(v, depth + 1)) return false;
-                    map->Set(key, std::move(v));
-                } while (Eat(','));
-                if (!Eat('}')) return false;
-            }
-            out = Value(map);
-            return true;
-        }
-        if (c == '[') {
-            ++i;
-            auto list = std::make_shared<ValueList>();
-            if (!Eat(']')) {
-                do {
-                    Value v;
-                    if (!Parse(v, depth + 1)) return false;
-                    list->push_back(std::move(v));
-                } while (Eat(','));
-                if (!Eat(']')) return false;
-            }
-            out = Value(list);
-            return true;
-        }
-        if (c == '"') {
-            std::string str;
-            if (!String(str)) return false;
-            out = Value(std::move(str));
-            return true;
-        }
-        for (auto [word, v] : {std::pair<std::string_view, Value>{"true", true}, {"false", false}, {"null", nullptr}})
-            if (s.substr(i, word.size()) == word) {
-                i += word.size();
-                out = v;
-                return true;
-            }
+    /// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+    bool Number(Value* out) {
         size_t start = i;
-        if (i < s.size() && s[i] == '-') ++i;
-        bool integral = true;
-        while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == 'e' ||
-                                s[i] == 'E' || s[i] == '+' || s[i] == '-')) {
-            if (!std::isdigit(static_cast<unsigned char>(s[i]))) integral = false;
+        if (More() && Peek() == '-') ++i;
+        if (More() && Peek() == '0') {
             ++i;
+        } else if (More() && IsDigit(Peek())) {
+            while (More() && IsDigit(Peek())) ++i;
+        } else {
+            return false;
         }
-        std::string_view num = s.substr(start, i - start);
-        if (num.empty() || num == "-") return false;
+        bool integral = true;
+        if (More() && Peek() == '.') {
+            ++i;
+            if (!More() || !IsDigit(Peek())) return false;
+            while (More() && IsDigit(Peek())) ++i;
+            integral = false;
+        }
+        if (More() && (Peek() == 'e' || Peek() == 'E')) {
+            ++i;
+            if (More() && (Peek() == '+' || Peek() == '-')) ++i;
+            if (!More() || !IsDigit(Peek())) return false;
+            while (More() && IsDigit(Peek())) ++i;
+            integral = false;
+        }
+        const char* first = s.data() + start;
+        const char* last = s.data() + i;
         if (integral) {
             int64_t n;
-            auto r = std::from_chars(num.data(), num.data() + num.size(), n);
-            if (r.ec == std::errc() && r.ptr == num.data() + num.size()) {
-                out = Value(static_cast<long long>(n));
+            auto r = std::from_chars(first, last, n);
+            if (r.ec == std::errc() && r.ptr == last) {
+                if (out) *out = Value(static_cast<long long>(n));
                 return true;
             }
         }
+        // Beyond 64 bits, or not whole: a double; a number beyond the double range is refused.
         double d;
-        auto r = std::from_chars(num.data(), num.data() + num.size(), d);
-        if (r.ec != std::errc() || r.ptr != num.data() + num.size()) return false;
-        out = Value(d);
+        auto r = std::from_chars(first, last, d);
+        if (r.ec != std::errc() || r.ptr != last) return false;
+        if (out) *out = Value(d);
         return true;
+    }
+    bool Literal(std::string_view word) {
+        if (s.substr(i, word.size()) != word) return false;
+        i += word.size();
+        return true;
+    }
+    bool Object(Value* out, int depth) {
+        ++i;  // '{'
+        std::vector<ParamMap::Entry> entries;
+        std::unordered_map<std::string, size_t> index;
+        if (!Eat('}')) {
+            do {
+                Skip();
+                std::string key;
+                if (!String(out ? &key : nullptr) || !Eat(':')) return false;
+                Value v;
+                if (!Parse(out ? &v : nullptr, depth + 1)) return false;
+                if (!out) continue;
+                // A repeated key keeps its first place and takes the last value.
+                size_t at = entries.size();
+                if (entries.size() < kLinearKeys) {
+                    for (size_t k = 0; k < entries.size(); ++k)
+                        if (entries[k].first == key) {
+                            at = k;
+                            break;
+                        }
+                } else {
+                    if (index.empty())
+                        for (size_t k = 0; k < entries.size(); ++k) index.emplace(entries[k].first, k);
+                    at = index.try_emplace(key, entries.size()).first->second;
+                }
+                if (at < entries.size()) entries[at].second = std::move(v);
+                else entries.emplace_back(std::move(key), std::move(v));
+            } while (Eat(','));
+            if (!Eat('}')) return false;
+        }
+        if (out) {
+            auto map = std::make_shared<ParamMap>();
+            map->reserve(entries.size());
+            for (auto& [k, v] : entries) map->Append(k, std::move(v));
+            *out = Value(map);
+        }
+        return true;
+    }
+    bool Array(Value* out, int depth) {
+        ++i;  // '['
+        auto list = out ? std::make_shared<ValueList>() : nullptr;
+        if (!Eat(']')) {
+            do {
+                Value v;
+                if (!Parse(out ? &v : nullptr, depth + 1)) return false;
+                if (list) list->push_back(std::move(v));
+            } while (Eat(','));
+            if (!Eat(']')) return false;
+        }
+        if (out) *out = Value(list);
+        return true;
+    }
+    bool Parse(Value* out, int depth) {
+        if (depth > Json::kMaxDepth) return false;
+        Skip();
+        if (!More()) return false;
+        switch (Peek()) {
+            case '{': return Object(out, depth);
+            case '[': return Array(out, depth);
+            case '"': {
+                std::string text;
+                if (!String(out ? &text : nullptr)) return false;
+                if (out) *out = Value(std::move(text));
+                return true;
+            }
+            case 't':
+                if (!Literal("true")) return false;
+                if (out) *out = Value(true);
+                return true;
+            case 'f':
+                if (!Literal("false")) return false;
+                if (out) *out = Value(false);
+                return true;
+            case 'n':
+                if (!Literal("null")) return false;
+                if (out) *out = Value();
+                return true;
+            default: return Number(out);
+        }
     }
 };
 
@@ -402,13 +509,12 @@ void Json::AppendDouble(std::string& out, double v) {
 }
 
 std::optional<Value> Json::Deserialize(std::string_view text) {
-    Reader r{text};
     Value v;
-    if (!r.Parse(v, 0)) return std::nullopt;
-    r.Skip();
-    if (r.i != text.size()) return std::nullopt;
+    if (!Reader(text).Document(&v)) return std::nullopt;
     return v;
 }
+
+bool Json::IsValid(std::string_view text) { return Reader(text).Document(nullptr); }
 
 std::string Json::FormatDouble(double v) {
     std::string out;

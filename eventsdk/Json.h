@@ -28,12 +28,17 @@ public:
     /// Non-finite values as null.
     static void AppendDouble(std::string& out, double v);
 
-    /// Reads a JSON document: objects become maps, arrays lists, whole numbers 64-bit integers
-    /// and other numbers doubles. Malformed text gives nothing.
+    /// Reads a JSON document: objects become maps (a repeated key keeps its first place and
+    /// its last value), arrays lists, whole numbers 64-bit integers and other numbers doubles.
+    /// Text that is not strict JSON (RFC 8259), or nests deeper than `kMaxDepth`, gives nothing.
+    /// Linear in the size of the text.
     static std::optional<Value> Deserialize(std::string_view text);
+    /// Whether `Deserialize` would read the text, without building anything.
+    static bool IsValid(std::string_view text);
 
     /// The shortest text that reads back as the same number, in the invariant culture's
-    /// round-trip form ("0.1", "1E-07", "1E+15", "-0").
+    /// round-trip form: plain from 0.0001 up to the type's round-trip precision, else
+    /// E-notation ("0.1", "0.0001", "1E-05", "1E+17", a float's "1E+09", "-0").
     static std::string FormatDouble(double v);
     static std::string FormatFloat(float v);
 

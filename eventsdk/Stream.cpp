@@ -1,8 +1,11 @@
 #include "eventsdk/Stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace TavrickDL {
@@ -37,61 +40,86 @@ bool MemoryStream::SetLength(int64_t length) {
 }
 
 std::unique_ptr<FileStream> FileStream::Open(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (!f) f = std::fopen(path.c_str(), "w+b");
-    if (!f) return nullptr;
-    // Records are small and many: a larger buffer saves most of the write calls.
-    std::setvbuf(f, nullptr, _IOFBF, 64 * 1024);
-    if (std::fseek(f, 0, SEEK_END) != 0) {
-        std::fclose(f);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return nullptr;
     }
-    long length = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    return std::unique_ptr<FileStream>(new FileStream(f, length < 0 ? 0 : length));
+    return std::unique_ptr<FileStream>(new FileStream(fd, static_cast<int64_t>(st.st_size)));
 }
 
 FileStream::~FileStream() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool FileStream::Seek(int64_t position) {
-    if (position < 0 || std::fseek(file_, static_cast<long>(position), SEEK_SET) != 0) return false;
+    if (position < 0) return false;
     position_ = position;
-    writing_ = false;
     return true;
+}
+
+void FileStream::Invalidate(int64_t from) {
+    if (from < bufferStart_) bufferLength_ = 0;
+    else if (from < bufferStart_ + static_cast<int64_t>(bufferLength_))
+        bufferLength_ = static_cast<size_t>(from - bufferStart_);
 }
 
 size_t FileStream::Read(void* buffer, size_t count) {
-    if (writing_) {
-        // The C library needs a positioning call between a write and a read.
-        std::fseek(file_, static_cast<long>(position_), SEEK_SET);
-        writing_ = false;
+    auto* out = static_cast<uint8_t*>(buffer);
+    size_t done = 0;
+    while (done < count && position_ < length_) {
+        int64_t bufferEnd = bufferStart_ + static_cast<int64_t>(bufferLength_);
+        if (position_ >= bufferStart_ && position_ < bufferEnd) {
+            size_t n = std::min(count - done, static_cast<size_t>(bufferEnd - position_));
+            std::memcpy(out + done, readBuffer_.data() + (position_ - bufferStart_), n);
+            done += n;
+            position_ += static_cast<int64_t>(n);
+            continue;
+        }
+        // A long read goes straight into the caller's memory; short ones fill the buffer.
+        bool direct = count - done >= kReadBufferSize;
+        if (!direct && readBuffer_.empty()) readBuffer_.resize(kReadBufferSize);
+        uint8_t* target = direct ? out + done : readBuffer_.data();
+        size_t want = direct ? count - done : kReadBufferSize;
+        ssize_t n = ::pread(fd_, target, want, static_cast<off_t>(position_));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (direct) {
+            done += static_cast<size_t>(n);
+            position_ += n;
+        } else {
+            bufferStart_ = position_;
+            bufferLength_ = static_cast<size_t>(n);
+        }
     }
-    size_t n = std::fread(buffer, 1, count, file_);
-    position_ += static_cast<int64_t>(n);
-    return n;
+    return done;
 }
 
 bool FileStream::Write(const void* data, size_t count) {
-    if (!writing_) {
-        std::fseek(file_, static_cast<long>(position_), SEEK_SET);
-        writing_ = true;
+    const auto* in = static_cast<const uint8_t*>(data);
+    Invalidate(position_);
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pwrite(fd_, in + done, count - done, static_cast<off_t>(position_));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+        position_ += n;
+        length_ = std::max(length_, position_);
     }
-    size_t n = std::fwrite(data, 1, count, file_);
-    position_ += static_cast<int64_t>(n);
-    length_ = std::max(length_, position_);
-    return n == count;
+    return done == count;
 }
 
 bool FileStream::SetLength(int64_t length) {
-    if (length < 0 || std::fflush(file_) != 0) return false;
-    if (::ftruncate(::fileno(file_), static_cast<off_t>(length)) != 0) return false;
+    if (length < 0 || ::ftruncate(fd_, static_cast<off_t>(length)) != 0) return false;
     length_ = length;
-    if (position_ > length) Seek(length);
+    Invalidate(length);
+    position_ = std::min(position_, length);
     return true;
 }
 
-bool FileStream::Flush() { return std::fflush(file_) == 0; }
+bool FileStream::Flush() { return ::fdatasync(fd_) == 0; }
 
 }  // namespace TavrickDL

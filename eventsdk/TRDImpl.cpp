@@ -420,7 +420,22 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
 
     eventStore->Swap();
     std::vector<std::string> events = eventStore->Read();
-    if (events.empty()) co_return;
+    // One damaged record would make the collector refuse the whole batch, and a refused batch
+    // is cleared: only records that are JSON go out.
+    size_t dropped = 0;
+    std::erase_if(events, [&](const std::string& e) {
+        bool bad = !Json::IsValid(e);
+        dropped += bad;
+        return bad;
+    });
+    if (dropped)
+        Logger::LogWarning("Dropping " + std::to_string(dropped) + " stored event" + (dropped == 1 ? "" : "s") +
+                           " that " + (dropped == 1 ? "is" : "are") + " not valid JSON.");
+    if (events.empty()) {
+        // Nothing left to send of a batch that held only damaged records.
+        if (dropped) eventStore->ClearOut();
+        co_return;
+    }
     Logger::LogDebug("Starting event upload.");
 
     size_t size = 16;

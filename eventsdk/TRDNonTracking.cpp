@@ -30,13 +30,13 @@ EventAction TRDNonTracking::RecordEvent(const GameEventBase& gameEvent) {
 void TRDNonTracking::RequestSessionConfiguration() { trd.NotifyOnSessionConfigured(false); }
 
 void TRDNonTracking::ForgetMe() {
-    // The user id goes to information lines only.
+    // Lines that carry the user id are debug lines: off unless the game asks for them.
     const std::string user = trd.UserID().value_or("");
     if (PlayerPrefs::HasKey(TRD::PF_KEY_FORGOTTEN)) {
-        Logger::LogInfo("Already forgotten user " + user);
+        Logger::LogDebug("Already forgotten user " + user);
         return;
     }
-    Logger::LogInfo("Forgetting user " + user);
+    Logger::LogDebug("Forgetting user " + user);
     PlayerPrefs::SetInt(TRD::PF_KEY_FORGET_ME, 1);
     if (uploading) return;
 
@@ -77,7 +77,7 @@ Engine::Task<void> TRDNonTracking::ForgetMeRoutine(std::shared_ptr<TRDBase> self
     } flag(uploading);
     SendResult result = co_await SendWithRetries(std::move(request), false);
     if (result.succeeded) {
-        Logger::LogInfo("Forgot user " + trd.UserID().value_or(""));
+        Logger::LogDebug("Forgot user " + trd.UserID().value_or(""));
         PlayerPrefs::SetInt(TRD::PF_KEY_FORGOTTEN, 1);
     }
 }
@@ -85,11 +85,11 @@ Engine::Task<void> TRDNonTracking::ForgetMeRoutine(std::shared_ptr<TRDBase> self
 void TRDNonTracking::StopTrackingMe() {
     const std::string user = trd.UserID().value_or("");
     if (PlayerPrefs::HasKey(TRD::PF_KEY_FORGOTTEN)) {
-        Logger::LogInfo("Already forgotten user " + user);
+        Logger::LogDebug("Already forgotten user " + user);
     } else if (PlayerPrefs::HasKey(TRD::PF_KEY_STOP_TRACKING_ME)) {
-        Logger::LogInfo("Already stopped tracking user " + user);
+        Logger::LogDebug("Already stopped tracking user " + user);
     } else {
-        Logger::LogInfo(" Stopped Tracking " + user);
+        Logger::LogDebug(" Stopped Tracking " + user);
         PlayerPrefs::SetInt(TRD::PF_KEY_STOP_TRACKING_ME, 1);
     }
 }

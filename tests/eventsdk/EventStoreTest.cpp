@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
@@ -27,7 +31,78 @@ protected:
         std::ofstream(Dir() + name, std::ios::binary) << bytes;
     }
     uintmax_t SizeOf(const std::string& name) { return fs::file_size(Dir() + name); }
+    /// The file's bytes as another process would read them now.
+    std::string Bytes(const std::string& name) {
+        std::ifstream in(Dir() + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 };
+
+TEST_F(EventStoreTest, ATornLastRecordIsCutOffBeforeAnythingIsAdded) {
+    // What a kill in the middle of a write, or a crash of the system, leaves at the end.
+    const std::vector<std::pair<const char*, std::string>> tails = {
+        {"record cut short", Prefix(50) + "short"},
+        {"length cut short", std::string("\x05\x00", 2)},
+        {"zero-filled tail", std::string(12, '\0')},
+        {"length beyond the limit", Prefix(1048573) + "x"},
+    };
+    for (const auto& [label, tail] : tails) {
+        logs.Clear();
+        fs::remove_all(Dir());
+        PlayerPrefs::DeleteAll();  // "A" is the in file again
+        WriteFile("A", Prefix(4) + "good" + tail);
+        {
+            EventStore store(Dir(), true);
+            EXPECT_EQ(SizeOf("A"), 8u) << label;
+            EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Event Store in file ends in a torn record, cutting off "
+                                                   "its last " + std::to_string(tail.size()) + " bytes."))
+                << label << "\n" << logs.Dump();
+            ASSERT_TRUE(store.Push("new"));
+            ASSERT_TRUE(store.Swap());
+            EXPECT_EQ(store.Read(), (std::vector<std::string>{"good", "new"})) << label;
+        }
+        EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << label << "\n" << logs.Dump();
+    }
+    // A whole file is left as it is.
+    logs.Clear();
+    fs::remove_all(Dir());
+    PlayerPrefs::DeleteAll();
+    WriteFile("A", Prefix(4) + "good" + Prefix(2) + "ok");
+    EventStore store(Dir(), true);
+    EXPECT_EQ(logs.CountOfType(LogType::Warning), 0);
+    EXPECT_EQ(SizeOf("A"), 14u);
+}
+
+TEST_F(EventStoreTest, EachRecordReachesTheFileInOneWriteBeforePushReturns) {
+    EventStore store(Dir(), true);
+    ASSERT_TRUE(store.Push("{\"n\":1}"));
+    // Not flushed: the bytes are already the system's, so a process killed now keeps them.
+    EXPECT_EQ(Bytes("A"), Prefix(7) + "{\"n\":1}");
+    std::string framed = std::string(EventStore::PREFIX_SIZE, '\0') + "[2]";
+    ASSERT_TRUE(store.PushFramed(framed));
+    EXPECT_EQ(Bytes("A"), Prefix(7) + "{\"n\":1}" + Prefix(3) + "[2]");
+}
+
+TEST_F(EventStoreTest, AWriteTheSystemRefusesLeavesNoPartOfTheRecord) {
+    EventStore store(Dir(), true);
+    ASSERT_TRUE(store.Push("first"));
+    // A file size limit stands in for a full disk: the system takes a part of the write only.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool pushed = store.Push(std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(pushed);
+    EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] Failed to write an event to the event store"));
+    EXPECT_EQ(Bytes("A"), Prefix(5) + "first");
+    ASSERT_TRUE(store.Push("next"));
+    ASSERT_TRUE(store.Swap());
+    EXPECT_EQ(store.Read(), (std::vector<std::string>{"first", "next"}));
+}
 
 TEST_F(EventStoreTest, SwapSendsTheInFileAndTheRolesSurviveReopening) {
     {
@@ -138,6 +213,18 @@ TEST_F(EventStoreTest, MemoryStoreWorksWithoutAFolderAndAnUnopenableStoreRefuses
     EXPECT_TRUE(memory.Swap());
     EXPECT_EQ(memory.Read(), std::vector<std::string>{"m"});
     EXPECT_FALSE(fs::exists(Dir()));
+
+    // A memory store given a folder that cannot be made (a file stands in its place) works all
+    // the same and leaves the file alone.
+    fs::create_directories(dataDir + "/trdsdk");
+    std::ofstream(dataDir + "/trdsdk/events") << "in the way";
+    EventStore fallback(Dir(), false);
+    ASSERT_TRUE(fallback.IsInitialised());
+    EXPECT_TRUE(fallback.Push("f"));
+    EXPECT_TRUE(fallback.Swap());
+    EXPECT_EQ(fallback.Read(), std::vector<std::string>{"f"});
+    EXPECT_TRUE(fs::is_regular_file(dataDir + "/trdsdk/events"));
+    EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
 
     EventStore broken(std::nullopt, true);
     EXPECT_FALSE(broken.IsInitialised());

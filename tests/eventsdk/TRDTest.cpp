@@ -20,124 +20,13 @@
 #include "eventsdk/Utils.h"
 #include "engine/core/Application.h"
 #include <fstream>
-#include "tests/engine/web/LoopbackServer.h"
-
-namespace TavrickDL {
-struct TRDTestAccess {
-    static void SetRawCollectURL(TRD& trd, std::string url) { trd.collectURL = std::move(url); }
-    static void KeepPlainCollectURLs(bool on) { TRD::plainCollectURLForTests_ = on; }
-};
-}  // namespace TavrickDL
+#include "tests/eventsdk/TRDFixture.h"
 
 using namespace TavrickDL;
+using namespace TavrickDL::Testing;
 using Engine::LogType;
-using Engine::PlayerPrefs;
-using Engine::Testing::LoopbackServer;
-namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kPath = "/stat_core/trdqueue.php";
-
-class TRDTest : public Engine::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TRDTestAccess::KeepPlainCollectURLs(true);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        TRDTestAccess::KeepPlainCollectURLs(false);
-    }
-    ConfigurationTRD Config() const {
-        ConfigurationTRD c;
-        c.environmentKeyDev = "TVRK_dev";
-        c.environmentKeyLive = "TVRK_prod";
-        c.collectUrl = url.empty() ? server.Url(kPath) : url;
-        c.hashSecret = secret;
-        return c;
-    }
-    /// The facade with test settings, started and pointed at `url` (the loopback server).
-    TRD* Start(std::string userID = "", std::string collectUrl = "") {
-        url = std::move(collectUrl);
-        TRD* t = TRD::Instance();
-        t->Settings.SetDebugMode(true);
-        t->Settings.BackgroundEventUpload = backgroundUpload;
-        t->Settings.OnFirstRunSendNewPlayerEvent = defaultEvents;
-        t->Settings.OnInitSendGameStartedEvent = defaultEvents;
-        t->Settings.OnInitSendClientDeviceEvent = defaultEvents;
-        t->Settings.HttpRequestMaxRetries = maxRetries;
-        t->StartSDK(Config(), userID);
-        return t;
-    }
-    /// Steps frames, letting the server answer, until `done` holds.
-    bool Pump(const std::function<bool()>& done, int maxFrames = 900) {
-        return StepUntil(
-            [&] {
-                Engine::Web::WaitForActivity(0.005);
-                return done();
-            },
-            maxFrames);
-    }
-    /// A restart of the game on the same data folder.
-    void Restart() {
-        Engine::Reset();
-        RestartPreferences();
-    }
-    /// The records of the n-th request's upload body.
-    std::vector<MapPtr> Records(int index) {
-        auto body = Json::Deserialize(server.Requests().at(index).body);
-        std::vector<MapPtr> out;
-        if (!body || !body->Is<MapPtr>()) return out;
-        const Value* list = (*body->As<MapPtr>())->Find("eventList");
-        if (!list || !list->Is<ListPtr>()) return out;
-        for (const Value& v : **list->As<ListPtr>()) out.push_back(*v.As<MapPtr>());
-        return out;
-    }
-    static std::string Name(const MapPtr& record) { return *record->Find("eventName")->As<std::string>(); }
-    static int64_t Number(const MapPtr& record) { return *record->Find("eventNumber")->As<int64_t>(); }
-    std::vector<std::string> Names(int index) {
-        std::vector<std::string> out;
-        for (auto& r : Records(index)) out.push_back(Name(r));
-        return out;
-    }
-    /// Uploads now and waits for the request to be answered.
-    void UploadAndWait(TRD* t) {
-        t->Upload();
-        ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
-    }
-    /// The records waiting in the in file, taken out of the store; each event id is checked,
-    /// added to `ids` when given, and replaced by "<uuid>" so the texts compare whole.
-    std::vector<std::string> TakeStored(TRD* t, std::vector<std::string>* ids = nullptr) {
-        EventStore& store = const_cast<TRDImpl*>(dynamic_cast<const TRDImpl*>(t->Implementation()))->Store();
-        store.Swap();
-        std::vector<std::string> records = store.Read();
-        store.ClearOut();
-        for (std::string& r : records) {
-            const std::string key = "\"eventUUID\":\"";
-            size_t at = r.find(key);
-            if (at == std::string::npos) continue;
-            at += key.size();
-            auto id = Engine::Guid::TryParse(r.substr(at, 36));
-            EXPECT_TRUE(id && r[at + 14] == '4') << r;
-            if (ids) ids->push_back(r.substr(at, 36));
-            r.replace(at, 36, "<uuid>");
-        }
-        return records;
-    }
-    uintmax_t EventFileSize(const char* name) {
-        std::error_code ec;
-        auto n = fs::file_size(dataDir + "/trdsdk/events/" + name, ec);
-        return ec ? 0 : n;
-    }
-
-    LoopbackServer server;
-    std::string secret;
-    std::string url;
-    bool backgroundUpload = false;
-    bool defaultEvents = true;
-    int maxRetries = 5;
-};
 
 TEST_F(TRDTest, FirstStartMakesANewPlayerWithTheDefaultEvents) {
     PlayerPrefs::SetString("TRDSDK_FIRST_SESSION", "2020-01-01 00:00:00.000");
@@ -525,6 +414,139 @@ TEST_F(TRDTest, ForgetMeOnATrackerSendsOnlyTheForgetRequest) {
     StepFrames(10);
     EXPECT_EQ(server.Count(), 1);
     EXPECT_FALSE(t->IsUploading());
+}
+
+TEST_F(TRDTest, ForgetMeWithAHashSecretGoesToTheHashedAddressWithoutBulk) {
+    secret = "s3cret-value";
+    TRD* t = Start();
+    t->ForgetMe();
+    ASSERT_TRUE(Pump([&] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN"); }));
+    ASSERT_EQ(server.Count(), 1);
+    const auto r = server.Requests()[0];
+    EXPECT_EQ(r.path, std::string(kPath) + "/TVRK_dev/hash/" + Engine::Md5::HexOf(r.body + secret, true));
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.contentType, "application/json");
+    auto body = Json::Deserialize(r.body);
+    ASSERT_TRUE(body && body->Is<MapPtr>());
+    EXPECT_EQ(Name(*body->As<MapPtr>()), "trdForgetMe");
+    for (const auto& e : logs.Entries()) EXPECT_EQ(e.message.find(secret), std::string::npos) << e.message;
+}
+
+TEST_F(TRDTest, NonTrackingLinesWithTheUserIdAreDebugLines) {
+    // At the information level none of them shows; in debug mode each is a debug line.
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug" : "information");
+        Restart();
+        PlayerPrefs::DeleteAll();
+        TRD* t = Start("user-7");
+        t->Settings.SetDebugMode(debug);
+        if (!debug) TRD::SetLoggingLevel(Logger::Level::INFO);
+        logs.Clear();
+        t->StopTrackingMe();
+        t->ForgetMe();
+        ASSERT_TRUE(Pump([&] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN"); }));
+        t->ForgetMe();  // already asked: nothing
+        dynamic_cast<TRDNonTracking*>(const_cast<TRDBase*>(t->Implementation()))->ForgetMe();
+        dynamic_cast<TRDNonTracking*>(const_cast<TRDBase*>(t->Implementation()))->StopTrackingMe();
+        const std::vector<std::string> lines = {" Stopped Tracking user-7", "Forgetting user user-7", "Forgot user user-7",
+                                                "Already forgotten user user-7"};
+        for (const std::string& line : lines) {
+            EXPECT_EQ(logs.Has(LogType::Log, "[TKSDK] [DEBUG] " + line), debug) << line;
+            EXPECT_FALSE(logs.Has(LogType::Log, "[TKSDK] [INFO] " + line)) << line;
+        }
+        EXPECT_EQ(logs.Count(LogType::Log, "[TKSDK] [DEBUG] Already forgotten user user-7"), debug ? 2 : 0);
+        if (!debug) {
+            for (const auto& e : logs.Entries()) EXPECT_EQ(e.message.find("user-7"), std::string::npos) << e.message;
+        }
+    }
+    // Stop-tracking twice on the non-tracking implementation, before any forget-me.
+    Restart();
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("TRDSKD_STOP_TRACKING_ME", 1);
+    PlayerPrefs::SetString("TRDSDK_USER_ID", "user-8");  // the same user: the state stays
+    TRD* t = Start("user-8");
+    logs.Clear();
+    dynamic_cast<TRDNonTracking*>(const_cast<TRDBase*>(t->Implementation()))->StopTrackingMe();
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [DEBUG] Already stopped tracking user user-8")) << logs.Dump();
+}
+
+TEST_F(TRDTest, StopTrackingMeStopsTheTrackerOnceAndSendsNoForgetRequest) {
+    defaultEvents = false;
+    TRD* t = Start();
+    const std::string id = *t->UserID();
+    t->RecordEvent("before").Run();
+    t->StopTrackingMe();
+    EXPECT_EQ(PlayerPrefs::GetInt("TRDSKD_STOP_TRACKING_ME"), 1);
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [DEBUG]  Stopped Tracking " + id));
+    const auto* nonTracking = dynamic_cast<const TRDNonTracking*>(t->Implementation());
+    ASSERT_NE(nonTracking, nullptr);
+    EXPECT_TRUE(t->HasStarted());  // the tracker had started: so is its successor
+    // The tracker's stop: its last batch ends with "gameEnded"; nothing else is posted.
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1 && !t->IsUploading(); }));
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"before", "gameEnded"}));
+    t->RecordEvent("after").Run();
+    t->Upload();
+    t->StopTrackingMe();  // once per install
+    StepFrames(30);
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_EQ(t->Implementation(), nonTracking);
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_FORGET_ME"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSK_FORGOTTEN"));
+
+    // The next launch stays without tracking; a tracker that never started is followed by an
+    // unstarted one.
+    Restart();
+    EXPECT_NE(dynamic_cast<const TRDNonTracking*>(TRD::Instance()->Implementation()), nullptr);
+    Restart();
+    PlayerPrefs::DeleteKey("TRDSKD_STOP_TRACKING_ME");
+    t = TRD::Instance();
+    t->StopTrackingMe();
+    EXPECT_NE(dynamic_cast<const TRDNonTracking*>(t->Implementation()), nullptr);
+    EXPECT_FALSE(t->HasStarted());
+    EXPECT_EQ(PlayerPrefs::GetInt("TRDSKD_STOP_TRACKING_ME"), 1);
+}
+
+TEST_F(TRDTest, ClearPersistentDataSwitchesBackToTrackingAsANewPlayer) {
+    defaultEvents = false;
+    TRD* t = Start();
+    const std::string oldId = *t->UserID();
+    t->StopTrackingMe();
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1; }));  // the stopped tracker's last batch
+    StepFrames(5);
+
+    t->ClearPersistentData();
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] SDK has not been stopped before clearing persistent data"));
+    EXPECT_NE(dynamic_cast<const TRDImpl*>(t->Implementation()), nullptr);
+    EXPECT_FALSE(t->HasStarted());
+    for (const char* key : {"TRDSDK_USER_ID", "TRDSKD_STOP_TRACKING_ME", "TRDSDK_FORGET_ME", "TRDSK_FORGOTTEN"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+
+    // Tracking again, for a new user.
+    defaultEvents = true;
+    t = Start();
+    ASSERT_TRUE(t->UserID().has_value());
+    EXPECT_NE(*t->UserID(), oldId);
+    t->RecordEvent("tracked").Run();
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 2);
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"newPlayer", "gameStarted", "clientDevice", "tracked"}));
+
+    // On a stopped tracker it empties both event files: a batch that failed is not sent later.
+    server.Reply(500);
+    t->Settings.HttpRequestMaxRetries = 1;
+    t->RecordEvent("wiped").Run();
+    t->StopSDK();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    ASSERT_EQ(server.Count(), 3);
+    logs.Clear();
+    t->ClearPersistentData();
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "SDK has not been stopped"));
+    server.Reply(200);
+    t = Start();
+    UploadAndWait(t);
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 4);
+    EXPECT_EQ(Names(3), (std::vector<std::string>{"newPlayer", "gameStarted", "clientDevice"}));
 }
 
 TEST_F(TRDTest, ForgetMeOfflineIsRetriedAtTheNextStartThenSilent) {

@@ -1,0 +1,313 @@
+#include "eventsdk/TRDImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "eventsdk/TRDNonTracking.h"
+#include "tests/eventsdk/TRDFixture.h"
+
+using namespace TavrickDL;
+using namespace TavrickDL::Testing;
+using Engine::LogType;
+
+namespace {
+
+class TRDImplTest : public TRDTest {
+protected:
+    std::string EventsDir() const { return dataDir + "/trdsdk/events/"; }
+    static std::string Prefix(uint32_t n) {
+        return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                           static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
+    }
+    std::string FileBytes(const std::string& name) const {
+        std::ifstream in(EventsDir() + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void AppendToFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(EventsDir() + name, std::ios::binary | std::ios::app) << bytes;
+    }
+    /// Name and parameters (as JSON text) of the records waiting in the store, taken out.
+    std::vector<std::pair<std::string, std::string>> StoredEvents(TRD* t) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const std::string& text : TakeStored(t)) {
+            auto record = Json::Deserialize(text);
+            EXPECT_TRUE(record && record->Is<MapPtr>()) << text;
+            if (!record || !record->Is<MapPtr>()) continue;
+            const MapPtr& map = *record->As<MapPtr>();
+            out.emplace_back(Name(map), *Json::Serialize(*map->Find("eventParams")));
+        }
+        return out;
+    }
+    /// Stops, and waits for the stop's last upload, so the store is empty afterwards.
+    void StopAndWait(TRD* t) {
+        t->StopSDK();
+        ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    }
+    static std::string Params(const std::string& own) {
+        return "{" + own + (own.empty() ? "" : ",") + R"("platform":"ANDROID","sdkVersion":"DDUSDK v4.13.1|TRD 0.1"})";
+    }
+};
+
+TEST_F(TRDImplTest, ARecordReachesTheFileBeforeRecordEventReturns) {
+    defaultEvents = false;
+    TRD* t = Start();
+    t->RecordEvent("crash_hint").Run();
+    // Nothing paused or flushed: a process killed now keeps the record.
+    std::string bytes = FileBytes("A");
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 4), Prefix(static_cast<uint32_t>(bytes.size() - 4)));
+    EXPECT_TRUE(Json::IsValid(bytes.substr(4)));
+    EXPECT_NE(bytes.find(R"("eventName":"crash_hint")"), std::string::npos);
+}
+
+TEST_F(TRDImplTest, ARecordTornByAKillIsCutOffAndTheNextSessionsRecordsAllGoOut) {
+    defaultEvents = false;
+    TRD* t = Start();
+    t->RecordEvent("before_1").Run();
+    t->RecordEvent("before_2").Run();
+    Restart();
+    // The kill cut the third record short.
+    AppendToFile("A", Prefix(300) + R"({"eventName":"torn","eventPar)");
+
+    t = Start();
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "[TKSDK] [WARNING] Event Store in file ends in a torn record"));
+    t->RecordEvent("after_1").Run();
+    t->RecordEvent("after_2").Run();
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 1);
+    EXPECT_TRUE(Json::IsValid(server.Requests()[0].body));
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"before_1", "before_2", "after_1", "after_2"}));
+    EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
+}
+
+TEST_F(TRDImplTest, AStoredRecordThatIsNotJsonIsDroppedAndTheOthersGoOut) {
+    defaultEvents = false;
+    TRD* t = Start();
+    t->RecordEvent("kept_1").Run();
+    Restart();
+    // Whole frames around texts that are not JSON: the collector would refuse the batch.
+    const std::string broken = R"({"eventName":"half")";
+    const std::string garbage = "\xff\xfe";
+    AppendToFile("A", Prefix(static_cast<uint32_t>(broken.size())) + broken + Prefix(2) + garbage);
+
+    t = Start();
+    t->RecordEvent("kept_2").Run();
+    server.Reply(400);  // were one bad record sent, the whole batch would be cleared
+    server.SetResponder([](const LoopbackServer::Received& r, int) {
+        return std::make_pair(Json::IsValid(r.body) ? 200 : 400, std::string());
+    });
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 1);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"kept_1", "kept_2"}));
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Dropping 2 stored events that are not valid JSON."));
+
+    // A batch of nothing but damaged records is cleared without a request.
+    Restart();
+    AppendToFile(PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE"), Prefix(3) + "{{{");
+    t = Start();
+    UploadAndWait(t);
+    UploadAndWait(t);
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Dropping 1 stored event that is not valid JSON."));
+}
+
+TEST_F(TRDImplTest, AnEventFolderThatCannotBeMadeFallsBackToMemoryWithItsWarnings) {
+    struct Case {
+        const char* label;
+        std::function<void(const std::string& dataDir)> spoil;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a file where the folder should be",
+         [](const std::string& d) {
+             fs::create_directories(d + "/trdsdk");
+             std::ofstream(d + "/trdsdk/events") << "x";
+         },
+         "[TKSDK] [WARNING] Event store path unwritable, event caching disabled."},
+        {"an event file that cannot be opened",
+         [](const std::string& d) { fs::create_directories(d + "/trdsdk/events/A"); },
+         "[TKSDK] [WARNING] Failed to access event store path, event caching disabled."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Restart();
+        fs::remove_all(dataDir + "/trdsdk");
+        c.spoil(dataDir);
+        logs.Clear();
+        int before = server.Count();
+        TRD* t = Start();
+        EXPECT_TRUE(logs.Has(LogType::Warning, c.warning)) << logs.Dump();
+        EXPECT_FALSE(t->Settings.UseEventStore);
+        t->RecordEvent("kept").Run();
+        UploadAndWait(t);
+        ASSERT_EQ(server.Count(), before + 1);
+        EXPECT_EQ(Names(before).back(), "kept");
+        EXPECT_FALSE(logs.HasSubstring(LogType::Error, "Event Store not initialised")) << logs.Dump();
+        t->Settings.UseEventStore = true;
+    }
+}
+
+TEST_F(TRDImplTest, StopSDKRecordsTheEndCancelsTheTimerAndUploadsOnceMore) {
+    backgroundUpload = true;
+    defaultEvents = false;
+    TRD* t = Start();
+    StepFrames(2);  // the timer's first call: nothing stored yet
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    ASSERT_EQ(server.Count(), 0);
+    t->RecordEvent("played").Run();
+    logs.Clear();
+    t->StopSDK();
+    EXPECT_FALSE(t->HasStarted());
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [INFO] Stopping TRD SDK"));
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1 && !t->IsUploading(); }));
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"played", "gameEnded"}));
+    EXPECT_EQ(Number(Records(0)[1]), 2);
+
+    // The timer is gone: two more minutes bring no upload, and no complaint that the SDK stopped.
+    logs.Clear();
+    StepSeconds(125);
+    StepFrames(5);
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
+
+    t->StopSDK();
+    EXPECT_TRUE(logs.Has(LogType::Log, "[TKSDK] [DEBUG] SDK not running"));
+    t->RecordEvent("late").Run();
+    EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] You must first start the SDK via the StartSDK method"));
+
+    // A start after the stop sends the start's default events again.
+    defaultEvents = true;
+    t = Start();
+    EXPECT_EQ(StoredEvents(t).front().first, "gameStarted");
+}
+
+TEST_F(TRDImplTest, APushNotificationMapsItsPayloadFields) {
+    defaultEvents = false;
+    TRD* t = Start();
+    struct Case {
+        const char* label;
+        ParamMap payload;
+        std::string params;  // own parameters of "notificationOpened"
+        const char* error;
+    };
+    const Case cases[] = {
+        {"every field, numbers as texts",
+         {{"_dlId", "17"}, {"_dlName", "Sale"}, {"_dlCampaign", 5}, {"_dlCohort", "6"}, {"_dlCommunicationSender", "crm"},
+          {"_dlLaunch", "true"}},
+         R"("notificationId":17,"notificationName":"Sale","campaignId":5,"cohortId":6,"communicationSender":"crm",)"
+         R"("communicationState":"OPEN","notificationLaunch":true)",
+         nullptr},
+        {"a sender without campaign or cohort is left out",
+         {{"_dlCommunicationSender", "crm"}, {"_dlId", 1LL}, {"_dlLaunch", false}},
+         R"("notificationId":1,"notificationLaunch":false,"communicationState":"OPEN")", nullptr},
+        {"only a cohort", {{"_dlCohort", 9}, {"_dlCommunicationSender", "crm"}},
+         R"("cohortId":9,"communicationSender":"crm","communicationState":"OPEN")", nullptr},
+        {"nothing", {}, R"("communicationState":"OPEN")", nullptr},
+        {"a number that does not parse keeps what came before it",
+         {{"_dlName", "n"}, {"_dlCampaign", "abc"}, {"_dlId", 3}},
+         R"("notificationId":3,"notificationName":"n")",
+         "[TKSDK] [ERROR] Error parsing push notification payload. Input string was not in a correct format."},
+        {"a launch flag that is not a flag", {{"_dlLaunch", "maybe"}}, "",
+         "[TKSDK] [ERROR] Error parsing push notification payload. String was not recognized as a valid Boolean."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        logs.Clear();
+        t->RecordPushNotification(c.payload);
+        EXPECT_TRUE(logs.HasSubstring(LogType::Log, "[TKSDK] [DEBUG] Received push notification: {"));
+        auto events = StoredEvents(t);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, "notificationOpened");
+        EXPECT_EQ(events[0].second, Params(c.params));
+        if (c.error) {
+            EXPECT_TRUE(logs.Has(LogType::Error, c.error)) << logs.Dump();
+        } else {
+            EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
+        }
+    }
+
+    // Before the start it is held, and recorded first with the next session's default events.
+    StopAndWait(t);
+    t->RecordPushNotification({{"_dlId", 4}});
+    EXPECT_TRUE(TakeStored(t).empty());
+    defaultEvents = true;
+    t = Start();
+    auto events = StoredEvents(t);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0], std::make_pair(std::string("notificationOpened"),
+                                        Params(R"("notificationId":4,"communicationState":"OPEN")")));
+    EXPECT_EQ(events[1].first, "gameStarted");
+
+    // Without tracking it is ignored.
+    const int sent = server.Count() + 1;  // the stopped tracker's last batch
+    t->StopTrackingMe();
+    ASSERT_TRUE(Pump([&] { return server.Count() == sent; }));
+    t->RecordPushNotification({{"_dlId", 5}});
+    t->Upload();
+    StepFrames(5);
+    EXPECT_EQ(server.Count(), sent);
+}
+
+TEST_F(TRDImplTest, IdentifierSettersRecordWhatChangesWhileStarted) {
+    defaultEvents = false;
+    TRD* t = Start();
+
+    // Cross-game user id: stored, and registered with an event while started.
+    t->SetCrossGameUserID("");
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] CrossGameUserID cannot be null or empty"));
+    EXPECT_FALSE(t->CrossGameUserID().has_value());
+    t->SetCrossGameUserID("cg-1");
+    EXPECT_EQ(t->CrossGameUserID(), "cg-1");
+    EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_CROSS_GAME_USER_ID"), "cg-1");
+    t->SetCrossGameUserID("");
+    EXPECT_EQ(t->CrossGameUserID(), "cg-1");
+    EXPECT_EQ(StoredEvents(t), (std::vector<std::pair<std::string, std::string>>{
+                                   {"trdRegisterCrossGameUserID", Params(R"("trdCrossGameUserID":"cg-1")")}}));
+
+    // The two notification identifiers: an event for each new value, none for an empty or the same one.
+    struct Setter {
+        const char* key;
+        void (TRD::*set)(std::string_view);
+        std::string (TRD::*get)() const;
+    };
+    for (const Setter& s : {Setter{"androidRegistrationID", &TRD::SetAndroidRegistrationID, &TRD::AndroidRegistrationID},
+                            Setter{"pushNotificationToken", &TRD::SetPushNotificationToken, &TRD::PushNotificationToken}}) {
+        SCOPED_TRACE(s.key);
+        for (const char* value : {"v1", "v1", "", "v2"}) (t->*s.set)(value);
+        EXPECT_EQ((t->*s.get)(), "v2");
+        const std::string own = std::string("\"") + s.key + "\":";
+        EXPECT_EQ(StoredEvents(t), (std::vector<std::pair<std::string, std::string>>{
+                                       {"notificationServices", Params(own + "\"v1\"")},
+                                       {"notificationServices", Params(own + "\"v2\"")}}));
+    }
+
+    // Stopped: the values are kept without events, and the next start's "gameStarted" carries them.
+    StopAndWait(t);
+    t->SetCrossGameUserID("cg-2");
+    t->SetAndroidRegistrationID("a-3");
+    t->SetPushNotificationToken("p-3");
+    EXPECT_TRUE(TakeStored(t).empty());
+    defaultEvents = true;
+    t = Start();
+    auto events = StoredEvents(t);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0], std::make_pair(std::string("gameStarted"),
+                                        Params(R"("clientVersion":"1.0.0","trdCrossGameUserID":"cg-2",)"
+                                               R"("pushNotificationToken":"p-3","androidRegistrationID":"a-3")")));
+
+    // Without tracking the setters keep plain values and record nothing.
+    t->StopTrackingMe();
+    ASSERT_NE(dynamic_cast<const TRDNonTracking*>(t->Implementation()), nullptr);
+    t->SetPushNotificationToken("p-4");
+    t->SetAndroidRegistrationID("a-4");
+    t->SetCrossGameUserID("cg-4");
+    EXPECT_EQ(t->PushNotificationToken(), "p-4");
+    EXPECT_EQ(t->AndroidRegistrationID(), "a-4");
+    EXPECT_EQ(t->CrossGameUserID(), "cg-4");
+    EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_CROSS_GAME_USER_ID"), "cg-2");
+}
+
+}  // namespace
