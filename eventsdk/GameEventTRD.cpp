@@ -11,6 +11,10 @@ MapPtr GameEventBase::AsDictionary() const {
     return map;
 }
 
+std::shared_ptr<const GameEventBase> GameEventBase::Referenced() const {
+    return std::make_shared<const GameEventBase>(*this, ReferenceTag{});
+}
+
 void GameEventBase::Fail(std::string_view message) {
     Logger::LogError(message);
     _valid = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,23 @@ public:
 
     /// A new map: "eventName" first, then "eventParams" as a copy of the parameters.
     MapPtr AsDictionary() const;
+    /// The event as the result of recording it refers to it: the same name, and this event's
+    /// parameter map itself rather than a copy (a copy of every recorded event's parameters
+    /// showed in the cost of recording).
+    std::shared_ptr<const GameEventBase> Referenced() const;
 
     Params parameters;
 
 protected:
     GameEventBase() = default;
+    struct ReferenceTag {};
+
+public:
+    GameEventBase(const GameEventBase& other, ReferenceTag)
+        : parameters(Params::Sharing(other.parameters)), _name(other._name), _valid(other._valid) {}
+    GameEventBase(const GameEventBase&) = default;
+
+protected:
     /// Logs `message` as the failed check and marks the event invalid.
     void Fail(std::string_view message);
 

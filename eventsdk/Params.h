@@ -31,8 +31,12 @@ public:
     Value GetParam(std::string_view key) const;
     /// The map itself (not a copy).
     const MapPtr& AsDictionary() const { return _params; }
+    /// Parameters that are `other`'s map itself, not a copy: changes show in both.
+    static Params Sharing(const Params& other) { return Params(other._params); }
 
 protected:
+    explicit Params(MapPtr map) : _params(std::move(map)) {}
+
     MapPtr _params;
 };
 

@@ -34,11 +34,18 @@ void TRDBase::NewSession() {
 }
 
 std::optional<std::string> TRDBase::GetCurrentTimestamp() {
-    std::optional<Engine::DateTime> now = TimestampFunc ? TimestampFunc() : std::nullopt;
-    if (!now) return std::nullopt;
-    std::string text = Utils::FormatTimestamp(*now);
-    if (text.size() >= 5 && text.compare(text.size() - 5, 5, ".1000") == 0) text.replace(text.size() - 5, 5, ".999");
+    std::string text;
+    if (!AppendCurrentTimestamp(text)) return std::nullopt;
     return text;
+}
+
+bool TRDBase::AppendCurrentTimestamp(std::string& out) {
+    std::optional<Engine::DateTime> now = TimestampFunc ? TimestampFunc() : std::nullopt;
+    if (!now) return false;
+    const size_t start = out.size();
+    Utils::AppendTimestamp(out, *now);
+    if (out.size() - start >= 5 && out.compare(out.size() - 5, 5, ".1000") == 0) out.replace(out.size() - 5, 5, ".999");
+    return true;
 }
 
 std::optional<Engine::DateTime> TRDBase::DefaultTimestampFunc() { return Engine::Clock::UtcNow(); }

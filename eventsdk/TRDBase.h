@@ -58,6 +58,8 @@ public:
     /// Now in UTC as "yyyy-MM-dd HH:mm:ss.fff", or nothing when the timestamp function gives
     /// none (the collector then stamps the records).
     static std::optional<std::string> GetCurrentTimestamp();
+    /// The same text appended to `out`; false (nothing appended) when there is none.
+    static bool AppendCurrentTimestamp(std::string& out);
     static std::optional<Engine::DateTime> DefaultTimestampFunc();
     static void UseCollectTimestamp(bool useCollect);
     static void SetTimestampFunc(std::function<std::optional<Engine::DateTime>()> func);

@@ -282,7 +282,10 @@ bool TRDImpl::WriteRecord(const GameEventBase& gameEvent, std::string& out, std:
     AppendIfPresent(out, "advertisingID", t.AdvertisingID);
     AppendIfPresent(out, "gameNetwork", t.GameNetwork);
     AppendIfPresent(out, "clientVersion", t.ClientVersion);
-    AppendIfPresent(out, "eventTimestamp", GetCurrentTimestamp());
+    const size_t stampAt = out.size();
+    out += ",\"eventTimestamp\":\"";
+    if (AppendCurrentTimestamp(out)) out.push_back('"');  // digits and separators: no escapes
+    else out.resize(stampAt);
     const DeviceMembers& device = Device();
     if (device.timezoneOffset) {
         out += ",\"timezoneOffset\":";
@@ -304,7 +307,7 @@ bool TRDImpl::WriteRecord(const GameEventBase& gameEvent, std::string& out, std:
 }
 
 EventAction TRDImpl::RecordEvent(const GameEventBase& gameEvent) {
-    auto shared = std::make_shared<GameEventBase>(gameEvent);
+    auto shared = gameEvent.Referenced();
     if (!started) {
         Logger::LogError("You must first start the SDK via the StartSDK method");
         return EventAction::CreateEmpty(shared);

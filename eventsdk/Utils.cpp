@@ -83,7 +83,7 @@ std::unique_ptr<Stream> Utils::OpenStream(const std::optional<std::string>& path
     return std::make_unique<MemoryStream>();
 }
 
-std::string Utils::FormatTimestamp(const Engine::DateTime& t) {
+void Utils::AppendTimestamp(std::string& out, const Engine::DateTime& t) {
     int year = t.Year(), month = t.Month(), day = t.Day(), hour = t.Hour(), minute = t.Minute(), second = t.Second();
     int ms = t.Millisecond();
     char buf[32];
@@ -91,7 +91,8 @@ std::string Utils::FormatTimestamp(const Engine::DateTime& t) {
     // the calendar's range (from a custom clock) keeps printf's text.
     if (year < 1 || year > 9999 || hour < 0 || minute < 0 || second < 0 || ms < 0) {
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute, second, ms);
-        return buf;
+        out += buf;
+        return;
     }
     auto put = [&buf](size_t at, int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10) buf[at + static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
@@ -109,7 +110,13 @@ std::string Utils::FormatTimestamp(const Engine::DateTime& t) {
     put(17, second, 2);
     buf[19] = '.';
     put(20, ms, 3);
-    return std::string(buf, 23);
+    out.append(buf, 23);
+}
+
+std::string Utils::FormatTimestamp(const Engine::DateTime& t) {
+    std::string out;
+    AppendTimestamp(out, t);
+    return out;
 }
 
 std::optional<Engine::DateTime> Utils::ParseTimestamp(std::string_view text) {

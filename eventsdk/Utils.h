@@ -32,6 +32,7 @@ public:
 
     /// "yyyy-MM-dd HH:mm:ss.fff" of the date-time as it is (no zone conversion).
     static std::string FormatTimestamp(const Engine::DateTime& time);
+    static void AppendTimestamp(std::string& out, const Engine::DateTime& time);
     /// Reads exactly that form; nothing for any other text.
     static std::optional<Engine::DateTime> ParseTimestamp(std::string_view text);
 
