@@ -46,6 +46,12 @@ protected:
         t->StopSDK();
         ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
     }
+    /// Starts again with the default events and takes what the start recorded.
+    std::vector<std::pair<std::string, std::string>> StartWithDefaultEvents(TRD*& t) {
+        defaultEvents = true;
+        t = Start();
+        return StoredEvents(t);
+    }
     static std::string Params(const std::string& own) {
         return "{" + own + (own.empty() ? "" : ",") + R"("platform":"ANDROID","sdkVersion":"DDUSDK v4.13.1|TRD 0.1"})";
     }
@@ -179,9 +185,7 @@ TEST_F(TRDImplTest, StopSDKRecordsTheEndCancelsTheTimerAndUploadsOnceMore) {
     EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] You must first start the SDK via the StartSDK method"));
 
     // A start after the stop sends the start's default events again.
-    defaultEvents = true;
-    t = Start();
-    EXPECT_EQ(StoredEvents(t).front().first, "gameStarted");
+    EXPECT_EQ(StartWithDefaultEvents(t).front().first, "gameStarted");
 }
 
 TEST_F(TRDImplTest, APushNotificationMapsItsPayloadFields) {
@@ -233,9 +237,7 @@ TEST_F(TRDImplTest, APushNotificationMapsItsPayloadFields) {
     StopAndWait(t);
     t->RecordPushNotification({{"_dlId", 4}});
     EXPECT_TRUE(TakeStored(t).empty());
-    defaultEvents = true;
-    t = Start();
-    auto events = StoredEvents(t);
+    auto events = StartWithDefaultEvents(t);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0], std::make_pair(std::string("notificationOpened"),
                                         Params(R"("notificationId":4,"communicationState":"OPEN")")));
@@ -290,9 +292,7 @@ TEST_F(TRDImplTest, IdentifierSettersRecordWhatChangesWhileStarted) {
     t->SetAndroidRegistrationID("a-3");
     t->SetPushNotificationToken("p-3");
     EXPECT_TRUE(TakeStored(t).empty());
-    defaultEvents = true;
-    t = Start();
-    auto events = StoredEvents(t);
+    auto events = StartWithDefaultEvents(t);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0], std::make_pair(std::string("gameStarted"),
                                         Params(R"("clientVersion":"1.0.0","trdCrossGameUserID":"cg-2",)"
