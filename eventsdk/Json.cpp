@@ -114,12 +114,12 @@ void AppendInt(std::string& out, I v) {
 
 // The round-trip text of the invariant culture: the shortest digits that read back as the
 // same number, in plain notation unless the decimal exponent is below -4 (0.0001 stays plain,
-// 0.00001 is "1E-05") or at least the larger of the digit count and the type's round-trip
-// precision (17 for a double, 9 for a float): "1E+17", "1E+09" for a float. Works in place: a
+// 0.00001 is "1E-05") or at least the larger of the digit count and the type's general
+// precision (15 for a double, 7 for a float): "1E+15", "1E+07" for a float. Works in place: a
 // record holds several numbers and temporary strings showed in its cost.
 template <class F>
 void AppendFormatted(std::string& out, F v) {
-    constexpr size_t kRoundTripDigits = sizeof(F) == sizeof(float) ? 9 : 17;
+    constexpr size_t kGeneralPrecision = sizeof(F) == sizeof(float) ? 7 : 15;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const char* p = buf;
@@ -144,7 +144,7 @@ void AppendFormatted(std::string& out, F v) {
         out.push_back('0');
         return;
     }
-    if (exponent < -4 || exponent >= static_cast<int>(std::max(n, kRoundTripDigits))) {
+    if (exponent < -4 || exponent >= static_cast<int>(std::max(n, kGeneralPrecision))) {
         out.push_back(digits[0]);
         if (n > 1) {
             out.push_back('.');

@@ -43,16 +43,17 @@ TEST(Json, WritesNumbersInTheirRoundTripTexts) {
         {0.00001f, "1E-05"},
         {-1.5e-5, "-1.5E-05"},
         {1e-300, "1E-300"},
-        // Plain up to the round-trip precision (17 digits of a double, 9 of a float), or the
+        // Plain below the general precision (15 digits of a double, 7 of a float), or the
         // number's own digits when it has more.
         {123456789012345.0, "123456789012345"},
-        {1e15, "1000000000000000"},
-        {1e16, "10000000000000000"},
+        {1e15, "1E+15"},
+        {1e16, "1E+16"},
         {1e17, "1E+17"},
         {1234567890123456.8, "1234567890123456.8"},
         {123456789012345680.0, "1.2345678901234568E+17"},
-        {1e8f, "100000000"},
-        {123456789.0f, "123456790"},
+        {1234567.0f, "1234567"},
+        {1e7f, "1E+07"},
+        {123456789.0f, "1.2345679E+08"},
         {1e9f, "1E+09"},
         {3.4028235e38f, "3.4028235E+38"},
         {1.0 / 3.0, "0.3333333333333333"},
