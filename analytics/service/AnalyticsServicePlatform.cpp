@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "framework/contracts/IAnalyticsManager.h"
+#include "framework/services/ServiceLocator.h"
 
 namespace Tavrick::Analytics {
 
@@ -47,6 +49,11 @@ void AnalyticsServicePlatform::RegisterEvent(const std::string& eventKey, Analyt
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("AnalyticsServicePlatform RegisterEvent Exception: ") + e.what(), this);
     }
+}
+
+void AnalyticsServicePlatform::LogDebug(const std::string& message, bool force) const {
+    if (auto* analytics = ServiceLocator::Get<IAnalyticsManager>(true)) analytics->LogDebug(message, force);
+    else if (force) Engine::Debug::Log(message);
 }
 
 void AnalyticsServicePlatform::InitComplete() {

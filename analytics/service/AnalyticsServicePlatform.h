@@ -52,6 +52,9 @@ public:
 
 protected:
     void OnEnable() override;
+    /// An outlet's own message through `IAnalyticsManager::LogDebug` (forced: always; else for
+    /// testers only); without an analytics service a forced message goes to the log directly.
+    void LogDebug(const std::string& message, bool force) const;
 
     std::deque<AnalyticsEvent> _eventQueue;
 
