@@ -9,6 +9,7 @@
 #include "analytics/service/AnalyticsService.h"
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "framework/services/ServiceLocator.h"
@@ -72,6 +73,7 @@ protected:
     /// The service bound under its interface, loaded by hand (as the loader would) when asked.
     Tavrick::Analytics::AnalyticsService* MakeService(bool load = true) {
         auto* object = Engine::GameObject::Create("AnalyticsService");
+        Engine::DontDestroyOnLoad(object);  // as the loader's services live across scenes
         service = object->AddComponent<Tavrick::Analytics::AnalyticsService>();
         service->MarkAsLoadedByLoader();
         Tavrick::ServiceLocator::Bind<Tavrick::Analytics::IAnalyticsManager>(service);
