@@ -34,6 +34,15 @@ std::string TavrickMetricsAnalyticServicePlatform::RequestUrl(const std::string&
 }
 
 void TavrickMetricsAnalyticServicePlatform::TrackEvent(AnalyticsEvent& currentEvent) {
+    // The bundled address is a placeholder that resolves nowhere: without a configured
+    // endpoint the event is dropped quietly rather than failing one request per event.
+    if (domain() == DefaultDomain) {
+        if (!_placeholderNoted)
+            Engine::Debug::Log("TavrickMetricsAnalyticServicePlatform: no metrics endpoint configured, events not sent",
+                               this);
+        _placeholderNoted = true;
+        return;
+    }
     auto* network = ServiceLocator::Get<INetworkManager>(true);
     if (network && !network->CheckNetworkConnection(false)) return;
     try {

@@ -31,6 +31,7 @@ public:
 private:
     Engine::Task<void> SendEventRequest(std::string url);
     int _requests = 0;
+    bool _placeholderNoted = false;
 };
 
 }  // namespace Tavrick::Analytics

@@ -46,6 +46,7 @@ void AnalyticsServicePlatform::RegisterEvent(const std::string& eventKey, Analyt
             }
         }
         _eventQueue.emplace_back(eventKey, std::move(parameters));
+        ++_receivedCount;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("AnalyticsServicePlatform RegisterEvent Exception: ") + e.what(), this);
     }

@@ -47,6 +47,8 @@ public:
     bool PassesFilter(const std::string& eventKey) const;
 
     size_t QueuedCount() const { return _eventQueue.size(); }
+    /// Events that passed the filter so far.
+    int ReceivedCount() const { return _receivedCount; }
     /// Events handed to the outside service so far (failed ones included).
     int TrackedCount() const { return _trackedCount; }
 
@@ -62,6 +64,7 @@ private:
     Engine::Task<void> DequeueEvents();
     Engine::RoutineHandle _dequeueRoutine;
     int _trackedCount = 0;
+    int _receivedCount = 0;
 };
 
 }  // namespace Tavrick::Analytics
