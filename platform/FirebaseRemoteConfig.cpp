@@ -6,8 +6,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
+#include "engine/io/File.h"
 #include "engine/web/Web.h"
-#include "platform/PlatformFiles.h"
 #include "platform/StandIn.h"
 
 namespace Platform {
@@ -46,7 +46,7 @@ FirebaseRemoteConfig::State& LoadedState() {
     auto& s = RawState();
     if (s.loaded) return s;
     s.loaded = true;
-    auto text = PlatformFiles::ReadWhole(FirebaseRemoteConfig::CacheFilePath());
+    auto text = Engine::File::Read(FirebaseRemoteConfig::CacheFilePath());
     if (!text) return s;
     if (auto values = ValuesOf(*text)) {
         s.activated = std::move(*values);
@@ -131,8 +131,9 @@ Engine::Task<bool> FirebaseRemoteConfig::ActivateAsync() {
     now.source = now.fetchedFrom;
     Engine::Json::Value doc = Engine::Json::Value::object();
     for (const auto& [key, value] : now.activated) doc[key] = value;
-    if (!PlatformFiles::WriteWhole(CacheFilePath(), doc.dump()))
-        Engine::Debug::LogWarning("FirebaseRemoteConfig: could not keep the activated values");
+    std::string error;
+    if (!Engine::File::WriteAtomic(CacheFilePath(), doc.dump(), &error))
+        Engine::Debug::LogWarning("FirebaseRemoteConfig: could not keep the activated values: " + error);
     co_return true;
 }
 
