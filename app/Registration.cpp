@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "analytics/AnalyticsRegistration.h"
 #include "app/StartupReport.h"
 #include "content/ContentRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
@@ -9,6 +10,7 @@ namespace Tavrick::App {
 void RegisterAll() {
     // Each library adds its registration call here as it lands, in dependency order.
     Tavrick::RegisterFrameworkScenes();
+    Tavrick::Analytics::RegisterAnalytics();
     Tavrick::Content::RegisterContent();
     InstallStartupReport();
 }

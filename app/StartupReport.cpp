@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "analytics/service/AnalyticsService.h"
+#include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +14,7 @@
 #include "framework/services/Service.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
+#include "platform/FirebaseRemoteConfig.h"
 
 namespace Tavrick::App {
 
@@ -61,6 +64,18 @@ void InstallStartupReport() {
                 PrintGameSceneReport(loader);
             }
         });
+}
+
+void PrintAnalyticsReport() {
+    auto* analytics =
+        dynamic_cast<Analytics::AnalyticsService*>(ServiceLocator::Get<Analytics::IAnalyticsManager>(true));
+    if (analytics) {
+        for (const auto& ref : analytics->Platforms())
+            if (const Analytics::AnalyticsServicePlatform* outlet = ref.Get())
+                std::printf("analytics: %s received %d events, sent %d\n", outlet->gameObject()->name.c_str(),
+                            outlet->ReceivedCount(), outlet->TrackedCount());
+    }
+    std::printf("remote config: %s\n", Platform::RemoteConfigSourceName(Platform::FirebaseRemoteConfig::Source()));
 }
 
 bool NothingLeftToDo() {

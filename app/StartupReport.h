@@ -6,4 +6,8 @@ namespace Tavrick::App {
 /// scene is in, the services that loaded, the launch facts from the user info and the save path.
 void InstallStartupReport();
 
+/// Prints, at the end of a run, how many events each analytics outlet received and where the
+/// remote configuration came from.
+void PrintAnalyticsReport();
+
 }  // namespace Tavrick::App

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Registration.h"
+#include "app/StartupReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
         ++frame;
     }
     if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
+    Tavrick::App::PrintAnalyticsReport();
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);

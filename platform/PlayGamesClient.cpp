@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Task.h"
 #include "engine/io/File.h"
+#include "platform/StandIn.h"
 
 namespace Platform {
 
@@ -93,17 +94,7 @@ PlayGamesClient::Answer PlayGamesClient::Next(std::deque<Answer>& queue) {
     return a;
 }
 
-void PlayGamesClient::Deliver(int frames, std::function<void()> answer) {
-    if (frames < 0) return;  // never answers
-    if (frames == 0) {
-        answer();
-        return;
-    }
-    Engine::RunTask([](int n, std::function<void()> fn) -> Engine::Task<void> {
-        for (int i = 0; i < n; ++i) co_await Engine::NextFrame();
-        fn();
-    }(frames, std::move(answer)));
-}
+void PlayGamesClient::Deliver(int frames, std::function<void()> answer) { AnswerLater(frames, std::move(answer)); }
 
 void PlayGamesClient::InitializeInstance(bool enableSavedGames) {
     state().initialized = true;

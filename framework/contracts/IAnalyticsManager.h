@@ -6,6 +6,7 @@
 #include "engine/core/Record.h"
 #include "framework/config/Constants.h"
 #include "framework/services/IService.h"
+#include "platform/Purchasing.h"
 
 namespace Tavrick::Analytics {
 
@@ -54,10 +55,13 @@ public:
     virtual void ResourceRemove(const std::string& currency, int amount, const std::string& itemID,
                                 const std::string& itemType, const std::string& placement, int userBalance,
                                 const AnalyticsParameters& custom = nullptr) = 0;
-    // The forms that take the store platform's product record and failure reason join these
-    // once the store stand-in defines those types.
+    // The forms that take the store platform's product record join these once the store
+    // stand-in defines it.
     virtual void PurchaseCanceled(const std::string& currency, const std::string& price,
                                   const std::string& itemID, const std::string& placement) = 0;
+    /// `UserCancelled` sends the cancel event instead.
+    virtual void PurchaseFailed(const std::string& currency, const std::string& price, const std::string& itemID,
+                                Platform::PurchaseFailureReason reason, const std::string& placement) = 0;
     virtual void PurchaseInitiatedCheckout(const std::string& currency, const std::string& price,
                                            const std::string& itemID, const std::string& placement) = 0;
     virtual void PurchaseSuccess(const std::string& currency, const std::string& price,

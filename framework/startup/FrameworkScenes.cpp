@@ -1,6 +1,7 @@
 #include "framework/startup/FrameworkScenes.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
+#include "framework/config/ProjectConfig.h"
 #include "framework/saves/GooglePlaySaveStorage.h"
 #include "framework/saves/LocalSavedStorage.h"
 #include "framework/saves/SaveService.h"
@@ -26,6 +28,17 @@ namespace Tavrick {
 
 namespace {
 
+struct ExtraChild {
+    int chunk;
+    std::string name;
+    LoaderChildBuilder build;
+};
+
+std::vector<ExtraChild>& ExtraChildren() {
+    static std::vector<ExtraChild> children;
+    return children;
+}
+
 // Children of the loader start inactive: the loader binds and resolves them before they wake.
 Engine::GameObject* LoaderChild(Engine::GameObject& loader, const std::string& name) {
     Engine::GameObject* child = Engine::GameObject::Create(name, loader.transform());
@@ -33,8 +46,11 @@ Engine::GameObject* LoaderChild(Engine::GameObject& loader, const std::string& n
     return child;
 }
 
-void AddMarker(Engine::GameObject& loader, const std::string& name, float limit) {
-    LoaderChild(loader, name)->AddComponent<LoaderWait>()->timeLimit = limit;
+// Closes a chunk: first the children that other libraries registered for it.
+void AddMarker(Engine::GameObject& loader, int chunk, float limit) {
+    for (const ExtraChild& extra : ExtraChildren())
+        if (extra.chunk == chunk) extra.build(*LoaderChild(loader, extra.name));
+    LoaderChild(loader, "LoaderWait-" + std::to_string(chunk))->AddComponent<LoaderWait>()->timeLimit = limit;
 }
 
 void BuildLoaderScene(Engine::Scene) {
@@ -44,16 +60,17 @@ void BuildLoaderScene(Engine::Scene) {
     loaderObject->AddComponent<LoaderCompleteHelper>();
 
     // Chunk 1: what every later service needs.
+    LoaderChild(*loaderObject, "ProjectConfig")->AddComponent<ProjectConfig>();
     LoaderChild(*loaderObject, "SaveService")->AddComponent<Saves::SaveService>();
     LoaderChild(*loaderObject, "NetworkManager")->AddComponent<NetworkManager>();
     LoaderChild(*loaderObject, "SplashScreenService")->AddComponent<SplashScreenService>();
     LoaderChild(*loaderObject, "EngineServicesInitializer")->AddComponent<EngineServicesInitializer>();
     LoaderChild(*loaderObject, "ScreenUtility")->AddComponent<Utils::ScreenUtility>();
-    AddMarker(*loaderObject, "LoaderWait-1", 6.0f);
+    AddMarker(*loaderObject, 1, 6.0f);
     // Chunk 2: services that read the save.
     LoaderChild(*loaderObject, "SceneLoadingHandler")->AddComponent<SceneLoadingHandler>();
     LoaderChild(*loaderObject, "UserInfoService")->AddComponent<UserInfoServiceLocal>();
-    AddMarker(*loaderObject, "LoaderWait-2", 5.0f);
+    AddMarker(*loaderObject, 2, 5.0f);
 
     Engine::GameObject* entry = Engine::GameObject::Create("ProjectEntryPoint");
     entry->AddComponent<ProjectEntryPoint>()->entryPointObject = loaderObject;
@@ -64,6 +81,16 @@ void BuildLoaderScene(Engine::Scene) {
 }
 
 }  // namespace
+
+void AddLoaderChild(int chunk, std::string name, LoaderChildBuilder build) {
+    auto& children = ExtraChildren();
+    for (ExtraChild& extra : children)
+        if (extra.name == name) {
+            extra = {chunk, std::move(name), std::move(build)};
+            return;
+        }
+    children.push_back({chunk, std::move(name), std::move(build)});
+}
 
 void RegisterFrameworkScenes() {
     Engine::Resources::RegisterPrefab("Storages/LocalSavedStorage", [](Engine::GameObject& root) {

@@ -1,6 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+
 namespace Tavrick {
+
+/// Adds the components of one loader child (the child is inactive until the loader wakes it).
+using LoaderChildBuilder = std::function<void(Engine::GameObject& child)>;
+
+/// Puts a start-up service of a library above the framework into the first scene's loader: a
+/// child named `name` at the end of chunk `chunk` (1 = the first), ahead of the chunk's marker,
+/// in the order of the calls. A second call with the same name replaces the first. The
+/// framework cannot link those libraries, so the app's registration list calls this before
+/// the first scene loads.
+void AddLoaderChild(int chunk, std::string name, LoaderChildBuilder build);
 
 /// The first scene (build index 0, "Loader": the entry point and the loader with the
 /// start-up services in chunk order) and the game scene (index 1, "Game", empty for now), with

@@ -8,6 +8,8 @@ namespace Tavrick::Utils {
 class FacebookUtils {
 public:
     static inline Engine::Event<> FacebookInitializedEvent;
+    /// Someone has called the SDK's initialisation (it must be called once).
+    static inline bool IsFacebookInitializingStarted = false;
 
     static void OnFacebookInitialized() { FacebookInitializedEvent.Invoke(); }
 };

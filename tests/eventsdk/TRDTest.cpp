@@ -389,6 +389,13 @@ TEST_F(TRDTest, AddressValuesArePercentEncoded) {
     EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Changing HTTP://a.test/x to use HTTPS"));
     EXPECT_EQ(Utils::FixURL("https://a.test"), "https://a.test");
     EXPECT_EQ(Utils::FixURL("a.test"), "https://a.test");
+    // Loopback collectors keep plain HTTP; look-alike hosts do not.
+    EXPECT_EQ(Utils::FixURL("http://127.0.0.1:8080/x"), "http://127.0.0.1:8080/x");
+    EXPECT_EQ(Utils::FixURL("http://localhost/x"), "http://localhost/x");
+    EXPECT_EQ(Utils::FixURL("http://[::1]:9/x"), "http://[::1]:9/x");
+    EXPECT_EQ(Utils::FixURL("http://127.0.0.1.evil.test/x"), "https://127.0.0.1.evil.test/x");
+    EXPECT_EQ(Utils::FixURL("http://localhost@evil.test/x"), "https://localhost@evil.test/x");
+    EXPECT_EQ(Utils::FixURL("http://128.0.0.1/x"), "https://128.0.0.1/x");
 }
 
 TEST_F(TRDTest, ForgetMeOnATrackerSendsOnlyTheForgetRequest) {

@@ -53,6 +53,10 @@ public:
                 (override));
     MOCK_METHOD(void, PurchaseCanceled,
                 (const std::string&, const std::string&, const std::string&, const std::string&), (override));
+    MOCK_METHOD(void, PurchaseFailed,
+                (const std::string&, const std::string&, const std::string&, Platform::PurchaseFailureReason,
+                 const std::string&),
+                (override));
     MOCK_METHOD(void, PurchaseInitiatedCheckout,
                 (const std::string&, const std::string&, const std::string&, const std::string&), (override));
     MOCK_METHOD(void, PurchaseSuccess,

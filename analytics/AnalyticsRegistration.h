@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tavrick::Analytics {
+
+/// Registers the analytics library: the outlet templates ("Analytics/..."), and the start-up
+/// children of the first scene's loader: the analytics service, the backend's dependency
+/// check and the remote configuration in the first chunk (ahead of every service whose
+/// configuration the remote values overlay), and the milestone trackers in the second.
+void RegisterAnalytics();
+
+}  // namespace Tavrick::Analytics

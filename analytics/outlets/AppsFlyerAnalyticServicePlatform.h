@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "analytics/service/AnalyticsServicePlatform.h"
+#include "platform/AppsFlyer.h"
+
+namespace Tavrick::Analytics {
+
+/// The attribution outlet: starts the attribution SDK under the event SDK's user id (retrying
+/// once a second until that id exists), maps a few events to the SDK's standard ones, reports
+/// ad revenue and sends purchases to receipt validation.
+class AppsFlyerAnalyticServicePlatform : public AnalyticsServicePlatform,
+                                         public Platform::IAppsFlyerConversionData,
+                                         public Platform::IAppsFlyerValidateReceipt {
+public:
+    std::string AppsflyerDevKey;
+    std::string UwpAppID;
+    std::string GooglePublicKey;
+    std::string IosAppNumberID;
+
+    void TryToInit() override;
+    bool CanTesterBeTracked() override { return false; }
+    void TrackEvent(AnalyticsEvent& currentEvent) override;
+
+    void onConversionDataSuccess(const std::string& conversionData) override;
+    void onConversionDataFail(const std::string& error) override;
+    void onAppOpenAttribution(const std::string& attributionData) override;
+    void onAppOpenAttributionFailure(const std::string& error) override;
+    void didFinishValidateReceipt(const std::string& result) override;
+    void didFinishValidateReceiptWithError(const std::string& error) override;
+    void onDeepLinking(const std::string& response);
+    virtual void setCustomerUserID(const std::string& userID);
+
+    /// Logs what is missing; true when nothing is.
+    bool ValidateSettings();
+    /// The mediation network of a network's name (case and blanks ignored).
+    static Platform::AppsFlyerAdRevenueMediationNetworkType GetNetworkType(const std::string& network);
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Task<void> RetryInit();
+    void AdRevenue(AnalyticsEvent& currentEvent);
+    void PurchaseSuccess(const std::string& currency, const std::string& price, const std::string& itemID,
+                         const std::string& placement, const std::string& receipt);
+    bool _settingsFailed = false;
+};
+
+}  // namespace Tavrick::Analytics

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "analytics/service/AnalyticsEvent.h"
+#include "analytics/service/AnalyticsEvents.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "framework/services/InjectService.h"
+
+namespace Tavrick::Analytics {
+
+/// Base of every analytics outlet: a prefix filter, an unbounded queue, and a dequeue loop that
+/// hands at most one event per `TrackingInterval` of game time to the outside service once the
+/// outlet has initialised.
+class AnalyticsServicePlatform : public Engine::Behaviour, public Injectable {
+public:
+    enum class EventsMaskType {
+        /// Drop events whose key begins with one of the prefixes.
+        NotTrackThisEvents = 0,
+        /// Keep only such events.
+        TrackOnlyThisEvents = 1,
+    };
+
+    static constexpr float TrackingInterval = 1.0f;
+
+    EventsMaskType EventsMaskMode = EventsMaskType::NotTrackThisEvents;
+    std::vector<AnalyticsEvents> EventsMask;
+    std::vector<std::string> EventsMaskCustom;
+    bool IsInited = false;
+
+    /// Starts the outside SDK; calls `InitComplete` once it is ready (at once or later).
+    virtual void TryToInit() = 0;
+    /// Whether purchase-success, checkout and ad-revenue events of a tester reach this outlet.
+    virtual bool CanTesterBeTracked() = 0;
+    /// Hands one event to the outside service; a failure is thrown to the dequeue loop.
+    virtual void TrackEvent(AnalyticsEvent& currentEvent) = 0;
+
+    /// Marks the outlet initialised and starts its dequeue loop; calling it again (a resume
+    /// that re-initialises) never starts a second loop.
+    void InitComplete();
+    /// Filters the event and queues it with the outlet's own map (null values removed).
+    void RegisterEvent(const std::string& eventKey, AnalyticsParameters parameters);
+    /// Whether the filter keeps an event of this key.
+    bool PassesFilter(const std::string& eventKey) const;
+
+    size_t QueuedCount() const { return _eventQueue.size(); }
+    /// Events that passed the filter so far.
+    int ReceivedCount() const { return _receivedCount; }
+    /// Events handed to the outside service so far (failed ones included).
+    int TrackedCount() const { return _trackedCount; }
+
+protected:
+    void OnEnable() override;
+    /// An outlet's own message through `IAnalyticsManager::LogDebug` (forced: always; else for
+    /// testers only); without an analytics service a forced message goes to the log directly.
+    void LogDebug(const std::string& message, bool force) const;
+
+    std::deque<AnalyticsEvent> _eventQueue;
+
+private:
+    Engine::Task<void> DequeueEvents();
+    Engine::RoutineHandle _dequeueRoutine;
+    int _trackedCount = 0;
+    int _receivedCount = 0;
+};
+
+}  // namespace Tavrick::Analytics

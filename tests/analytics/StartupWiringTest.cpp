@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "analytics/AnalyticsRegistration.h"
+#include "analytics/remoteconfig/RemoteConfigManagerFirebase.h"
+#include "analytics/service/AnalyticsService.h"
+#include "engine/core/Scene.h"
+#include "framework/startup/FrameworkScenes.h"
+#include "engine/web/Web.h"
+#include "platform/FirebaseRemoteConfig.h"
+#include "tests/engine/web/LoopbackServer.h"
+#include "tests/framework/StartupFixture.h"
+
+using namespace StartupTest;
+using Engine::LogType;
+
+namespace {
+
+class TunedConfig : public Tavrick::ServiceConfig {
+public:
+    int speed = 1;
+    TAVRICK_ASSET_RECORD(Tavrick::ServiceConfig, speed)
+};
+
+/// A later-chunk service whose configuration takes its remote value.
+class TunedService : public Tavrick::ServiceWithConfigOf<TunedConfig> {
+    TAVRICK_SERVICE_BIND(TunedService)
+};
+
+class StartupWiringTest : public StartupFixture {};
+
+TEST_F(StartupWiringTest, AnalyticsAndRemoteConfigJoinTheFirstChunkAndOverlayLaterServices) {
+    auto tuned = std::make_unique<TunedConfig>();
+    tuned->RemoteVarID = "tuned_service";
+    Engine::Resources::Register("ServiceConfigs/TunedService", std::move(tuned));
+    Engine::Testing::LoopbackServer backend;
+    backend.Reply(200, R"({"ab_marker":"B","tuned_service":{"speed":5}})");
+    Platform::FirebaseRemoteConfig::SetFetchUrl(backend.Url("/remote-config"));
+    Tavrick::RegisterFrameworkScenes();
+    Tavrick::Analytics::RegisterAnalytics();
+    Tavrick::AddLoaderChild(2, "TunedService", [](Engine::GameObject& child) { child.AddComponent<TunedService>(); });
+    Engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            Engine::Web::WaitForActivity(0.005);
+            return Engine::SceneManager::GetActiveScene().buildIndex() == 1;
+        },
+        600));
+
+    auto* remote = Tavrick::ServiceLocator::Get<Tavrick::IRemoteConfigManager>();
+    ASSERT_NE(remote, nullptr);
+    EXPECT_TRUE(remote->IsLoaded());
+    auto* analytics = Tavrick::ServiceLocator::Get<Tavrick::Analytics::IAnalyticsManager>();
+    ASSERT_NE(analytics, nullptr);
+    EXPECT_TRUE(analytics->IsLoaded());
+    EXPECT_EQ(dynamic_cast<Tavrick::Analytics::AnalyticsService*>(analytics)->Platforms().size(), 7u);
+    EXPECT_EQ(Platform::FirebaseRemoteConfig::Source(), Platform::RemoteConfigSource::Fetched);
+    // The fetched values carry the later service's tuning.
+    EXPECT_EQ(Tavrick::ServiceLocator::Get<TunedService>()->Config()->speed, 5);
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "not registered Tavrick.IRemoteConfigManager")) << logs.Dump();
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Can't resolve IRemoteConfigManager")) << logs.Dump();
+    std::string notLoaded;
+    EXPECT_TRUE(Tavrick::ServiceLocator::Get<Tavrick::Loader>()->CheckAllServicesLoaded(notLoaded)) << notLoaded;
+}
+
+}  // namespace
