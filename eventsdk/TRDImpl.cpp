@@ -418,38 +418,47 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
         ~Flag() { f = false; }
     } flag(uploading);
 
-    eventStore->Swap();
-    std::vector<std::string> events = eventStore->Read();
-    if (events.empty()) co_return;
-    Logger::LogDebug("Starting event upload.");
+    // A batch this large means records come in faster than the timer sends them (the in file
+    // would fill and drop records): once it is through, the next batch goes at once, until one
+    // comes out smaller. A failed batch still waits for the next upload.
+    constexpr size_t backlogBatchBytes = EventStore::MAX_FILE_SIZE_BYTES / 4;
+    for (;;) {
+        eventStore->Swap();
+        std::vector<std::string> events = eventStore->Read();
+        if (events.empty()) co_return;
+        Logger::LogDebug("Starting event upload.");
 
-    size_t size = 16;
-    for (const auto& e : events) size += e.size() + 1;
-    std::string body;
-    body.reserve(size);
-    body += "{\"eventList\":[";
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (i) body.push_back(',');
-        body += events[i];
+        size_t size = 16;
+        for (const auto& e : events) size += e.size() + 1;
+        std::string body;
+        body.reserve(size);
+        body += "{\"eventList\":[";
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (i) body.push_back(',');
+            body += events[i];
+        }
+        body += "]}";
+        const bool backlog = body.size() >= backlogBatchBytes;
+
+        std::string url = !trd.HashSecret.empty()
+                              ? TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
+                                               TRD::GenerateHash(body, trd.HashSecret))
+                              : TRD::FormatURI(Settings::COLLECT_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
+                                               std::nullopt);
+        HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
+        request.HTTPMethod = HTTPMethodType::POST;
+        request.HTTPBody = std::move(body);
+        request.setHeader("Content-Type", "application/json");
+
+        SendResult result = co_await SendWithRetries(std::move(request), true);
+        if (!result.succeeded && result.statusCode != 400) {
+            Logger::LogWarning("Event upload failed - try again later.");
+            co_return;
+        }
+        Logger::LogDebug(result.succeeded ? "Event upload successful." : "Collect rejected events, possible corruption.");
+        eventStore->ClearOut();
+        if (!backlog) co_return;
     }
-    body += "]}";
-
-    std::string url = !trd.HashSecret.empty()
-                          ? TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
-                                           TRD::GenerateHash(body, trd.HashSecret))
-                          : TRD::FormatURI(Settings::COLLECT_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey, std::nullopt);
-    HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
-    request.HTTPMethod = HTTPMethodType::POST;
-    request.HTTPBody = std::move(body);
-    request.setHeader("Content-Type", "application/json");
-
-    SendResult result = co_await SendWithRetries(std::move(request), true);
-    if (!result.succeeded && result.statusCode != 400) {
-        Logger::LogWarning("Event upload failed - try again later.");
-        co_return;
-    }
-    Logger::LogDebug(result.succeeded ? "Event upload successful." : "Collect rejected events, possible corruption.");
-    eventStore->ClearOut();
 }
 
 void TRDImpl::ClearPersistentData() {
