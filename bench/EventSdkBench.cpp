@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string_view>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/web/Web.h"
 #include "eventsdk/EventStore.h"
@@ -195,10 +197,17 @@ public:
     int refused = 0;
 };
 
-// 10,000 events through the SDK to a loopback collector in a 60 fps loop: the game offers up to
-// 1,000 events a frame and stops for the frame once the store refuses one (full), so the store
-// stays filled and the figure is what the SDK drains, from the first upload to the collector
-// holding all 10,000.
+// The game's side of the drain: records events in its frame's update, as game code does.
+class Producer : public Engine::Behaviour {
+public:
+    std::function<void()> offer;
+    void Update() override { offer(); }
+};
+
+// 10,000 events through the SDK to a loopback collector in a 60 fps loop: the upload starts with
+// both store files filled, and the game offers up to 1,000 events a frame, stopping for the frame
+// once the store refuses one (full), so the store stays filled and the figure is what the SDK
+// drains, from the first upload to the collector holding all 10,000.
 void BM_Drain10000At60Fps(benchmark::State& state) {
     constexpr int kEvents = 10000;
     constexpr int kOfferPerFrame = 1000;
@@ -233,17 +242,21 @@ void BM_Drain10000At60Fps(benchmark::State& state) {
             }
         };
         offer();
+        Engine::GameObject::Create("game")->AddComponent<Producer>()->offer = offer;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         FrameLoop loop;
-        t->Upload();  // the upload timer's tick
+        t->Upload();  // the upload timer's tick, with the store full: one batch out, one waiting
+        offer();
         for (int frame = 0; frame < 1800 && received < kEvents; ++frame) {
             loop.Frame();
-            offer();
             ++frames;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (received != kEvents) state.SkipWithError("events lost or not drained");
+        if (received != kEvents) {
+            state.SkipWithError("events lost or not drained");
+            break;
+        }
     }
     Engine::Debug::RemoveSink(&refusals);
     state.counters["events_per_s"] = static_cast<double>(kEvents) * static_cast<double>(state.iterations()) / seconds;

@@ -422,10 +422,16 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
     // would fill and drop records): once it is through, the next batch goes at once, until one
     // comes out smaller. A failed batch still waits for the next upload.
     constexpr size_t backlogBatchBytes = EventStore::MAX_FILE_SIZE_BYTES / 4;
+    bool backlog = false;
     for (;;) {
         eventStore->Swap();
         std::vector<std::string> events = eventStore->Read();
-        if (events.empty()) co_return;
+        if (events.empty()) {
+            // The answer may have come before this frame's game code recorded anything: nothing
+            // waiting yet does not end the backlog, so look once more after the next frame's updates.
+            if (backlog) uploadRoutine = StartRoutine(UploadAfterNextFrame(self), "UploadRoutine");
+            co_return;
+        }
         Logger::LogDebug("Starting event upload.");
 
         size_t size = 16;
@@ -438,7 +444,7 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
             body += events[i];
         }
         body += "]}";
-        const bool backlog = body.size() >= backlogBatchBytes;
+        backlog = body.size() >= backlogBatchBytes;
 
         std::string url = !trd.HashSecret.empty()
                               ? TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
@@ -459,6 +465,11 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
         eventStore->ClearOut();
         if (!backlog) co_return;
     }
+}
+
+Engine::Task<void> TRDImpl::UploadAfterNextFrame(std::shared_ptr<TRDBase> self) {
+    co_await Engine::NextFrame();
+    if (started && !uploading) co_await UploadRoutine(std::move(self));
 }
 
 void TRDImpl::ClearPersistentData() {

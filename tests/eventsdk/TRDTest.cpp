@@ -511,6 +511,20 @@ TEST_F(TRDTest, ALargeBatchIsFollowedAtOnceByTheNextUntilOneComesOutSmall) {
     UploadAndWait(t);
     ASSERT_EQ(server.Count(), 4);
     EXPECT_EQ(server.Requests()[3].body, server.Requests()[2].body);
+
+    // A large batch answered before the frame's game code ran: what the next frame records
+    // still goes at once; then a frame with nothing ends the run.
+    server.Hold();
+    recordBulk();
+    t->Upload();
+    ASSERT_TRUE(Pump([&] { return server.Count() == 5; }));
+    server.Release();
+    ASSERT_TRUE(Engine::Web::WaitForActivity(10.0));
+    Step();  // the answer arrives; nothing is waiting
+    EXPECT_FALSE(t->IsUploading());
+    t->RecordEvent("next frame");
+    ASSERT_TRUE(Pump([&] { return server.Count() == 6 && !t->IsUploading(); }));
+    EXPECT_EQ(Names(5), std::vector<std::string>{"next frame"});
 }
 
 TEST_F(TRDTest, AHashSecretPicksTheHashedAddressAndNoSecretOrKeyIsLogged) {
