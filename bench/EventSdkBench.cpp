@@ -119,16 +119,22 @@ void BM_StoreRead100k(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreRead100k)->Unit(benchmark::kMillisecond);
 
+// A fresh engine and the SDK started against the loopback collector, with `records` events stored.
+TRD* StartForCollector(const Engine::Testing::LoopbackServer& server, int records) {
+    FreshEngine();
+    TRDTestAccess::KeepPlainCollectURLs(true);
+    TRD* t = StartQuiet(server.Url("/q.php"));
+    GameEventTRD e = TenParams();
+    for (int i = 0; i < records; ++i) t->RecordEvent(e);
+    return t;
+}
+
 void BM_PostBatchOf1000(benchmark::State& state) {
     Engine::Testing::LoopbackServer server;
     server.Reply(200);
     for (auto _ : state) {
         state.PauseTiming();
-        FreshEngine();
-        TRDTestAccess::KeepPlainCollectURLs(true);
-        TRD* t = StartQuiet(server.Url("/q.php"));
-        GameEventTRD e = TenParams();
-        for (int i = 0; i < 1000; ++i) t->RecordEvent(e);
+        TRD* t = StartForCollector(server, 1000);
         state.ResumeTiming();
         int before = server.Count();
         t->Upload();
@@ -167,11 +173,7 @@ void BM_PostBatchOf1000At60Fps(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshEngine();
-        TRDTestAccess::KeepPlainCollectURLs(true);
-        TRD* t = StartQuiet(server.Url("/q.php"));
-        GameEventTRD e = TenParams();
-        for (int i = 0; i < 1000; ++i) t->RecordEvent(e);
+        TRD* t = StartForCollector(server, 1000);
         state.ResumeTiming();
         int before = server.Count();
         FrameLoop loop;
@@ -226,9 +228,7 @@ void BM_Drain10000At60Fps(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshEngine();
-        TRDTestAccess::KeepPlainCollectURLs(true);
-        TRD* t = StartQuiet(server.Url("/q.php"));
+        TRD* t = StartForCollector(server, 0);
         GameEventTRD e = TenParams();
         received = 0;
         int recorded = 0;
