@@ -1,17 +1,24 @@
 // bench-libs: eventsdk cpp-httplib
-// Speed of the event-collection SDK: recording, the two-file store, and posting a batch to a
-// loopback collector.
+// Speed of the event-collection SDK: recording, the two-file store, posting a batch to a
+// loopback collector, and draining a burst of events through it in a 60 fps loop.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <string_view>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/web/Web.h"
 #include "eventsdk/EventStore.h"
@@ -113,16 +120,22 @@ void BM_StoreRead100k(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreRead100k)->Unit(benchmark::kMillisecond);
 
+// A fresh engine and the SDK started against the loopback collector, with `records` events stored.
+TRD* StartForCollector(const Engine::Testing::LoopbackServer& server, int records) {
+    FreshEngine();
+    TRDTestAccess::KeepPlainCollectURLs(true);
+    TRD* t = StartQuiet(server.Url("/q.php"));
+    GameEventTRD e = TenParams();
+    for (int i = 0; i < records; ++i) t->RecordEvent(e);
+    return t;
+}
+
 void BM_PostBatchOf1000(benchmark::State& state) {
     Engine::Testing::LoopbackServer server;
     server.Reply(200);
     for (auto _ : state) {
         state.PauseTiming();
-        FreshEngine();
-        TRDTestAccess::KeepPlainCollectURLs(true);
-        TRD* t = StartQuiet(server.Url("/q.php"));
-        GameEventTRD e = TenParams();
-        for (int i = 0; i < 1000; ++i) t->RecordEvent(e);
+        TRD* t = StartForCollector(server, 1000);
         state.ResumeTiming();
         int before = server.Count();
         t->Upload();
@@ -149,5 +162,121 @@ void BM_JsonRead80000Keys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 80000);
 }
 BENCHMARK(BM_JsonRead80000Keys)->Unit(benchmark::kMillisecond);
+// A game loop at 60 frames a second: each frame's step, then a sleep to the frame's end, as a
+// loop tied to the display would wait. Network work that runs off the frame clock goes on
+// during the sleeps.
+class FrameLoop {
+public:
+    static constexpr float kDelta = 1.0f / 60.0f;
+    FrameLoop() : next_(Clock::now()) {}
+    void Frame() {
+        next_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kDelta));
+        std::this_thread::sleep_until(next_);
+        Engine::Step(kDelta);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next_;
+};
+
+// Frames from the upload call (inside a frame) to the frame in which the SDK has its answer.
+void BM_PostBatchOf1000At60Fps(benchmark::State& state) {
+    Engine::Testing::LoopbackServer server;
+    server.Reply(200);
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TRD* t = StartForCollector(server, 1000);
+        state.ResumeTiming();
+        int before = server.Count();
+        FrameLoop loop;
+        t->Upload();
+        for (int frame = 0; frame < 600 && t->IsUploading(); ++frame) {
+            loop.Frame();
+            ++frames;
+        }
+        if (server.Count() != before + 1 || t->IsUploading()) state.SkipWithError("batch not posted");
+    }
+    state.counters["frames_per_batch"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    Engine::Reset();
+}
+BENCHMARK(BM_PostBatchOf1000At60Fps)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Counts the SDK's "store full" warnings: a refused record.
+class RefusalCounter : public Engine::ILogSink {
+public:
+    void Write(Engine::LogType, std::string_view message, const Engine::Object*) override {
+        if (message.find("Event store full") != std::string_view::npos) ++refused;
+    }
+    int refused = 0;
+};
+
+// The game's side of the drain: records events in its frame's update, as game code does.
+class Producer : public Engine::Behaviour {
+public:
+    std::function<void()> offer;
+    void Update() override { offer(); }
+};
+
+// 10,000 events through the SDK to a loopback collector in a 60 fps loop: the upload starts with
+// both store files filled, and the game offers up to 1,000 events a frame, stopping for the frame
+// once the store refuses one (full), so the store stays filled and the figure is what the SDK
+// drains, from the first upload to the collector holding all 10,000.
+void BM_Drain10000At60Fps(benchmark::State& state) {
+    constexpr int kEvents = 10000;
+    constexpr int kOfferPerFrame = 1000;
+    Engine::Testing::LoopbackServer server;
+    std::atomic<int> received{0};
+    server.SetResponder([&](const Engine::Testing::LoopbackServer::Received& r, int) {
+        int n = 0;
+        for (size_t at = r.body.find("\"eventName\""); at != std::string::npos; at = r.body.find("\"eventName\"", at + 1))
+            ++n;
+        received += n;
+        return std::make_pair(200, std::string());
+    });
+    RefusalCounter refusals;
+    Engine::Debug::AddSink(&refusals);
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TRD* t = StartForCollector(server, 0);
+        GameEventTRD e = TenParams();
+        received = 0;
+        int recorded = 0;
+        auto offer = [&] {
+            const int n = std::min(kOfferPerFrame, kEvents - recorded);
+            for (int i = 0; i < n; ++i) {
+                const int before = refusals.refused;
+                t->RecordEvent(e);
+                if (refusals.refused != before) break;
+                ++recorded;
+            }
+        };
+        offer();
+        Engine::GameObject::Create("game")->AddComponent<Producer>()->offer = offer;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        FrameLoop loop;
+        t->Upload();  // the upload timer's tick, with the store full: one batch out, one waiting
+        offer();
+        for (int frame = 0; frame < 1800 && received < kEvents; ++frame) {
+            loop.Frame();
+            ++frames;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (received != kEvents) {
+            state.SkipWithError("events lost or not drained");
+            break;
+        }
+    }
+    Engine::Debug::RemoveSink(&refusals);
+    state.counters["events_per_s"] = static_cast<double>(kEvents) * static_cast<double>(state.iterations()) / seconds;
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    Engine::Reset();
+}
+BENCHMARK(BM_Drain10000At60Fps)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -421,53 +421,71 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
         ~Flag() { f = false; }
     } flag(uploading);
 
-    eventStore->Swap();
-    std::vector<std::string> events = eventStore->Read();
-    // One damaged record would make the collector refuse the whole batch, and a refused batch
-    // is cleared: only records that are JSON go out.
-    size_t dropped = 0;
-    std::erase_if(events, [&](const std::string& e) {
-        bool bad = !Json::IsValid(e);
-        dropped += bad;
-        return bad;
-    });
-    if (dropped)
-        Logger::LogWarning("Dropping " + std::to_string(dropped) + " stored event" + (dropped == 1 ? "" : "s") +
-                           " that " + (dropped == 1 ? "is" : "are") + " not valid JSON.");
-    if (events.empty()) {
-        // Nothing left to send of a batch that held only damaged records.
-        if (dropped) eventStore->ClearOut();
-        co_return;
-    }
-    Logger::LogDebug("Starting event upload.");
+    // A batch this large means records come in faster than the timer sends them (the in file
+    // would fill and drop records): once it is through, the next batch goes at once, until one
+    // comes out smaller. A failed batch still waits for the next upload.
+    constexpr size_t backlogBatchBytes = EventStore::MAX_FILE_SIZE_BYTES / 4;
+    bool backlog = false;
+    for (;;) {
+        eventStore->Swap();
+        std::vector<std::string> events = eventStore->Read();
+        // One damaged record would make the collector refuse the whole batch, and a refused batch
+        // is cleared: only records that are JSON go out.
+        size_t dropped = 0;
+        std::erase_if(events, [&](const std::string& e) {
+            bool bad = !Json::IsValid(e);
+            dropped += bad;
+            return bad;
+        });
+        if (dropped)
+            Logger::LogWarning("Dropping " + std::to_string(dropped) + " stored event" + (dropped == 1 ? "" : "s") +
+                               " that " + (dropped == 1 ? "is" : "are") + " not valid JSON.");
+        if (events.empty()) {
+            // Nothing left to send of a batch that held only damaged records.
+            if (dropped) eventStore->ClearOut();
+            // The answer may have come before this frame's game code recorded anything: nothing
+            // waiting yet does not end the backlog, so look once more after the next frame's updates.
+            if (backlog) uploadRoutine = StartRoutine(UploadAfterNextFrame(self), "UploadRoutine");
+            co_return;
+        }
+        Logger::LogDebug("Starting event upload.");
 
-    size_t size = 16;
-    for (const auto& e : events) size += e.size() + 1;
-    std::string body;
-    body.reserve(size);
-    body += "{\"eventList\":[";
-    for (size_t i = 0; i < events.size(); ++i) {
-        if (i) body.push_back(',');
-        body += events[i];
-    }
-    body += "]}";
+        size_t size = 16;
+        for (const auto& e : events) size += e.size() + 1;
+        std::string body;
+        body.reserve(size);
+        body += "{\"eventList\":[";
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (i) body.push_back(',');
+            body += events[i];
+        }
+        body += "]}";
+        backlog = body.size() >= backlogBatchBytes;
 
-    std::string url = !trd.HashSecret.empty()
-                          ? TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
-                                           TRD::GenerateHash(body, trd.HashSecret))
-                          : TRD::FormatURI(Settings::COLLECT_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey, std::nullopt);
-    HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
-    request.HTTPMethod = HTTPMethodType::POST;
-    request.HTTPBody = std::move(body);
-    request.setHeader("Content-Type", "application/json");
+        std::string url = !trd.HashSecret.empty()
+                              ? TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
+                                               TRD::GenerateHash(body, trd.HashSecret))
+                              : TRD::FormatURI(Settings::COLLECT_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
+                                               std::nullopt);
+        HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
+        request.HTTPMethod = HTTPMethodType::POST;
+        request.HTTPBody = std::move(body);
+        request.setHeader("Content-Type", "application/json");
 
-    SendResult result = co_await SendWithRetries(std::move(request), true);
-    if (!result.succeeded && result.statusCode != 400) {
-        Logger::LogWarning("Event upload failed - try again later.");
-        co_return;
+        SendResult result = co_await SendWithRetries(std::move(request), true);
+        if (!result.succeeded && result.statusCode != 400) {
+            Logger::LogWarning("Event upload failed - try again later.");
+            co_return;
+        }
+        Logger::LogDebug(result.succeeded ? "Event upload successful." : "Collect rejected events, possible corruption.");
+        eventStore->ClearOut();
+        if (!backlog) co_return;
     }
-    Logger::LogDebug(result.succeeded ? "Event upload successful." : "Collect rejected events, possible corruption.");
-    eventStore->ClearOut();
+}
+
+Engine::Task<void> TRDImpl::UploadAfterNextFrame(std::shared_ptr<TRDBase> self) {
+    co_await Engine::NextFrame();
+    if (started && !uploading) co_await UploadRoutine(std::move(self));
 }
 
 void TRDImpl::ClearPersistentData() {

@@ -48,6 +48,8 @@ public:
 
 private:
     Engine::Task<void> UploadRoutine(std::shared_ptr<TRDBase> self);
+    /// The upload routine one frame on, unless one runs by then or the SDK stopped.
+    Engine::Task<void> UploadAfterNextFrame(std::shared_ptr<TRDBase> self);
     void TriggerDefaultEvents(bool isNewPlayer);
     /// Appends the record of an event as JSON to `out`; false, with the reason in `error`, when
     /// it cannot be written (`out` then holds a part of it).

@@ -65,7 +65,7 @@ void EnsureHook() {
     s.hooked = true;
     OnReset([] {
         State& st = S();
-        for (const OperationPtr& op : st.pending) op->callbacks->items.clear();
+        for (const OperationPtr& op : st.pending) op->completed.UnsubscribeAll();
         st.pending.clear();
         st.live.clear();
         st.failing.clear();
@@ -203,17 +203,9 @@ void Complete(const OperationPtr& op) {
             }
         }
     }
-    auto callbacks = std::move(op->callbacks->items);
-    op->callbacks->items.clear();
-    for (auto& [id, fn] : callbacks) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Debug::LogException("Addressables: a completion of " + Quoted(op->key) + " threw: " + e.what());
-        } catch (...) {
-            Debug::LogException("Addressables: a completion of " + Quoted(op->key) + " threw");
-        }
-    }
+    // Over the event, so a callback that drops another's token keeps that one from running.
+    op->completed.Invoke();
+    op->completed.UnsubscribeAll();
     op->completion.SetResult();
 }
 
@@ -230,6 +222,16 @@ void Update() {
 }
 
 }  // namespace
+
+void detail::ReportCompletionException(const AssetOperation& op) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogException("Addressables: a completion of " + Quoted(op.key) + " threw: " + e.what());
+    } catch (...) {
+        Debug::LogException("Addressables: a completion of " + Quoted(op.key) + " threw");
+    }
+}
 
 // ---- registration ---------------------------------------------------------------------------
 
@@ -331,7 +333,7 @@ void Addressables::ReleaseOperation(const std::shared_ptr<detail::AssetOperation
     if (!op->done) {
         // Released while waiting: it never completes; anyone awaiting it resumes with nothing.
         std::erase(s.pending, op);
-        op->callbacks->items.clear();
+        op->completed.UnsubscribeAll();
         op->done = true;
         op->status = AsyncOperationStatus::Failed;
         op->error = "Addressables: " + Quoted(op->key) + " was released before it completed";

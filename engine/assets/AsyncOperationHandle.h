@@ -24,15 +24,6 @@ const char* AsyncOperationStatusName(AsyncOperationStatus status);
 
 namespace detail {
 
-// Completion callbacks of one operation; shares its tokens' core so either side may die first.
-struct AssetCallbacks : EventCore {
-    std::vector<std::pair<uint64_t, std::function<void()>>> items;
-    uint64_t nextId = 0;
-    void Remove(uint64_t id) override {
-        std::erase_if(items, [id](const auto& i) { return i.first == id; });
-    }
-};
-
 /// One load or instantiation, shared by every handle to it.
 struct AssetOperation {
     enum class Kind { Load, LoadAll, Instantiate };
@@ -46,7 +37,7 @@ struct AssetOperation {
     std::string error;
     int framesLeft = 1;
     TaskCompletionSource<void> completion;
-    std::shared_ptr<AssetCallbacks> callbacks = std::make_shared<AssetCallbacks>();
+    Event<> completed;  // the `Completed` callbacks, raised once
 
     // What was asked.
     std::string typeName;
@@ -59,6 +50,9 @@ struct AssetOperation {
     Vector3 position;
     Quaternion rotation;
 };
+
+/// Logs the exception that a completion callback of `op` threw (the one being handled).
+void ReportCompletionException(const AssetOperation& op);
 
 }  // namespace detail
 
@@ -105,14 +99,18 @@ public:
             fn(*this);
             return {};
         }
-        AsyncOperationHandle<R> self = *this;
-        uint64_t id = ++op_->callbacks->nextId;
         // The callback holds a weak reference: a handle in it would keep the operation alive forever.
         std::weak_ptr<detail::AssetOperation> weak = op_;
-        op_->callbacks->items.emplace_back(id, [weak, fn = std::move(fn)] {
-            if (auto op = weak.lock()) fn(AsyncOperationHandle<R>(op));
+        return op_->completed.Subscribe([weak, fn = std::move(fn)] {
+            auto op = weak.lock();
+            if (!op) return;
+            // A throw is logged and the other callbacks still run.
+            try {
+                fn(AsyncOperationHandle<R>(op));
+            } catch (...) {
+                detail::ReportCompletionException(*op);
+            }
         });
-        return Subscription(std::weak_ptr<detail::EventCore>(op_->callbacks), id);
     }
 
     /// `co_await handle` inside an engine task resumes once the operation completed and yields

@@ -108,7 +108,13 @@ void StepFrames(int frames, float deltaTime) {
 
 void Reset() {
     World& w = World::Get();
-    for (auto& fn : w.resetHandlers) fn();
+    // By index, each handler copied before it runs: a handler may add handlers (a facility first
+    // used while another clears its state), which grows the list under it. Those wait for the
+    // next reset.
+    for (size_t i = 0, count = w.resetHandlers.size(); i < count; ++i) {
+        std::function<void()> fn = w.resetHandlers[i];
+        if (fn) fn();
+    }
     RoutineScheduler::Get().StopAll();
     w.pendingLoads.clear();
     w.destroyQueue.clear();

@@ -69,7 +69,7 @@ private:
 
 /// A multicast event. Handlers run in subscription order; a handler may subscribe or
 /// unsubscribe others (or itself) during a call: handlers added during a call are not called by
-/// it, handlers removed during it are skipped. Invoking allocates nothing.
+/// it, handlers removed during it are skipped. Invoking allocates nothing; subscribing does.
 template <class... Args>
 class Event {
 public:
@@ -82,57 +82,65 @@ public:
     /// Adds a handler; keep the token, the handler lives as long as it.
     Subscription Subscribe(Handler handler) {
         uint64_t id = ++core_->nextId;
-        core_->slots.push_back({id, std::move(handler)});
+        core_->slots.push_back(std::make_unique<Slot>(id, std::move(handler)));
         return Subscription(core_, id);
     }
 
     /// Adds a handler that stays until the event dies or `UnsubscribeAll`. For owners wiring
     /// their own parts, whose lifetimes are the event's.
     void SubscribeForever(Handler handler) {
-        core_->slots.push_back({++core_->nextId, std::move(handler)});
+        core_->slots.push_back(std::make_unique<Slot>(++core_->nextId, std::move(handler)));
     }
 
     void Invoke(Args... args) const {
         // Keep the core alive even if a handler destroys the event's owner.
         std::shared_ptr<Core> core = core_;
         size_t count = core->slots.size();
-        ++core->depth;
+        // Removal during a call only clears the id; the slot itself goes after the outermost
+        // call, also when a handler throws.
+        struct Depth {
+            Core& c;
+            explicit Depth(Core& c) : c(c) { ++c.depth; }
+            ~Depth() {
+                if (--c.depth == 0 && c.dirty) c.Compact();
+            }
+        } depth(*core);
         for (size_t i = 0; i < count && i < core->slots.size(); ++i) {
-            if (core->slots[i].id == 0) continue;
-            // Removal during a call only clears the id; the slot itself goes after the outermost call.
-            const Handler& h = core->slots[i].handler;
-            if (h) h(args...);
+            // Slots live apart from the list, so the handler stays in place while the ones it
+            // subscribes make the list grow.
+            const Slot& slot = *core->slots[i];
+            if (slot.id != 0 && slot.handler) slot.handler(args...);
         }
-        if (--core->depth == 0 && core->dirty) core->Compact();
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
     void UnsubscribeAll() {
-        for (auto& s : core_->slots) s.id = 0;
+        for (auto& s : core_->slots) s->id = 0;
         core_->dirty = true;
         if (core_->depth == 0) core_->Compact();
     }
     size_t Count() const {
         size_t n = 0;
-        for (auto& s : core_->slots) n += s.id != 0;
+        for (auto& s : core_->slots) n += s->id != 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }
 
 private:
     struct Slot {
+        Slot(uint64_t id, Handler handler) : id(id), handler(std::move(handler)) {}
         uint64_t id;
         Handler handler;
     };
     struct Core : detail::EventCore {
-        std::vector<Slot> slots;
+        std::vector<std::unique_ptr<Slot>> slots;
         uint64_t nextId = 0;
         int depth = 0;
         bool dirty = false;
         void Remove(uint64_t id) override {
             for (auto& s : slots) {
-                if (s.id == id) {
-                    s.id = 0;
+                if (s->id == id) {
+                    s->id = 0;
                     dirty = true;
                     break;
                 }
@@ -140,7 +148,7 @@ private:
             if (depth == 0 && dirty) Compact();
         }
         void Compact() {
-            std::erase_if(slots, [](const Slot& s) { return s.id == 0; });
+            std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return s->id == 0; });
             dirty = false;
         }
     };

@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -14,14 +18,16 @@ namespace Engine {
 
 namespace {
 
+// One transfer: built on the main thread, then owned by the worker while it runs, then handed
+// back finished. Never used by both threads at once.
 struct Transfer {
     int id = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    WebRequest request;  // keeps the body alive while curl reads it
-    Web::Callback onComplete;
+    std::string body;  // curl reads it while sending
     std::string reply;
-    double startedAt = 0;  // engine real time
+    CURLcode result = CURLE_OK;
+    long status = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -30,21 +36,145 @@ struct Transfer {
     }
 };
 
+// The main thread's side of a request, from `Send` until its callback runs.
+struct Pending {
+    std::string url;
+    int timeoutSeconds = 0;
+    double startedAt = 0;  // engine real time
+    Web::Callback onComplete;
+};
+
+size_t WriteReply(char* data, size_t size, size_t count, void* user) {
+    static_cast<Transfer*>(user)->reply.append(data, size * count);
+    return size * count;
+}
+
+// A thread that drives the multi handle, so transfers move on between frames. It touches only
+// the transfers handed to it; everything else crosses through the queues under `mutex_`.
+class Worker {
+public:
+    Worker() : multi_(curl_multi_init()), thread_([this] { Run(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        curl_multi_cleanup(multi_);
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    void Add(std::unique_ptr<Transfer> t) {
+        {
+            std::lock_guard lock(mutex_);
+            toAdd_.push_back(std::move(t));
+        }
+        curl_multi_wakeup(multi_);
+    }
+    /// Drops the transfer, whether it is still queued, running or already finished.
+    void Remove(int id) {
+        {
+            std::lock_guard lock(mutex_);
+            toRemove_.push_back(id);
+        }
+        curl_multi_wakeup(multi_);
+    }
+    /// The transfers finished since the last call, in the order they finished.
+    void TakeFinished(std::vector<std::unique_ptr<Transfer>>& out) {
+        std::lock_guard lock(mutex_);
+        out.swap(finished_);
+    }
+    /// Waits up to `seconds` until a transfer has finished; whether one has.
+    bool WaitForFinished(double seconds) {
+        std::unique_lock lock(mutex_);
+        return finishedChanged_.wait_for(lock, std::chrono::duration<double>(seconds),
+                                         [this] { return !finished_.empty(); });
+    }
+
+private:
+    void Run() {
+        std::vector<std::unique_ptr<Transfer>> adds;
+        std::vector<int> removes;
+        std::vector<std::unique_ptr<Transfer>> done;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) break;
+                adds.swap(toAdd_);
+                removes.swap(toRemove_);
+            }
+            // Adds first: a request aborted right after it was sent arrives in the same batch.
+            for (auto& t : adds) {
+                curl_multi_add_handle(multi_, t->easy);
+                running_.emplace(t->id, std::move(t));
+            }
+            adds.clear();
+            for (int id : removes) {
+                auto it = running_.find(id);
+                if (it == running_.end()) continue;  // finished already; the main thread drops it
+                curl_multi_remove_handle(multi_, it->second->easy);
+                running_.erase(it);
+            }
+            removes.clear();
+
+            int active = 0;
+            curl_multi_perform(multi_, &active);
+            int queued = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                CURL* easy = msg->easy_handle;
+                CURLcode code = msg->data.result;  // read before the handle leaves: msg dies with it
+                Transfer* raw = nullptr;
+                curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+                curl_multi_remove_handle(multi_, easy);
+                if (!raw) continue;
+                auto it = running_.find(raw->id);
+                if (it == running_.end()) continue;
+                std::unique_ptr<Transfer> t = std::move(it->second);
+                running_.erase(it);
+                t->result = code;
+                curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &t->status);
+                done.push_back(std::move(t));
+            }
+            if (!done.empty()) {
+                {
+                    std::lock_guard lock(mutex_);
+                    for (auto& t : done) finished_.push_back(std::move(t));
+                }
+                done.clear();
+                finishedChanged_.notify_all();
+            }
+            // Sleeps until a socket is ready, curl's own timer is due, or the main thread wakes it.
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& [id, t] : running_) curl_multi_remove_handle(multi_, t->easy);
+        running_.clear();
+    }
+
+    CURLM* multi_;
+    std::mutex mutex_;
+    std::condition_variable finishedChanged_;
+    std::vector<std::unique_ptr<Transfer>> toAdd_;
+    std::vector<int> toRemove_;
+    std::vector<std::unique_ptr<Transfer>> finished_;
+    bool stopping_ = false;
+    std::map<int, std::unique_ptr<Transfer>> running_;  // the worker's own
+    std::thread thread_;  // last: starts once the rest is built
+};
+
+// Main-thread state.
 struct State {
-    CURLM* multi = nullptr;
-    std::map<int, std::unique_ptr<Transfer>> active;
+    std::map<int, Pending> pending;
     int nextId = 1;
-    bool hooked = false;  // poll hook and reset handler installed (once per process)
+    std::vector<std::unique_ptr<Transfer>> finished;  // reused between frames
+    std::unique_ptr<Worker> worker;
 };
 
 State& S() {
     static State s;
     return s;
-}
-
-size_t WriteReply(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->reply.append(data, size * count);
-    return size * count;
 }
 
 WebError ErrorOf(CURLcode code) {
@@ -58,87 +188,79 @@ WebError ErrorOf(CURLcode code) {
     }
 }
 
-void Deliver(std::unique_ptr<Transfer> t, WebResponse response) {
-    if (!t->onComplete) return;
+void Deliver(Pending& p, const WebResponse& response) {
+    if (!p.onComplete) return;
     try {
-        t->onComplete(response);
+        p.onComplete(response);
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("Web: completion of ") + t->request.url + " threw: " + e.what());
+        Debug::LogError(std::string("Web: completion of ") + p.url + " threw: " + e.what());
     } catch (...) {
-        Debug::LogError("Web: completion of " + t->request.url + " threw");
+        Debug::LogError("Web: completion of " + p.url + " threw");
     }
 }
 
-std::unique_ptr<Transfer> Detach(int id) {
+/// Takes the request off the pending list; false when it is not pending.
+bool Detach(int id, Pending& out) {
     State& s = S();
-    auto it = s.active.find(id);
-    if (it == s.active.end()) return nullptr;
-    std::unique_ptr<Transfer> t = std::move(it->second);
-    s.active.erase(it);
-    curl_multi_remove_handle(s.multi, t->easy);
-    return t;
+    auto it = s.pending.find(id);
+    if (it == s.pending.end()) return false;
+    out = std::move(it->second);
+    s.pending.erase(it);
+    return true;
 }
 
 void Poll() {
     State& s = S();
-    if (s.active.empty()) return;
-    int running = 0;
-    curl_multi_perform(s.multi, &running);
+    if (!s.worker) return;
+    s.worker->TakeFinished(s.finished);
+    if (s.finished.empty() && s.pending.empty()) return;
 
     // Gather first, deliver after: callbacks may send or abort requests.
-    std::vector<std::pair<std::unique_ptr<Transfer>, WebResponse>> done;
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(s.multi, &queued)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        Transfer* raw = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
-        CURLcode code = msg->data.result;
-        if (!raw) continue;
-        auto t = Detach(raw->id);
-        if (!t) continue;
+    std::vector<std::pair<Pending, WebResponse>> done;
+    for (auto& t : s.finished) {
+        Pending p;
+        if (!Detach(t->id, p)) continue;  // aborted, timed out or reset while it finished
         WebResponse r;
-        long status = 0;
-        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
-        r.error = ErrorOf(code);
-        r.statusCode = r.error == WebError::None ? status : 0;
+        r.error = ErrorOf(t->result);
+        r.statusCode = r.error == WebError::None ? t->status : 0;
         if (r.error != WebError::None)
-            r.errorText = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+            r.errorText = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(t->result);
         r.text = std::move(t->reply);
-        done.emplace_back(std::move(t), std::move(r));
+        done.emplace_back(std::move(p), std::move(r));
     }
+    s.finished.clear();
 
-    // Time-outs count the engine's real time, so a test's virtual clock drives them too.
+    // Time-outs count the engine's real time, so a test's virtual clock drives them too (curl's
+    // own wall-clock limit stands behind them).
     std::vector<int> late;
-    for (const auto& [id, t] : s.active)
-        if (t->request.timeoutSeconds > 0 && Time::realtimeSinceStartup - t->startedAt >= t->request.timeoutSeconds)
-            late.push_back(id);
+    for (const auto& [id, p] : s.pending)
+        if (p.timeoutSeconds > 0 && Time::realtimeSinceStartup - p.startedAt >= p.timeoutSeconds) late.push_back(id);
     for (int id : late) {
-        auto t = Detach(id);
+        Pending p;
+        Detach(id, p);
+        s.worker->Remove(id);
         WebResponse r;
         r.error = WebError::Timeout;
-        r.errorText = "Request timeout after " + std::to_string(t->request.timeoutSeconds) + " s";
-        done.emplace_back(std::move(t), std::move(r));
+        r.errorText = "Request timeout after " + std::to_string(p.timeoutSeconds) + " s";
+        done.emplace_back(std::move(p), std::move(r));
     }
 
-    for (auto& [t, r] : done) Deliver(std::move(t), std::move(r));
+    for (auto& [p, r] : done) Deliver(p, r);
 }
 
 void EnsureRunning() {
     State& s = S();
-    if (!s.multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        s.multi = curl_multi_init();
-    }
-    if (!s.hooked) {
-        s.hooked = true;
-        Engine::OnReset([] {
-            State& st = S();
-            auto active = std::move(st.active);
-            st.active.clear();
-            for (auto& [id, t] : active) curl_multi_remove_handle(st.multi, t->easy);
-        });
-        AddFacilityHook(FramePhase::Input, [] { Poll(); });
-    }
+    if (s.worker) return;
+    curl_global_init(CURL_GLOBAL_DEFAULT);  // before any thread uses curl
+    s.worker = std::make_unique<Worker>();
+    Engine::OnReset([] {
+        State& st = S();
+        for (const auto& [id, p] : st.pending) st.worker->Remove(id);
+        st.pending.clear();
+        st.worker->TakeFinished(st.finished);
+        st.finished.clear();
+    });
+    AddFacilityHook(FramePhase::Input, [] { Poll(); });
 }
 
 }  // namespace
@@ -148,37 +270,36 @@ int Web::Send(WebRequest request, Callback onComplete) {
     State& s = S();
     auto t = std::make_unique<Transfer>();
     t->id = s.nextId++;
-    t->request = std::move(request);
-    t->onComplete = std::move(onComplete);
-    t->startedAt = Time::realtimeSinceStartup;
+    t->body = std::move(request.body);
     t->easy = curl_easy_init();
 
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteReply);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    if (t->request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(t->request.timeoutSeconds));
+    if (request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
 
-    if (t->request.method == "GET") {
+    if (request.method == "GET") {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else {
-        if (t->request.method == "POST") curl_easy_setopt(e, CURLOPT_POST, 1L);
-        else curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->request.method.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
+        if (request.method == "POST") curl_easy_setopt(e, CURLOPT_POST, 1L);
+        else curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
     }
-    for (const auto& [name, value] : t->request.headers)
+    for (const auto& [name, value] : request.headers)
         t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
     // The whole body goes at once; waiting for "100 Continue" only costs a round trip.
     t->headers = curl_slist_append(t->headers, "Expect:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
     int id = t->id;
-    curl_multi_add_handle(s.multi, e);
-    s.active.emplace(id, std::move(t));
+    s.pending.emplace(id, Pending{std::move(request.url), request.timeoutSeconds, Time::realtimeSinceStartup,
+                                  std::move(onComplete)});
+    s.worker->Add(std::move(t));
     return id;
 }
 
@@ -189,27 +310,25 @@ Task<WebResponse> Web::SendAsync(WebRequest request) {
 }
 
 bool Web::Abort(int id, bool notify) {
-    auto t = Detach(id);
-    if (!t) return false;
+    Pending p;
+    if (!Detach(id, p)) return false;
+    S().worker->Remove(id);
     if (!notify) return true;
     WebResponse r;
     r.error = WebError::Aborted;
     r.errorText = "Request aborted";
-    Deliver(std::move(t), std::move(r));
+    Deliver(p, r);
     return true;
 }
 
-bool Web::IsPending(int id) { return S().active.count(id) != 0; }
+bool Web::IsPending(int id) { return S().pending.count(id) != 0; }
 
-int Web::PendingCount() { return static_cast<int>(S().active.size()); }
+int Web::PendingCount() { return static_cast<int>(S().pending.size()); }
 
-void Web::WaitForActivity(double maxSeconds) {
+bool Web::WaitForActivity(double maxSeconds) {
     State& s = S();
-    if (s.active.empty() || maxSeconds <= 0) return;
-    int running = 0;
-    curl_multi_perform(s.multi, &running);
-    int numfds = 0;
-    curl_multi_poll(s.multi, nullptr, 0, static_cast<int>(maxSeconds * 1000), &numfds);
+    if (s.pending.empty() || maxSeconds <= 0) return false;
+    return s.worker->WaitForFinished(maxSeconds);
 }
 
 }  // namespace Engine

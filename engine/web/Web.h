@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-/// Asynchronous web requests. Transfers advance in the frame's input phase without blocking
-/// it, and completions are delivered there, on the main thread, in the order they finish.
-/// `Engine::Reset` drops every pending request without calling back.
+/// Asynchronous web requests. Transfers run on a worker thread, off the frame clock; their
+/// completions are delivered in the frame's input phase, on the main thread, in the order they
+/// finished. A request stays pending (`IsPending`, `PendingCount`) until its callback has run.
+/// `Engine::Reset` drops every pending request without calling back. Main thread only.
 class Web {
 public:
     using Callback = std::function<void(const WebResponse&)>;
@@ -20,17 +21,17 @@ public:
     /// The same as a task: a routine can `co_await Web::SendAsync(r)`.
     static Task<WebResponse> SendAsync(WebRequest request);
 
-    /// Ends a pending request now; its callback runs at once with `WebError::Aborted`, or not
-    /// at all when `notify` is false (an owner that is going away). False when the id is not
-    /// pending.
+    /// Ends a pending request now, also one whose transfer has finished but not been delivered:
+    /// its callback runs at once with `WebError::Aborted`, or not at all when `notify` is false
+    /// (an owner that is going away). False when the id is not pending.
     static bool Abort(int id, bool notify = true);
     static bool IsPending(int id);
     static int PendingCount();
 
-    /// Waits up to `maxSeconds` of wall time for network activity of the pending requests,
-    /// returning early when there is some (or at once when none is pending). For tests and
-    /// tools that pump frames while a loopback server answers; game code never calls it.
-    static void WaitForActivity(double maxSeconds);
+    /// Waits up to `maxSeconds` of wall time until a transfer has finished and waits for the
+    /// next input phase (at once when none is pending); whether one has. For tests and tools
+    /// that pump frames while a loopback server answers; game code never calls it.
+    static bool WaitForActivity(double maxSeconds);
 };
 
 }  // namespace Engine

@@ -363,6 +363,59 @@ TEST_F(TRDTest, TheUploadTimerRunsOnRealTimeAndASecondStartDoesNotDoubleIt) {
     EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "already in progress"));
 }
 
+TEST_F(TRDTest, ALargeBatchIsFollowedAtOnceByTheNextUntilOneComesOutSmall) {
+    defaultEvents = false;
+    TRD* t = Start();  // no upload timer: every request below is the SDK's own
+    GameEventTRD bulk("bulk");
+    bulk.AddParam("pr_pad", std::string(400, 'x'));
+    auto recordBulk = [&] {
+        for (int i = 0; i < 400; ++i) t->RecordEvent(bulk);  // about 400 KB: a backlog
+    };
+
+    // Large, then the small rest that came in meanwhile; then nothing until the next upload.
+    server.Reply(200);
+    server.Hold();
+    recordBulk();
+    t->Upload();
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1; }));
+    t->RecordEvent("meanwhile");
+    server.Release();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    ASSERT_EQ(server.Count(), 2);
+    EXPECT_EQ(Records(0).size(), 400u);
+    EXPECT_EQ(Names(1), std::vector<std::string>{"meanwhile"});
+    t->RecordEvent("after");
+    StepFrames(10);
+    EXPECT_EQ(server.Count(), 2);
+
+    // A large batch that fails stays for the next upload, with nothing sent after it.
+    t->Settings.HttpRequestMaxRetries = 1;
+    server.Reply(500);
+    recordBulk();
+    UploadAndWait(t);
+    StepFrames(10);
+    EXPECT_EQ(server.Count(), 3);
+    EXPECT_EQ(Records(2).size(), 401u);
+    server.Reply(200);
+    UploadAndWait(t);
+    ASSERT_EQ(server.Count(), 4);
+    EXPECT_EQ(server.Requests()[3].body, server.Requests()[2].body);
+
+    // A large batch answered before the frame's game code ran: what the next frame records
+    // still goes at once; then a frame with nothing ends the run.
+    server.Hold();
+    recordBulk();
+    t->Upload();
+    ASSERT_TRUE(Pump([&] { return server.Count() == 5; }));
+    server.Release();
+    ASSERT_TRUE(Engine::Web::WaitForActivity(10.0));
+    Step();  // the answer arrives; nothing is waiting
+    EXPECT_FALSE(t->IsUploading());
+    t->RecordEvent("next frame");
+    ASSERT_TRUE(Pump([&] { return server.Count() == 6 && !t->IsUploading(); }));
+    EXPECT_EQ(Names(5), std::vector<std::string>{"next frame"});
+}
+
 TEST_F(TRDTest, AHashSecretPicksTheHashedAddressAndNoSecretOrKeyIsLogged) {
     secret = "s3cret-value";
     defaultEvents = false;

@@ -208,11 +208,27 @@ TEST_F(AddressablesTest, ACompletionThatThrowsIsLoggedAndTheOthersRun) {
     auto a = Addressables::LoadAssetAsync<Clip>("Sounds/click");
     auto b = Addressables::LoadAssetAsync<Clip>("Sounds/horn");
     auto sa = a.Completed([](AsyncOperationHandle<Clip*>) { throw std::runtime_error("bad icon"); });
+    bool aRan = false;
     bool bRan = false;
+    auto sa2 = a.Completed([&](AsyncOperationHandle<Clip*>) { aRan = true; });
     auto sb = b.Completed([&](AsyncOperationHandle<Clip*>) { bRan = true; });
     Step();
+    EXPECT_TRUE(aRan);
     EXPECT_TRUE(bRan);
     EXPECT_TRUE(logs.Has(LogType::Exception, "Addressables: a completion of \"Sounds/click\" threw: bad icon"));
+}
+
+TEST_F(AddressablesTest, ACompletionThatDropsAnotherCallbacksTokenStopsIt) {
+    auto a = Addressables::LoadAssetAsync<Clip>("Sounds/click");
+    std::vector<std::string> calls;
+    Subscription second;
+    auto first = a.Completed([&](AsyncOperationHandle<Clip*>) {
+        calls.push_back("first");
+        second.Reset();  // its owner went away: it must not run
+    });
+    second = a.Completed([&](AsyncOperationHandle<Clip*>) { calls.push_back("second"); });
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
 TEST_F(AddressablesTest, ResourcesAndReferencesResolveByKey) {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
@@ -65,6 +67,51 @@ TEST(EventTest, HandlersMayUnsubscribeAndSubscribeDuringInvoke) {
     first.Reset();
     e.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"late2"}));
+}
+
+// A handler small enough to live inside its function object (a `[this]` capture) keeps
+// running while the handlers it subscribes make the event's list grow.
+TEST(EventTest, HandlerThatSubscribesOthersStillReadsItsCapture) {
+    struct Owner {
+        Event<int> changed;
+        std::vector<Subscription> added;
+        std::vector<int> seen;
+        Subscription self;
+        void Wire() {
+            self = changed.Subscribe([this](int v) {
+                for (int i = 0; i < 8; ++i) added.push_back(changed.Subscribe([this](int w) { seen.push_back(-w); }));
+                seen.push_back(v);  // reads `this` from the running handler's capture
+            });
+        }
+    } owner;
+    owner.Wire();
+    owner.changed.Invoke(1);
+    EXPECT_EQ(owner.seen, (std::vector<int>{1}));
+    owner.self.Reset();
+    owner.changed.Invoke(2);
+    EXPECT_EQ(owner.seen, (std::vector<int>{1, -2, -2, -2, -2, -2, -2, -2, -2}));
+}
+
+// The same for the engine's reset handlers, which facilities add on first use (possibly while
+// another facility clears its state).
+TEST(EventTest, ResetHandlerThatAddsHandlersStillReadsItsCapture) {
+    static int seen = 0;
+    static int added = 0;
+    static bool wired = false;
+    int* target = &seen;  // a capture small enough to live inside the function object
+    OnReset([target] {
+        if (!wired) {
+            wired = true;
+            for (int i = 0; i < 16; ++i) OnReset([] { ++added; });
+        }
+        ++*target;
+    });
+    Engine::Reset();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(added, 0) << "handlers added during a reset wait for the next one";
+    Engine::Reset();
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(added, 16);
 }
 
 TEST(EventTest, TokenOutlivingEventIsHarmless) {

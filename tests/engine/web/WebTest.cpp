@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
@@ -15,8 +19,26 @@ using Engine::Testing::LoopbackServer;
 
 namespace {
 
+class UpdateProbe : public Behaviour {
+public:
+    std::vector<std::string>* calls = nullptr;
+    void Update() override { calls->push_back("Update"); }
+};
+
 class WebTest : public EngineTest {
 protected:
+    /// Waits (wall time) until a transfer has finished on the worker; it is not delivered yet.
+    static void WaitUntilFinished() { ASSERT_TRUE(Web::WaitForActivity(10.0)); }
+    /// Steps frames until the server has received `count` requests.
+    bool PumpUntilReceived(int count) {
+        return StepUntil(
+            [&] {
+                Web::WaitForActivity(0.005);
+                return server.Count() >= count;
+            },
+            400, 0.0f);
+    }
+
     /// Steps frames until `response` is set, letting the loopback server answer in between.
     bool PumpUntilDone(const std::optional<WebResponse>& response, int maxFrames = 400) {
         return StepUntil(
@@ -161,6 +183,116 @@ TEST_F(WebTest, CallbacksMaySendFurtherRequestsAndAThrowIsLogged) {
     ASSERT_TRUE(PumpUntilDone(second));
     EXPECT_EQ(second->statusCode, 200);
     EXPECT_TRUE(logs.HasSubstring(LogType::Error, "boom"));
+}
+
+TEST_F(WebTest, CompletionsRunOnTheMainThreadInTheInputPhase) {
+    server.Reply(200, "ok");
+    std::vector<std::string> calls;
+    GameObject::Create("probe")->AddComponent<UpdateProbe>()->calls = &calls;
+    AddFrameHook(FramePhase::Input, [&] { calls.push_back("late input hook"); }, HookOrder::PointerEvents);
+    Step();  // starts the probe
+    std::thread::id ranOn;
+    int frame = -1;
+    Web::Send(WebRequest::Get(server.Url()), [&](const WebResponse& r) {
+        ranOn = std::this_thread::get_id();
+        frame = Time::frameCount;
+        calls.push_back("callback " + std::to_string(r.statusCode));
+    });
+    WaitUntilFinished();
+    EXPECT_EQ(frame, -1) << "a finished transfer waits for the frame";
+    EXPECT_EQ(Web::PendingCount(), 1) << "and still counts as pending";
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback 200", "late input hook", "Update"}));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(frame, Time::frameCount);
+    EXPECT_EQ(Web::PendingCount(), 0);
+}
+
+TEST_F(WebTest, AbortOfARequestInFlightOrFinishedButUndeliveredCallsBackOnceAtOnce) {
+    struct Case {
+        const char* name;
+        bool hold;  // the server holds the answer: the transfer is in flight; else it finishes
+        bool notify;
+    };
+    for (const Case& c : {Case{"in flight", true, true}, Case{"finished, not delivered", false, true},
+                          Case{"in flight, quietly", true, false}}) {
+        SCOPED_TRACE(c.name);
+        server.Reply(200, "late");
+        if (c.hold) server.Hold();
+        const int before = server.Count();
+        std::vector<WebResponse> got;
+        int id = Web::Send(WebRequest::Get(server.Url("/a")), [&](const WebResponse& r) { got.push_back(r); });
+        // No frame between the send and the abort when the answer is not held: none may deliver it.
+        if (c.hold) ASSERT_TRUE(PumpUntilReceived(before + 1));
+        else WaitUntilFinished();
+        EXPECT_TRUE(Web::IsPending(id));
+        EXPECT_TRUE(Web::Abort(id, c.notify));
+        ASSERT_EQ(got.size(), c.notify ? 1u : 0u);
+        if (c.notify) {
+            EXPECT_EQ(got[0].error, WebError::Aborted);
+            EXPECT_EQ(got[0].statusCode, 0);
+        }
+        EXPECT_FALSE(Web::IsPending(id));
+        EXPECT_EQ(Web::PendingCount(), 0);
+        EXPECT_FALSE(Web::Abort(id));
+        server.Release();
+        // The answer that arrives after all is never delivered.
+        std::optional<WebResponse> next;
+        Web::Send(WebRequest::Get(server.Url("/b")), [&](const WebResponse& r) { next = r; });
+        ASSERT_TRUE(PumpUntilDone(next));
+        EXPECT_EQ(got.size(), c.notify ? 1u : 0u);
+    }
+}
+
+TEST_F(WebTest, TimeOutFallsInTheFrameItsRealTimeIsUp) {
+    server.Hold();
+    std::optional<WebResponse> got;
+    WebRequest req = WebRequest::Get(server.Url("/slow"));
+    req.timeoutSeconds = 1;
+    Web::Send(req, [&](const WebResponse& r) { got = r; });
+    ASSERT_TRUE(PumpUntilReceived(1));
+    const double sent = Time::realtimeSinceStartup;
+    StepFrames(3, 0.3f);  // 0.9 s
+    EXPECT_FALSE(got.has_value());
+    EXPECT_EQ(Web::PendingCount(), 1);
+    Step(0.1f);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_NEAR(Time::realtimeSinceStartup - sent, 1.0, 1e-6);
+    EXPECT_EQ(got->error, WebError::Timeout);
+    EXPECT_EQ(got->errorText, "Request timeout after 1 s");
+    EXPECT_EQ(Web::PendingCount(), 0);
+    server.Release();
+    std::optional<WebResponse> next;
+    Web::Send(WebRequest::Get(server.Url("/b")), [&](const WebResponse& r) { next = r; });
+    ASSERT_TRUE(PumpUntilDone(next));
+    EXPECT_EQ(got->error, WebError::Timeout) << "called once";
+}
+
+TEST_F(WebTest, PendingCountHoldsEveryRequestUntilItsCallbackRan) {
+    server.Reply(200);
+    server.Hold();
+    int calls = 0;
+    auto count = [&](const WebResponse&) { ++calls; };
+    int aborted = Web::Send(WebRequest::Get(server.Url("/1")), count);
+    WebRequest slow = WebRequest::Get(server.Url("/2"));
+    slow.timeoutSeconds = 1;
+    Web::Send(slow, count);
+    Web::Send(WebRequest::Get(server.Url("/3")), count);
+    EXPECT_EQ(Web::PendingCount(), 3);
+    ASSERT_TRUE(PumpUntilReceived(3));
+    EXPECT_EQ(Web::PendingCount(), 3);
+    Web::Abort(aborted);
+    EXPECT_EQ(Web::PendingCount(), 2);
+    Step(1.0f);  // the slow one times out
+    EXPECT_EQ(Web::PendingCount(), 1);
+    EXPECT_EQ(calls, 2);
+    server.Release();
+    WaitUntilFinished();
+    EXPECT_EQ(Web::PendingCount(), 1);
+    Step(0.0f);
+    EXPECT_EQ(Web::PendingCount(), 0);
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace
