@@ -571,8 +571,9 @@ TEST_F(TRDTest, ClearPersistentDataSwitchesBackToTrackingAsANewPlayer) {
     TRD* t = Start();
     const std::string oldId = *t->UserID();
     t->StopTrackingMe();
-    ASSERT_TRUE(Pump([&] { return server.Count() == 1; }));  // the stopped tracker's last batch
-    StepFrames(5);
+    // The stopped tracker's last batch, answered: transfers finish off the frame clock, so wait
+    // for the answer itself rather than a number of frames.
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1 && Engine::Web::PendingCount() == 0; }));
 
     t->ClearPersistentData();
     EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] SDK has not been stopped before clearing persistent data"));
