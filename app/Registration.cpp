@@ -4,12 +4,14 @@
 #include "app/StartupReport.h"
 #include "content/ContentRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
+#include "ui/UiRegistration.h"
 
 namespace Tavrick::App {
 
 void RegisterAll() {
     // Each library adds its registration call here as it lands, in dependency order.
     Tavrick::RegisterFrameworkScenes();
+    Tavrick::UI::RegisterUi();
     Tavrick::Analytics::RegisterAnalytics();
     Tavrick::Content::RegisterContent();
     InstallStartupReport();

@@ -98,11 +98,19 @@ public:
     static inline bool autorotateToPortraitUpsideDown = true;
     static inline bool autorotateToLandscapeLeft = true;
     static inline bool autorotateToLandscapeRight = true;
-    static Rect safeArea() { return {0, 0, static_cast<float>(width), static_cast<float>(height)}; }
+    /// The part of the screen clear of notches and system bars, in pixels; the whole screen
+    /// unless a device (or a test) sets insets.
+    static Rect safeArea() {
+        return {safeAreaInsets.x, safeAreaInsets.y, width - safeAreaInsets.x - safeAreaInsets.z,
+                height - safeAreaInsets.y - safeAreaInsets.w};
+    }
+    /// Insets of the safe area: left, bottom, right, top.
+    static inline Vector4 safeAreaInsets{};
     static void ResetState() {
         width = 1080;
         height = 1920;
         dpi = 420.0f;
+        safeAreaInsets = {};
         sleepTimeout = -1;
         autorotateToPortrait = autorotateToPortraitUpsideDown = true;
         autorotateToLandscapeLeft = autorotateToLandscapeRight = true;

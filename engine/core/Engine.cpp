@@ -192,7 +192,8 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     GameObject* root;
     {
         BuildScope build;
-        root = GameObject::Create(prefab.name + "(Clone)", parent);
+        root = prefab.createRoot ? prefab.createRoot(prefab.name + "(Clone)", parent)
+                                 : GameObject::Create(prefab.name + "(Clone)", parent);
         try {
             prefab.builder(*root);
         } catch (const std::exception& e) {

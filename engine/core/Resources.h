@@ -12,6 +12,7 @@
 namespace Engine {
 
 class GameObject;
+class Transform;
 
 /// Base of data assets: records stored among the built-in resources as JSON files. Subclasses
 /// list their fields with TAVRICK_ASSET_RECORD(Base, fields...).
@@ -54,6 +55,9 @@ public:
         name = std::move(prefabName);
     }
     std::function<void(GameObject& root)> builder;
+    /// Makes the root object (a UI prefab's root carries a rectangle transform); null: a plain
+    /// object with a transform.
+    std::function<GameObject*(std::string name, Transform* parent)> createRoot;
 };
 
 /// Built-in resources by path (without extension) under the assets folder: records from

@@ -58,4 +58,26 @@ private:
     int fontSize_ = 14;
 };
 
+/// A UI label drawn by the text-mesh renderer (signed-distance glyphs). Headless it is its text
+/// and colour, measured as `Text` measures.
+class TextMeshUI : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string value) {
+        if (value == text_) return;
+        text_ = std::move(value);
+        SetVerticesDirty();
+    }
+
+private:
+    std::string text_;
+};
+
+/// A text placed in the 3D world (not part of a canvas): its text and colour.
+class TextMesh : public Component {
+public:
+    std::string text;
+    Color color = Color::white();
+};
+
 }  // namespace Engine

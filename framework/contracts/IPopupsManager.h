@@ -5,13 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "framework/config/Constants.h"
 
 namespace Tavrick {
 
+namespace UI {
 class Popup;
+}
+using UI::Popup;
 
 /// The data handed to a popup: always an array of objects.
 using PopupData = std::vector<std::any>;
@@ -67,9 +71,15 @@ public:
     T* ShowPopup(POPUP type, PopupShow option, PopupData optionalParams = {}) {
         return dynamic_cast<T*>(ShowPopup(type, option, std::move(optionalParams)));
     }
+    /// The current popup as T; null when there is none, and null with an error line when the
+    /// current popup is not a T.
     template <class T>
     T* GetCurrentPopup() {
-        return dynamic_cast<T*>(GetCurrentPopup());
+        Popup* current = GetCurrentPopup();
+        if (!current) return nullptr;
+        T* typed = dynamic_cast<T*>(current);
+        if (!typed) Engine::Debug::LogError("PopupManager: GetCurrentPopup: the current popup is not of the asked class");
+        return typed;
     }
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tavrick::UI {
+
+/// Registers the UI framework's templates (popups) with the addressable assets and the
+/// built-in resources. Called once at start-up from the application's registration list.
+void RegisterUi();
+
+}  // namespace Tavrick::UI
