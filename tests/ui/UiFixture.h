@@ -85,6 +85,11 @@ protected:
         return go->AddComponent<T>();
     }
 
+    /// A bare UI object under the canvas (or `parent`).
+    Engine::GameObject* UiChildWith(const char* name, Engine::Transform* parent = nullptr) {
+        return Engine::GameObject::Create<Engine::RectTransform>(name, parent ? parent : canvasGo->transform());
+    }
+
     Engine::SimulatedInput& sim = Engine::Input::Simulated();
     Engine::GameObject* canvasGo = nullptr;
 };
