@@ -9,15 +9,18 @@
 
 namespace Tavrick::UI {
 
-namespace {
-
-std::unique_ptr<Engine::Prefab> MakePrefab(const std::string& address, UiBuilder builder) {
-    std::string name = address.substr(address.find_last_of('/') + 1);
+std::unique_ptr<Engine::Prefab> MakeUiPrefab(const std::string& name, UiBuilder builder) {
     auto prefab = std::make_unique<Engine::Prefab>(name, std::move(builder));
     prefab->createRoot = [](std::string rootName, Engine::Transform* parent) {
         return Engine::GameObject::Create<Engine::RectTransform>(std::move(rootName), parent);
     };
     return prefab;
+}
+
+namespace {
+
+std::unique_ptr<Engine::Prefab> MakePrefab(const std::string& address, UiBuilder builder) {
+    return MakeUiPrefab(address.substr(address.find_last_of('/') + 1), std::move(builder));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 
 namespace Engine {
 class GameObject;
+class Prefab;
 class RectTransform;
 class Transform;
 }  // namespace Engine
@@ -14,6 +16,9 @@ class Transform;
 namespace Tavrick::UI {
 
 using UiBuilder = std::function<void(Engine::GameObject& root)>;
+
+/// A UI template named `name`, whose root carries a rectangle transform.
+std::unique_ptr<Engine::Prefab> MakeUiPrefab(const std::string& name, UiBuilder builder);
 
 /// Registers a UI template, whose root carries a rectangle transform, under `address` both as an
 /// addressable asset and as a built-in resource. The template is named after the address's last
