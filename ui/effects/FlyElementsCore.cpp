@@ -138,8 +138,7 @@ void FlyElementsCore::FlyCurved(int n, float horizontalRange, float verticalRang
     Settings s = GetSettings();
     Engine::Sequence main = CreateMainSequnce();
     Engine::Vector3 start = GetLocalPosition(s.start), end = GetLocalPosition(s.target);
-    // Half the displacement taken as a point, not the midpoint between the two ends.
-    Engine::Vector3 control = (end - start) * 0.5f + Engine::Vector3{horizontalRange, verticalRange, 0};
+    Engine::Vector3 control = CurveControlPoint(start, end, horizontalRange, verticalRange);
     Engine::Ref<FlyElementsCore> self = this;
     for (int i = 0; i < n; ++i) {
         Engine::Transform* element = GetOrCreateFlyElement(s);
@@ -172,7 +171,7 @@ void FlyElementsCore::FlyFromCircle(int n, const CircleSettings& circle) {
     }
     Engine::Vector3 start = GetLocalPosition(s.start), end = GetLocalPosition(s.target);
     GetTweenElementsList(n, s);
-    int step = 360 / n;
+    int step = CircleAngleStep(n);
     int angle = 0;
     Engine::Sequence spread = Engine::Tweens::NewSequence().SetEase(Engine::Ease::Linear).Pause();
     for (TweenElementData& data : _tempTweenElements) {
@@ -212,7 +211,7 @@ void FlyElementsCore::FlyFromCircle(int n, const CircleSettings& circle) {
                                                            Engine::Random::Range(0.0f, circle.verticalRange), 0}
                                          : Engine::Vector3{Engine::Random::Range(-circle.horizontalRange, 0.0f),
                                                            Engine::Random::Range(-circle.verticalRange, 0.0f), 0};
-            Engine::Vector3 control = (end - from) * 0.5f + offset;
+            Engine::Vector3 control = CurveControlPoint(from, end, offset.x, offset.y);
             fly = Engine::Tweens::Float(0, 1, s.duration,
                                         [el, from, control, end](float t) {
                                             if (auto* e = el.Get()) e->SetLocalPosition(Bezier(from, control, end, t));

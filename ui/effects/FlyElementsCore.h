@@ -51,6 +51,14 @@ public:
     bool IsFlying() const { return _startFly; }
     /// The id of this effect's flights: its own, so clearing one effect stops no other.
     const std::string& SequenceId() const { return _sequenceId; }
+    /// The curve's control point: half the displacement from `start` to `end`, taken as a point,
+    /// plus the ranges (not the midpoint between the two).
+    static Engine::Vector3 CurveControlPoint(Engine::Vector3 start, Engine::Vector3 end, float horizontalRange,
+                                             float verticalRange) {
+        return (end - start) * 0.5f + Engine::Vector3{horizontalRange, verticalRange, 0};
+    }
+    /// Whole degrees between two ring points of a circle flight of `n` elements (0 for none).
+    static int CircleAngleStep(int n) { return n > 0 ? 360 / n : 0; }
     /// Elements waiting in the pool.
     int PooledCount() const { return static_cast<int>(_poolElements.size()); }
 
