@@ -1,0 +1,69 @@
+#include "ui/helpers/ObjectPool.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+
+namespace Tavrick::Components {
+
+namespace {
+struct PoolState {
+    std::map<const Engine::Prefab*, std::vector<Engine::Ref<Engine::GameObject>>> free;
+    std::map<const Engine::GameObject*, const Engine::Prefab*> origin;
+};
+PoolState& State() {
+    static PoolState state;
+    static bool hooked = [] {
+        // Pooled objects die with the engine's objects.
+        Engine::OnReset([] { state = PoolState{}; });
+        return true;
+    }();
+    (void)hooked;
+    return state;
+}
+}  // namespace
+
+Engine::GameObject* ObjectPool::Spawn(const Engine::Prefab& prefab, Engine::Transform* parent, Engine::Vector3 localPosition,
+                                      Engine::Quaternion localRotation) {
+    PoolState& s = State();
+    Engine::GameObject* go = nullptr;
+    auto& free = s.free[&prefab];
+    while (!go && !free.empty()) {
+        go = free.back().Get();
+        free.pop_back();
+    }
+    if (go) {
+        go->transform()->SetParent(parent, false);
+    } else {
+        go = Engine::Instantiate(prefab, parent);
+        if (!go) return nullptr;
+        s.origin[go] = &prefab;
+    }
+    go->transform()->SetLocalPosition(localPosition);
+    go->transform()->SetLocalRotation(localRotation);
+    go->SetActive(true);
+    return go;
+}
+
+void ObjectPool::Return(Engine::GameObject* go) {
+    if (!Engine::IsAlive(go)) return;
+    PoolState& s = State();
+    auto it = s.origin.find(go);
+    if (it == s.origin.end()) {
+        Engine::Destroy(go);
+        return;
+    }
+    go->SetActive(false);
+    s.free[it->second].emplace_back(go);
+}
+
+int ObjectPool::PooledCount() {
+    int n = 0;
+    for (auto& [prefab, list] : State().free)
+        n += static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& r) { return static_cast<bool>(r); }));
+    return n;
+}
+
+}  // namespace Tavrick::Components
