@@ -134,6 +134,11 @@ void GradientQuad::UpdateColor(Engine::Color topLeft, Engine::Color topRight, En
     mesh->colors = std::move(colors);
 }
 
+ScreenShootQuadCamera::ScreenShootQuadCamera() = default;
+ScreenShootQuadCamera::~ScreenShootQuadCamera() = default;
+
+void ScreenShootQuadCamera::ResetPreviewTexture() { _previewTexture.reset(); }
+
 void ScreenShootQuadCamera::Awake() {
     _camera = GetComponent<Engine::Camera>();
     gameObject()->SetActive(false);

@@ -154,10 +154,12 @@ protected:
 /// Renders its camera once into a square texture.
 class ScreenShootQuadCamera : public Engine::Behaviour {
 public:
+    ScreenShootQuadCamera();
+    ~ScreenShootQuadCamera() override;
     Engine::Camera* Camera() const { return _camera.Get(); }
     void SetCamera(Engine::Camera* camera) { _camera = camera; }
     Engine::Texture2D* TakeScreenShoot(int resolution);
-    void ResetPreviewTexture() { _previewTexture.reset(); }
+    void ResetPreviewTexture();
 
 protected:
     void Awake() override;
