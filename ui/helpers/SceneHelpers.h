@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Task.h"
+#include "engine/render/Animator.h"
 
 namespace Engine {
 class Collider;
@@ -207,8 +208,12 @@ private:
 
 namespace Tavrick::Game::Helpers {
 
-class AnimationCompleteEventHelper : public Engine::Behaviour {
+class AnimationCompleteEventHelper : public Engine::Behaviour, public Engine::IAnimationEventReceiver {
 public:
+    /// An animation event "OnAnimationComplete" with its text.
+    void OnAnimationEvent(const Engine::AnimationEvent& e) override {
+        if (e.functionName == "OnAnimationComplete") OnAnimationComplete(e.stringParameter);
+    }
     void OnAnimationComplete(const std::string& key) { OnComplete.Invoke(key); }
     Engine::Event<std::string> OnComplete;
 };

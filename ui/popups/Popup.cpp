@@ -18,6 +18,11 @@ namespace Tavrick::UI {
 
 std::string Popup::IdName() const { return EnumToString(_ID); }
 
+void Popup::OnAnimationEvent(const Engine::AnimationEvent& animationEvent) {
+    if (animationEvent.functionName == "DestroyPopup") DestroyPopup();
+    else if (animationEvent.functionName == "OnShowAnimationEnded") OnShowAnimationEnded();
+}
+
 void Popup::Awake() {
     if (!_anim) _anim = GetComponent<Engine::Animator>();
 }

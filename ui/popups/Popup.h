@@ -5,9 +5,7 @@
 #include "framework/config/Constants.h"
 #include "framework/contracts/IPopupsManager.h"
 
-namespace Engine {
-class Animator;
-}
+#include "engine/render/Animator.h"
 
 namespace Tavrick::UI {
 
@@ -16,8 +14,10 @@ class Content;
 /// Base of every popup: show and close animations through the animator's bool "isShow",
 /// closing by the back key (while it is the service's current popup) and by a press on the
 /// overlay. A close animation must end by calling `DestroyPopup`.
-class Popup : public Engine::Behaviour {
+class Popup : public Engine::Behaviour, public Engine::IAnimationEventReceiver {
 public:
+    /// The animations' calls: "DestroyPopup" at the end of the close, "OnShowAnimationEnded".
+    void OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
     virtual void Show(const PopupData& data);
     /// Animated when showing (with an animator), else at once.
     virtual void Close();

@@ -20,6 +20,11 @@ std::string Screen::IdName() const {
     return id ? EnumToString(*id) : std::string();
 }
 
+void Screen::OnAnimationEvent(const Engine::AnimationEvent& animationEvent) {
+    if (animationEvent.functionName == "OnShowAnimationEnded") OnShowAnimationEnded();
+    else if (animationEvent.functionName == "AnimationClosedEnd") AnimationClosedEnd();
+}
+
 void Screen::Awake() {
     if (!_anim) _anim = GetComponent<Engine::Animator>();
 }

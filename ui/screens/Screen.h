@@ -7,9 +7,7 @@
 #include "engine/core/Event.h"
 #include "framework/config/Constants.h"
 
-namespace Engine {
-class Animator;
-}
+#include "engine/render/Animator.h"
 
 namespace Tavrick::UI {
 
@@ -17,8 +15,10 @@ class Content;
 
 /// The root of every screen asset. The animator plays "Show" (ending with
 /// `OnShowAnimationEnded`), "Hide" (ending with `AnimationClosedEnd`) and "Idle".
-class Screen : public Engine::Behaviour {
+class Screen : public Engine::Behaviour, public Engine::IAnimationEventReceiver {
 public:
+    /// The animations' calls: "OnShowAnimationEnded" and "AnimationClosedEnd".
+    void OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
     static constexpr const char* ANIM_STATE_SHOW = "Show";
     static constexpr const char* ANIM_STATE_HIDE = "Hide";
     static constexpr const char* ANIM_STATE_IDLE = "Idle";
