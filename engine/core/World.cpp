@@ -199,11 +199,25 @@ void World::SetHierarchyFlags(GameObject* go, bool parentActive, std::vector<Gam
 
 void World::ApplyActiveChange(GameObject* go) {
     bool parentActive = go->parent_ ? go->parent_->activeInHierarchy_ : true;
-    std::vector<GameObject*> changed;
+    if (activeChangeDepth == activeChangeScratch.size())
+        activeChangeScratch.push_back(std::make_unique<ActiveChangeScratch>());
+    ActiveChangeScratch& scratch = *activeChangeScratch[activeChangeDepth];
+    struct Level {
+        size_t& depth;
+        ActiveChangeScratch& scratch;
+        explicit Level(size_t& d, ActiveChangeScratch& s) : depth(d), scratch(s) { ++depth; }
+        ~Level() {
+            scratch.refs.clear();
+            --depth;
+        }
+    } level(activeChangeDepth, scratch);
+    std::vector<GameObject*>& changed = scratch.changed;
+    changed.clear();
     SetHierarchyFlags(go, parentActive, changed);
     if (changed.empty()) return;
     bool nowActive = go->activeInHierarchy_;
-    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    std::vector<Ref<GameObject>>& refs = scratch.refs;
+    refs.assign(changed.begin(), changed.end());
     for (auto& ref : refs) {
         GameObject* g = ref.Get();
         if (!g) continue;

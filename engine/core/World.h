@@ -93,6 +93,14 @@ public:
     std::vector<Ref<Behaviour>> startList;
     int buildDepth = 0;
     std::vector<Ref<GameObject>> pendingWake;
+    // Working lists of activation changes, one pair per nesting level (a callback may change
+    // activation again), kept so a steady frame that switches objects allocates nothing.
+    struct ActiveChangeScratch {
+        std::vector<GameObject*> changed;
+        std::vector<Ref<GameObject>> refs;
+    };
+    std::vector<std::unique_ptr<ActiveChangeScratch>> activeChangeScratch;
+    size_t activeChangeDepth = 0;
 
     struct PendingDestroy {
         Ref<Object> target;
