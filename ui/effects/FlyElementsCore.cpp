@@ -107,59 +107,66 @@ bool FlyElementsCore::BeginFlight(int count, int maxElements, bool force, int& n
     return true;
 }
 
-void FlyElementsCore::FlyLinear(int n, bool raiseStart, float maxScale, bool scaled) {
+FlyElementsCore::PathFlight FlyElementsCore::BeginPaths() {
     Settings s = GetSettings();
-    Engine::Sequence main = CreateMainSequnce();
-    Engine::Vector3 start = GetLocalPosition(s.start), end = GetLocalPosition(s.target);
+    Engine::Vector3 from = GetLocalPosition(s.start), to = GetLocalPosition(s.target);
+    return {s, CreateMainSequnce(), from, to};
+}
+
+Engine::Transform* FlyElementsCore::TakeElementAtStart(const PathFlight& f) {
+    Engine::Transform* element = GetOrCreateFlyElement(f.s);
+    if (element) element->SetLocalPosition(f.start);
+    return element;
+}
+
+float FlyElementsCore::InsertPath(PathFlight& f, Engine::Tween path, Engine::Transform* element, int i, int n,
+                                  bool raiseStart) {
     Engine::Ref<FlyElementsCore> self = this;
-    for (int i = 0; i < n; ++i) {
-        Engine::Transform* element = GetOrCreateFlyElement(s);
-        if (!element) continue;
-        element->SetLocalPosition(start);
-        Engine::Ref<Engine::Transform> el = element;
-        Engine::Tween move = Engine::Tweens::LocalMove(element, end, s.duration).SetEase(s.ease).OnComplete([self, el, i, n] {
-            if (auto* me = self.Get()) me->ElementFlyComplete(el.Get(), i, n);
+    Engine::Ref<Engine::Transform> el = element;
+    path.OnComplete([self, el, i, n] {
+        if (auto* me = self.Get()) me->ElementFlyComplete(el.Get(), i, n);
+    });
+    if (raiseStart)
+        path.OnStart([self, i, n] {
+            if (auto* me = self.Get()) me->OnFlyElementStart.Invoke(i, n);
         });
-        if (raiseStart)
-            move.OnStart([self, i, n] {
-                if (auto* me = self.Get()) me->OnFlyElementStart.Invoke(i, n);
-            });
-        float at = StartTime(i, n, s);
-        main.Insert(at, move);
+    float at = StartTime(i, n, f.s);
+    f.main.Insert(at, path);
+    return at;
+}
+
+void FlyElementsCore::FlyLinear(int n, bool raiseStart, float maxScale, bool scaled) {
+    PathFlight f = BeginPaths();
+    for (int i = 0; i < n; ++i) {
+        Engine::Transform* element = TakeElementAtStart(f);
+        if (!element) continue;
+        float d = f.s.duration;
+        float at = InsertPath(f, Engine::Tweens::LocalMove(element, f.end, d).SetEase(f.s.ease), element, i, n, raiseStart);
         if (scaled) {
-            main.Insert(at, Engine::Tweens::Scale(element, maxScale, s.duration / 2).SetEase(Engine::Ease::InSine));
-            main.Insert(at + s.duration / 2, Engine::Tweens::Scale(element, 1.0f, s.duration / 2).SetEase(Engine::Ease::OutSine));
+            f.main.Insert(at, Engine::Tweens::Scale(element, maxScale, d / 2).SetEase(Engine::Ease::InSine));
+            f.main.Insert(at + d / 2, Engine::Tweens::Scale(element, 1.0f, d / 2).SetEase(Engine::Ease::OutSine));
         }
     }
-    main.Play();
+    f.main.Play();
 }
 
 void FlyElementsCore::FlyCurved(int n, float horizontalRange, float verticalRange) {
-    Settings s = GetSettings();
-    Engine::Sequence main = CreateMainSequnce();
-    Engine::Vector3 start = GetLocalPosition(s.start), end = GetLocalPosition(s.target);
+    PathFlight f = BeginPaths();
+    Engine::Vector3 start = f.start, end = f.end;
     Engine::Vector3 control = CurveControlPoint(start, end, horizontalRange, verticalRange);
-    Engine::Ref<FlyElementsCore> self = this;
     for (int i = 0; i < n; ++i) {
-        Engine::Transform* element = GetOrCreateFlyElement(s);
+        Engine::Transform* element = TakeElementAtStart(f);
         if (!element) continue;
-        element->SetLocalPosition(start);
         Engine::Ref<Engine::Transform> el = element;
-        Engine::Tween curve = Engine::Tweens::Float(0, 1, s.duration,
+        Engine::Tween curve = Engine::Tweens::Float(0, 1, f.s.duration,
                                                     [el, start, control, end](float t) {
                                                         if (auto* e = el.Get()) e->SetLocalPosition(Bezier(start, control, end, t));
                                                     })
                                   .SetTarget(element)
-                                  .SetEase(s.ease)
-                                  .OnStart([self, i, n] {
-                                      if (auto* me = self.Get()) me->OnFlyElementStart.Invoke(i, n);
-                                  })
-                                  .OnComplete([self, el, i, n] {
-                                      if (auto* me = self.Get()) me->ElementFlyComplete(el.Get(), i, n);
-                                  });
-        main.Insert(StartTime(i, n, s), curve);
+                                  .SetEase(f.s.ease);
+        InsertPath(f, curve, element, i, n, true);
     }
-    main.Play();
+    f.main.Play();
 }
 
 void FlyElementsCore::FlyFromCircle(int n, const CircleSettings& circle) {

@@ -96,6 +96,18 @@ protected:
     void ClearInternal();
 
 private:
+    /// The parts every path of one flight shares.
+    struct PathFlight {
+        Settings s;
+        Engine::Sequence main;
+        Engine::Vector3 start, end;
+    };
+    PathFlight BeginPaths();
+    /// Takes element i placed at the start, or null when none can be made.
+    Engine::Transform* TakeElementAtStart(const PathFlight& f);
+    /// Wires element i's landing (and start, when asked) to `path` and inserts it at i's start
+    /// time; returns that time.
+    float InsertPath(PathFlight& f, Engine::Tween path, Engine::Transform* element, int i, int n, bool raiseStart);
     Engine::Sequence CreateMainSequnce();
     Engine::Vector3 GetLocalPosition(Engine::Transform* target) const;
     Engine::Transform* GetOrCreateFlyElement(const Settings& s);

@@ -94,7 +94,10 @@ void Popup::Update() {
     if (!CloseByBackButton) return;
     // The popup that comes back when this one closes updates later in the same frame and
     // would see the same press: one press closes one popup.
-    static int64_t handledFrame = -1;
+    static int64_t handledFrame = [] {
+        Engine::OnReset([] { handledFrame = -1; });  // frame numbers start again after a reset
+        return int64_t{-1};
+    }();
     if (handledFrame == Engine::Time::frameCount) return;
     auto* manager = ServiceLocator::Get<IPopupsManager>(true);
     if (!manager || manager->GetCurrentPopup() != this) return;

@@ -128,6 +128,25 @@ TEST_F(IconsFlyTest, EmptyAndFailedJobsCompleteSoTheBatchEnds) {
     EXPECT_EQ(log.front(), "empty finish");
 }
 
+TEST_F(IconsFlyTest, AJobThatFailsIsCompletedSoTheNextOneStarts) {
+    struct Broken : FlightControllerBase {
+        Engine::Task<void> Play(ContainerFactory) override {
+            co_await Engine::NextFrame();
+            throw std::runtime_error("icon asset gone");
+        }
+        float GetFlyTime() const override { return 1; }
+    };
+    std::vector<std::string> log;
+    auto broken = std::make_shared<Broken>();
+    broken->TriggerCondition = std::make_shared<WithoutWaiting>();
+    service->FlyIcon(broken);
+    service->FlyIcon(Job(1, log, "next", std::make_shared<PreviousMustFinish>()));
+    ASSERT_TRUE(StepUntil([&] { return finished == 1; }, 600));
+    EXPECT_TRUE(broken->IsComplete());
+    EXPECT_EQ(log.back(), "next finish");
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error, "IconsFlyService: a flight failed: icon asset gone"));
+}
+
 TEST(CurveSmoother, SamplesTheQuadraticCurve) {
     auto curve = CurveSmoother::MakeSmoothCurve({{0, 0}, {1, 2}, {2, 0}}, 3);
     ASSERT_EQ(curve.size(), 9u);

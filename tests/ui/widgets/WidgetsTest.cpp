@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/widgets/ButtonIndicator.h"
+#include "engine/render/Material.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/EnabledFollowers.h"
 #include "ui/widgets/IconLoader.h"
 #include "ui/widgets/LocalizedText.h"
 #include "ui/widgets/OpenLinkButton.h"
@@ -219,6 +221,42 @@ TEST_F(WidgetsTest, OpenLinkButtonOpensOnlyWebMailAndStoreLinks) {
     link->OnButtonClick();
     EXPECT_EQ(analytics.Count("tk_btn_click", "Privacy"), 1);
     EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "OpenLinkButton: refused to open"));
+}
+
+TEST_F(WidgetsTest, EnabledFollowersTrackTheButtonsState) {
+    Engine::GameObject* go = UiChildWith("Buy");
+    auto* image = go->AddComponent<Engine::Image>();
+    go->AddComponent<Engine::Button>();
+    auto* button = go->AddComponent<CustomButton>();
+    Engine::GameObject* lock = UiChildWith("Lock", go->transform());
+    auto* lockIcon = lock->AddComponent<Tavrick::UI::Templates::TavrickLockIcon>();
+    Engine::Material grey;
+    {
+        Engine::BuildScope build;
+        go->AddComponent<Tavrick::UI::GrayScaleUIMaterialSetup>()->_material = &grey;
+    }
+    auto* greyscale = go->AddComponent<Tavrick::Effects::GrayscaleUI>();
+    auto* swap = go->AddComponent<Tavrick::Effects::ChangeUIColor>();
+    swap->swapColor = Engine::Color::black();
+    Engine::Subscription s = button->OnEnabledChanged.Subscribe([&](bool on) {
+        lockIcon->Enable(on);
+        greyscale->Enable(on);
+        swap->Enable(on);
+    });
+    button->SetEnabled(false);
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_TRUE(lock->activeSelf());
+    EXPECT_TRUE(greyscale->IsGrayScaled());
+    EXPECT_NE(image->material(), &grey);  // its own copy
+    EXPECT_EQ(image->material()->GetFloat("_EffectAmount"), 1.0f);
+    EXPECT_EQ(grey.GetFloat("_EffectAmount"), 0.0f);
+    EXPECT_EQ(image->color(), Engine::Color::black());
+    button->SetEnabled(true);
+    EXPECT_FALSE(lock->activeSelf());
+    EXPECT_EQ(image->material()->GetFloat("_EffectAmount"), 0.0f);
+    EXPECT_EQ(image->color(), Engine::Color::white());
+    Step();
+    EXPECT_EQ(go->GetComponent<Tavrick::UI::GrayScaleUIMaterialSetup>(), nullptr);  // removed itself
 }
 
 }  // namespace
