@@ -6,15 +6,19 @@
 #include <sstream>
 #include <string>
 
+#include "content/sound/ButtonSound.h"
 #include "content/sound/SoundService.h"
 #include "engine/assets/Addressables.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Time.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/saves/SaveService.h"
 #include "framework/startup/Loader.h"
 #include "tests/framework/StartupFixture.h"
@@ -207,6 +211,21 @@ TEST_F(SoundServiceTest, SnapshotTriggersRevertAfterTheirDelayInUnscaledTime) {
     EXPECT_EQ(mixer->targetSnapshot(), muffled);
     sound->RevertTriggerSnapshot("back");
     EXPECT_EQ(mixer->targetSnapshot(), normal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundServiceTest, AButtonSoundPlaysItsEntryOnClick) {
+    Start();
+    Engine::GameObject* go = Engine::GameObject::Create<Engine::RectTransform>("PlayButton");
+    auto* button = go->AddComponent<Engine::Button>();
+    go->AddComponent<Tavrick::Audio::ButtonSound>()->soundId = "hit";
+    Step();
+    ASSERT_TRUE(Engine::EventSystem::Click(button));
+    ASSERT_EQ(sound->PlayingAudioSources().size(), 1u);
+    EXPECT_EQ(sound->PlayingAudioSources()[0].soundInfo->id, "hit");
 }
 
 }  // namespace
