@@ -15,8 +15,10 @@ targets=("$@")
 # Input size caps: deep nesting and many keys are bounded by the readers' own limits; the caps
 # keep each run's inputs small enough to explore quickly.
 declare -A max_len=([event_store]=16384)
+# The JSON readers' targets add the JSON tokens to their own dictionary.
+declare -A json_dict=([record]=1 [save]=1 [prefs]=1 [event_json]=1)
 
-mkdir -p "$build_dir/artifacts"
+mkdir -p "$build_dir/artifacts" "$build_dir/dict"
 failed=()
 for t in "${targets[@]}"; do
   bin="$build_dir/fuzz/fuzz_$t"
@@ -24,9 +26,11 @@ for t in "${targets[@]}"; do
   work="$build_dir/corpus/$t"
   mkdir -p "$work"
   log="$build_dir/artifacts/$t.log"
+  dict="$build_dir/dict/$t.dict"
+  cat ${json_dict[$t]:+fuzz/common/json.dict} "fuzz/$t/dict" >"$dict"
   echo "== fuzz_$t (${seconds}s)"
   if "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$t]:-4096}" \
-      -print_final_stats=1 -artifact_prefix="$build_dir/artifacts/$t-" "$work" "fuzz/$t/corpus" >"$log" 2>&1; then
+      -dict="$dict" -print_final_stats=1 -artifact_prefix="$build_dir/artifacts/$t-" "$work" "fuzz/$t/corpus" >"$log" 2>&1; then
     grep -E "^stat::number_of_executed_units|^#[0-9]+ *DONE" "$log" | tr '\n' ' '
     echo
   else

@@ -73,8 +73,7 @@ public:
 /// reads back to the same record.
 inline void CheckRecordText(std::string_view text) {
     namespace Json = Engine::Json;
-    const Everything seed;
-    const std::string seedText = Json::ToJson(seed);
+    static const std::string seedText = Json::ToJson(Everything{});
 
     Everything record;
     std::string error;

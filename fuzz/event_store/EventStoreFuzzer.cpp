@@ -21,6 +21,19 @@ void CheckRecords(const std::vector<std::string>& records) {
                    "a record of a length the format does not allow");
 }
 
+/// Whether `bytes` are whole frames only: nothing cut off at the end.
+bool WholeFrames(std::string_view bytes) {
+    size_t at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 4) return false;
+        auto b = [&](size_t k) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + k])); };
+        uint32_t length = b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+        if (length < 1 || length > bytes.size() - at - 4) return false;
+        at += 4 + length;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,10 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EventStore store(dir, true);
     FUZZ_CHECK(store.IsInitialised(), "the store did not open its files");
     CheckRecords(store.Read());
-    (void)store.Push("{\"fuzz\":1}");
+    const std::string marker = "{\"fuzz\":1}";
+    const bool pushed = store.Push(marker);
     store.ClearOut();
     FUZZ_CHECK(store.Swap(), "an emptied out file did not take the in file");
-    CheckRecords(store.Read());
+    std::vector<std::string> batch = store.Read();
+    CheckRecords(batch);
+    // The record pushed after a restart is in the next batch. (An in file with a torn last
+    // record is checked once the store cuts such a record off on opening.)
+    if (pushed && WholeFrames(in))
+        FUZZ_CHECK(!batch.empty() && batch.back() == marker, "the record pushed after opening is lost");
     store.ClearOut();
     store.FlushBuffers();
     return 0;
