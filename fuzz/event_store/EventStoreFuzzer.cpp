@@ -1,7 +1,7 @@
 // The event store's two framed files as a restart finds them: the input is the in file and the
 // out file (the first two bytes give the in file's length, the third which name each has).
-// Opening, reading the out file, appending, swapping and reading again never fail hard, and
-// every record read has a length the format allows.
+// Opening, reading the out file, appending, swapping and reading again never fail hard, every
+// record read has a length the format allows, and a record pushed after opening is never lost.
 
 #include <filesystem>
 
@@ -19,19 +19,6 @@ void CheckRecords(const std::vector<std::string>& records) {
     for (const std::string& r : records)
         FUZZ_CHECK(!r.empty() && r.size() <= static_cast<size_t>(EventStore::MAX_FILE_SIZE_BYTES - 4),
                    "a record of a length the format does not allow");
-}
-
-/// Whether `bytes` are whole frames only: nothing cut off at the end.
-bool WholeFrames(std::string_view bytes) {
-    size_t at = 0;
-    while (at < bytes.size()) {
-        if (bytes.size() - at < 4) return false;
-        auto b = [&](size_t k) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + k])); };
-        uint32_t length = b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
-        if (length < 1 || length > bytes.size() - at - 4) return false;
-        at += 4 + length;
-    }
-    return true;
 }
 
 }  // namespace
@@ -68,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(store.Swap(), "an emptied out file did not take the in file");
     std::vector<std::string> batch = store.Read();
     CheckRecords(batch);
-    // The record pushed after a restart is in the next batch. (An in file with a torn last
-    // record is checked once the store cuts such a record off on opening.)
-    if (pushed && WholeFrames(in))
+    // The record pushed after a restart is in the next batch, whatever the in file held (a
+    // torn last record is cut off on opening).
+    if (pushed)
         FUZZ_CHECK(!batch.empty() && batch.back() == marker, "the record pushed after opening is lost");
     store.ClearOut();
     store.FlushBuffers();
