@@ -2,9 +2,12 @@
 JOBS ?= $(shell nproc)
 DEV_DIR := build/dev
 REL_DIR := build/release
+FUZZ_DIR := build/fuzz
 PLAY_ARGS ?=
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 30
 
-.PHONY: deps configure build test play bench clean
+.PHONY: deps configure build test play bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +28,13 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build $(REL_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(REL_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# The parsers under libFuzzer (clang, its own build folder): each target for FUZZ_SECONDS.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	@bash scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	@rm -rf build

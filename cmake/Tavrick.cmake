@@ -12,6 +12,18 @@ if(TAVRICK_SANITIZE)
   target_compile_options(tavrick_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(tavrick_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TAVRICK_FUZZ)
+  # Every library the fuzz targets link carries libFuzzer's coverage hooks and the sanitizers;
+  # only the targets themselves link the fuzzer's main (fuzz/CMakeLists.txt).
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TAVRICK_FUZZ needs clang (cmake --preset fuzz)")
+  endif()
+  # Without the function-type check: with coverage on, clang 14 cannot lay out its prologue
+  # data in the split parts of a coroutine ("Cannot represent a difference across sections").
+  target_compile_options(tavrick_options INTERFACE -O1 -g -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize=function -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tavrick_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_compile_definitions(tavrick_options INTERFACE TAVRICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 function(tavrick_library name)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, and only those that are missing.
+# `install-deps.sh fuzz` adds clang and its runtime (libFuzzer, sanitizers) for `make fuzz`.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,6 +9,9 @@ PACKAGES=(
   nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libssl-dev
   libpugixml-dev libcpp-httplib-dev
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
