@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/ForEachMacro.h"
 #include "engine/core/Math.h"
 
@@ -215,7 +216,8 @@ const J* FindMember(const J& obj, const char* name, size_t& cursor) {
 }
 
 inline bool Fail(std::string& error, const std::string& path, const char* expected) {
-    error = "member '" + path + "' is not " + expected;
+    // The path holds map keys from the input: it goes into log lines, so it is cut short.
+    error = "member '" + LogExcerpt(path) + "' is not " + expected;
     return false;
 }
 inline constexpr const char* kOutOfRange = "within its field's range";

@@ -225,6 +225,20 @@ TEST(Record, NestingDeeperThanTheLimitIsRefusedByEveryReader) {
     EXPECT_TRUE(Json::FromJsonOverwrite(R"({"any":)" + Nested(Json::kMaxDepth - 1, "[", "", "]") + "}", f));
 }
 
+struct Scores {
+    std::map<std::string, int> byName;
+    TAVRICK_RECORD(byName)
+};
+
+TEST(Record, ErrorNamesAHugeKeyByAnExcerpt) {
+    Scores scores;
+    std::string error;
+    const std::string key(100000, 'k');
+    EXPECT_FALSE(Json::FromJsonOverwrite(R"({"byName":{")" + key + R"(":"x"}})", scores, &error));
+    EXPECT_LT(error.size(), 1000u);
+    EXPECT_NE(error.find("... (100007 bytes)' is not an integer"), std::string::npos) << error.substr(0, 40);
+}
+
 TEST(Record, FieldByName) {
     Sample s;
     EXPECT_TRUE(Json::SetField(s, "count", 12));

@@ -446,7 +446,8 @@ TEST_F(SaveServiceTest, ProgressValueOutOfTheIntRangeIsClamped) {
         auto doc = Tavrick::Utils::JSON::Parse(std::string(R"({"Currencies":{"currency_values":[)") + number +
                                                "]}}");
         ASSERT_TRUE(doc) << number;
-        EXPECT_EQ(Tavrick::Saves::SaveDocument::GetJsonCurrency(doc, "Currencies/currency_values/0"), expected)
+        EXPECT_EQ(Tavrick::Saves::SaveDocument::GetJsonCurrency(doc, "Currencies/currency_values/0"),
+                  expected)
             << number;
     }
 }

@@ -129,6 +129,19 @@ TEST_F(ServiceWithConfigTest, RemoteValueNamingOneFieldOfANestedRecordChangesTha
     EXPECT_EQ(service->Config()->Featured.id, "asset hero");
 }
 
+TEST_F(ServiceWithConfigTest, ConfigDiagnosticLineIsAnExcerpt) {
+    ShopServiceConfig config;
+    config.name = "ShopService";
+    config.Entries.assign(5000, ShopEntry{"item", 1});
+    logs.Clear();
+    config.ParseObjectToJsonInLog();
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    const std::string line = logs.Entries()[0].message;
+    EXPECT_EQ(line.rfind("RemoteJsonObject: ShopService {\n  \"RemoteVarID\": \"\",", 0), 0u)
+        << line.substr(0, 80);
+    EXPECT_LT(line.size(), 1000u);
+}
+
 TEST_F(ServiceWithConfigTest, InvalidRemoteJsonChangesNothingAndTheServiceStillLoads) {
     const std::vector<std::string> badValues = {
         R"({"_retries":9,"Title":)",     // malformed
