@@ -239,6 +239,14 @@ TEST(Record, ErrorNamesAHugeKeyByAnExcerpt) {
     EXPECT_NE(error.find("... (100007 bytes)' is not an integer"), std::string::npos) << error.substr(0, 40);
 }
 
+TEST(Record, FreeFormFieldTakesATreeOfTheOtherKindWhateverItsText) {
+    Free f;
+    // Converted node by node: a round trip through text would throw on the invalid UTF-8.
+    ASSERT_TRUE(Json::SetField(f, "any", Json::Value{{"raw", "\xff\xfe"}, {"n", 1}}));
+    EXPECT_EQ(f.any["raw"], "\xff\xfe");
+    EXPECT_EQ(f.any["n"], 1);
+}
+
 TEST(Record, FieldByName) {
     Sample s;
     EXPECT_TRUE(Json::SetField(s, "count", 12));
