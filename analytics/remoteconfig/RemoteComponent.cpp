@@ -85,7 +85,8 @@ void RemoteJsonObject::SetVars() {
 void RemoteJsonObject::ParseObjectToJsonInLog() {
     RemoteConfigurable* target = Target(targetComponent);
     Engine::Debug::Log("RemoteJsonObject: " + gameObject()->name + " " +
-                       (target ? Engine::Json::Dump(target->RemoteFieldsJson()) : std::string("null")));
+                       (target ? Engine::LogExcerpt(Engine::Json::Dump(target->RemoteFieldsJson()))
+                               : std::string("null")));
 }
 
 }  // namespace Tavrick::RemoteConfig

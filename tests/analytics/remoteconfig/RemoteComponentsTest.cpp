@@ -89,6 +89,30 @@ TEST_F(RemoteComponentsTest, JsonObjectOverwritesOrReportsNullAndKeepsFieldsOnBa
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(RemoteComponentsTest, JsonObjectRefusesNumbersItsFieldsCannotHoldAndLogsAnExcerpt) {
+    TableRemote* remote = BindRemote();
+    remote->Finish();
+    auto* object = Engine::GameObject::Create("Tuned");
+    auto* tuning = object->AddComponent<Tuning>();
+    auto* json = object->AddComponent<Tavrick::RemoteConfig::RemoteJsonObject>();
+    json->targetComponent = tuning;
+    json->RemoteConfigVar = "tuning";
+    Step();
+    for (const char* bad : {R"({"speed":1e10,"title":"x"})", R"({"ratio":1e39})"}) {
+        remote->values["tuning"] = bad;
+        remote->updated.Invoke();
+        EXPECT_EQ(tuning->speed, 1) << bad;
+        EXPECT_EQ(tuning->title, "t") << bad;
+        EXPECT_EQ(tuning->ratio, 0.5f) << bad;
+    }
+    tuning->title = std::string(100000, 'x');
+    logs.Clear();
+    json->ParseObjectToJsonInLog();
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    EXPECT_LT(logs.Entries()[0].message.size(), 1000u);
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Log, "RemoteJsonObject: Tuned {\"speed\":1,"));
+}
+
 TEST_F(RemoteComponentsTest, VarTrackerWithoutRemoteSendsMinusOneOnceAfterTenSeconds) {
     initOutlets = false;
     MakeService();
