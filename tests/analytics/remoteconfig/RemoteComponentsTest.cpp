@@ -42,6 +42,15 @@ protected:
         Tavrick::ServiceLocator::Bind<Tavrick::IRemoteConfigManager>(r);
         return r;
     }
+    /// A "Tuned" object whose remote JSON object overwrites `tuning` from the value "tuning".
+    Tavrick::RemoteConfig::RemoteJsonObject* MakeJsonObject(Tuning*& tuning) {
+        auto* object = Engine::GameObject::Create("Tuned");
+        tuning = object->AddComponent<Tuning>();
+        auto* json = object->AddComponent<Tavrick::RemoteConfig::RemoteJsonObject>();
+        json->targetComponent = tuning;
+        json->RemoteConfigVar = "tuning";
+        return json;
+    }
 };
 
 TEST_F(RemoteComponentsTest, FieldsByNameApplyOnceLoadedAndAgainOnEveryUpdate) {
@@ -69,11 +78,8 @@ TEST_F(RemoteComponentsTest, FieldsByNameApplyOnceLoadedAndAgainOnEveryUpdate) {
 TEST_F(RemoteComponentsTest, JsonObjectOverwritesOrReportsNullAndKeepsFieldsOnBadJson) {
     TableRemote* remote = BindRemote();
     remote->Finish();
-    auto* object = Engine::GameObject::Create("Tuned");
-    auto* tuning = object->AddComponent<Tuning>();
-    auto* json = object->AddComponent<Tavrick::RemoteConfig::RemoteJsonObject>();
-    json->targetComponent = tuning;
-    json->RemoteConfigVar = "tuning";
+    Tuning* tuning = nullptr;
+    auto* json = MakeJsonObject(tuning);
     int nulls = 0, successes = 0;
     json->valueLoadedNull = [&] { ++nulls; };
     json->valueLoadedSuccess = [&] { ++successes; };
@@ -92,11 +98,8 @@ TEST_F(RemoteComponentsTest, JsonObjectOverwritesOrReportsNullAndKeepsFieldsOnBa
 TEST_F(RemoteComponentsTest, JsonObjectRefusesNumbersItsFieldsCannotHoldAndLogsAnExcerpt) {
     TableRemote* remote = BindRemote();
     remote->Finish();
-    auto* object = Engine::GameObject::Create("Tuned");
-    auto* tuning = object->AddComponent<Tuning>();
-    auto* json = object->AddComponent<Tavrick::RemoteConfig::RemoteJsonObject>();
-    json->targetComponent = tuning;
-    json->RemoteConfigVar = "tuning";
+    Tuning* tuning = nullptr;
+    auto* json = MakeJsonObject(tuning);
     Step();
     for (const char* bad : {R"({"speed":1e10,"title":"x"})", R"({"ratio":1e39})"}) {
         remote->values["tuning"] = bad;
