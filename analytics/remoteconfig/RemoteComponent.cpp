@@ -84,8 +84,9 @@ void RemoteJsonObject::SetVars() {
 
 void RemoteJsonObject::ParseObjectToJsonInLog() {
     RemoteConfigurable* target = Target(targetComponent);
-    Engine::Debug::Log("RemoteJsonObject: " + gameObject()->name + " " +
-                       (target ? Engine::Json::Dump(target->RemoteFieldsJson()) : std::string("null")));
+    Engine::Debug::Log(
+        "RemoteJsonObject: " + gameObject()->name + " " +
+        (target ? Engine::LogExcerpt(Engine::Json::Dump(target->RemoteFieldsJson())) : std::string("null")));
 }
 
 }  // namespace Tavrick::RemoteConfig

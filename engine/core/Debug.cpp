@@ -97,6 +97,13 @@ struct LogCapture::State {
     std::vector<Entry> entries;
 };
 
+std::string LogExcerpt(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // continuation byte
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 LogCapture::LogCapture() : state_(std::make_unique<State>()) { Debug::AddSink(this); }
 LogCapture::~LogCapture() { Debug::RemoveSink(this); }
 

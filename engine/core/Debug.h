@@ -73,6 +73,12 @@ private:
 
 const char* LogTypeName(LogType type);
 
+/// The most of a text that one log line carries.
+inline constexpr size_t kLogExcerptBytes = 512;
+/// `text` for a log line: whole when short, else its first `maxBytes` (cut before a split
+/// UTF-8 sequence) and "... (N bytes)", so no line carries a whole document.
+std::string LogExcerpt(std::string_view text, size_t maxBytes = kLogExcerptBytes);
+
 /// Logs an exception that a callback of `target` threw, naming its component and object.
 void ReportCallbackException(const Object* target, const char* what, const char* message);
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Record.h"
 #include "engine/io/File.h"
 
 namespace Engine {
@@ -28,6 +29,23 @@ PrefsState& State() {
     return s;
 }
 
+// An entry of the file, {"t": "i"|"f"|"s", "v": value}: the type travels so an int stays an
+// int. Nothing when the entry is malformed or its value does not fit its type.
+std::optional<PrefValue> ReadEntry(const Json::Value& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    auto t = entry.find("t");
+    auto v = entry.find("v");
+    if (t == entry.end() || v == entry.end() || !t->is_string()) return std::nullopt;
+    const std::string& type = t->get_ref<const std::string&>();
+    if (type == "i" && v->is_number_integer() && Json::FitsInteger<int>(*v)) return v->get<int>();
+    if (type == "f" && v->is_number() && Json::FitsFloat(*v)) return v->get<float>();
+    if (type == "s" && v->is_string()) return v->get<std::string>();
+    return std::nullopt;
+}
+
+// Enough lines to tell what went wrong, not one per entry of a damaged file.
+constexpr int kDroppedEntriesLogged = 10;
+
 void LoadFromDisk(PrefsState& s) {
     s.values.clear();
     s.dirty = false;
@@ -35,23 +53,26 @@ void LoadFromDisk(PrefsState& s) {
     s.loadedFrom = PlayerPrefs::FilePath();
     std::optional<std::string> text = File::Read(s.loadedFrom);
     if (!text) return;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::optional<Json::Value> doc = Json::Parse(*text);
+    if (!doc || !doc->is_object()) {
         std::error_code ec;
         std::filesystem::rename(s.loadedFrom, s.loadedFrom + ".corrupt", ec);
         Debug::LogError("PlayerPrefs: \"" + s.loadedFrom + "\" can't be read; moved aside as prefs.json.corrupt, "
                         "starting with empty preferences");
         return;
     }
-    // {"key": {"t": "i"|"f"|"s", "v": value}}: the type travels so an int stays an int.
-    for (auto& [key, entry] : doc.items()) {
-        if (!entry.is_object() || !entry.contains("t") || !entry.contains("v")) continue;
-        const auto& t = entry["t"];
-        const auto& v = entry["v"];
-        if (t == "i" && v.is_number_integer()) s.values[key] = v.get<int>();
-        else if (t == "f" && v.is_number()) s.values[key] = v.get<float>();
-        else if (t == "s" && v.is_string()) s.values[key] = v.get<std::string>();
+    int dropped = 0;
+    for (auto& [key, entry] : doc->items()) {
+        if (std::optional<PrefValue> value = ReadEntry(entry)) {
+            s.values[key] = std::move(*value);
+        } else if (++dropped <= kDroppedEntriesLogged) {
+            Debug::LogWarning("PlayerPrefs: entry \"" + LogExcerpt(key) +
+                              "\" is not a valid int, float or string; dropped");
+        }
     }
+    if (dropped > kDroppedEntriesLogged)
+        Debug::LogWarning("PlayerPrefs: " + std::to_string(dropped - kDroppedEntriesLogged) +
+                          " more invalid entries dropped");
 }
 
 PrefsState& Loaded() {
@@ -123,7 +144,9 @@ void PlayerPrefs::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) {
         if (auto* i = std::get_if<int>(&value)) doc[key] = {{"t", "i"}, {"v", *i}};
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"t", "f"}, {"v", *f}};
+        // Shortest text, and infinities as the largest float: a null would be dropped on reading.
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = {{"t", "f"}, {"v", Json::ShortestDouble(*f)}};
         else doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
     }
     std::string error;

@@ -12,22 +12,27 @@
 //
 // and gets `Json::ToJson(record, indented)` (members in declared order), and
 // `Json::FromJsonOverwrite(text, record)`: members present overwrite their fields, absent ones
-// keep them, unknown members are ignored, lists and nested records are replaced whole, names
-// match exactly (leading underscores included). Text that does not parse, or a member of the
-// wrong type, leaves the record untouched and reports failure. Enumerations travel as numbers.
+// keep them (inside nested records too), unknown members are ignored, lists and maps are
+// replaced whole, names match exactly (leading underscores included). Text that does not parse,
+// nests deeper than `kMaxDepth`, or holds a member of the wrong type or a number its field cannot
+// hold, leaves the record untouched and reports failure. Enumerations travel as numbers.
 // A derived record lists its base first: TAVRICK_RECORD_DERIVED(Base, extraField, ...).
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/ForEachMacro.h"
 #include "engine/core/Math.h"
 
@@ -67,7 +72,13 @@ namespace Engine::Json {
 using Value = nlohmann::json;
 using OrderedValue = nlohmann::ordered_json;
 
-/// Parses JSON text; nothing on malformed text (never throws).
+/// Deepest nesting of arrays and objects that the readers accept. Stored and outside JSON is
+/// refused beyond it as corrupt: copying and writing a tree recurse once per level, so a
+/// hostile document could otherwise exhaust the stack. Our own documents nest a few levels.
+inline constexpr int kMaxDepth = 64;
+
+/// Parses JSON text; nothing on malformed text or nesting deeper than `kMaxDepth` (never throws).
+/// Every reader of stored or outside JSON goes through here or `ParseOrdered`.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 /// Compact or indented (two spaces) text of a tree.
 std::string Dump(const Value& v, bool indented = false);
@@ -96,9 +107,18 @@ struct IsStringMap : std::false_type {};
 template <class T>
 struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 
+/// JSON has no form for infinities and NaN (a tree writes them as null, which no number field
+/// reads back): they travel as the largest finite value of their sign, and NaN as 0.
+template <class F>
+F FiniteForJson(F v) {
+    if (std::isnan(v)) return F(0);
+    if (std::isinf(v)) return v > 0 ? std::numeric_limits<F>::max() : std::numeric_limits<F>::lowest();
+    return v;
+}
+
 /// Float text as the shortest form that reads back the same float ("0.1", not 0.100000001).
 inline double ShortestDouble(float f) {
-    if (!std::isfinite(f)) return static_cast<double>(f);
+    f = FiniteForJson(f);
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, f);
     *res.ptr = '\0';
@@ -117,11 +137,9 @@ OrderedValue ToValue(const T& v) {
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(v);
     } else if constexpr (std::is_same_v<T, float>) {
-        if (!std::isfinite(v)) return nullptr;
         return ShortestDouble(v);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(v)) return nullptr;
-        return v;
+        return FiniteForJson(v);
     } else if constexpr (std::is_arithmetic_v<T>) {
         return v;
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -198,8 +216,32 @@ const J* FindMember(const J& obj, const char* name, size_t& cursor) {
 }
 
 inline bool Fail(std::string& error, const std::string& path, const char* expected) {
-    error = "member '" + path + "' is not " + expected;
+    // The path holds map keys from the input: it goes into log lines, so it is cut short.
+    error = "member '" + LogExcerpt(path) + "' is not " + expected;
     return false;
+}
+inline constexpr const char* kOutOfRange = "within its field's range";
+
+/// Whether a number converts to the integer type I exactly: whole and within I's range. Only
+/// such values are converted, since a conversion out of range is undefined.
+template <class I, class J>
+bool FitsInteger(const J& j) {
+    if (j.is_number_unsigned()) return std::in_range<I>(j.template get<uint64_t>());
+    if (j.is_number_integer()) return std::in_range<I>(j.template get<int64_t>());
+    const double d = j.template get<double>();
+    // [-2^digits, 2^digits) for signed types, [0, 2^digits) for unsigned: both ends exact.
+    const double upper = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    const double lower = std::is_signed_v<I> ? -upper : 0.0;
+    return d >= lower && d < upper;
+}
+
+/// Whether a number reads as a finite float. A double at or past FLT_MAX plus half a step of
+/// the float's last place rounds to infinity.
+template <class J>
+bool FitsFloat(const J& j) {
+    if (!j.is_number_float()) return true;  // every 64-bit integer is within the float range
+    constexpr double kLimit = 0x1.fffffep127 + 0x1p103;
+    return std::fabs(j.template get<double>()) < kLimit;
 }
 
 template <class T, class J>
@@ -212,14 +254,18 @@ bool Check(const J& j, std::string& error, const std::string& path) {
     if constexpr (std::is_same_v<T, bool>) {
         return j.is_boolean() || Fail(error, path, "a boolean");
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-        if (j.is_number_integer()) return true;
+        bool whole = j.is_number_integer();
         if (j.is_number_float()) {
             double d = j.template get<double>();
-            if (std::floor(d) == d) return true;
+            whole = std::isfinite(d) && std::floor(d) == d;
         }
-        return Fail(error, path, "an integer");
+        if (!whole) return Fail(error, path, "an integer");
+        using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                              std::type_identity<T>>::type;
+        return FitsInteger<I>(j) || Fail(error, path, kOutOfRange);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return j.is_number() || Fail(error, path, "a number");
+        if (!j.is_number()) return Fail(error, path, "a number");
+        return !std::is_same_v<T, float> || FitsFloat(j) || Fail(error, path, kOutOfRange);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return j.is_string() || Fail(error, path, "a string");
     } else if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, OrderedValue>) {
@@ -227,8 +273,10 @@ bool Check(const J& j, std::string& error, const std::string& path) {
     } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
                          std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>) {
         if (!j.is_object()) return Fail(error, path, "an object");
-        for (auto& [k, e] : j.items())
+        for (auto& [k, e] : j.items()) {
             if (!e.is_number()) return Fail(error, path + "." + k, "a number");
+            if (!FitsFloat(e)) return Fail(error, path + "." + k, kOutOfRange);
+        }
         return true;
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) return Fail(error, path, "an array");
@@ -288,7 +336,7 @@ void Apply(const J& j, T& out) {
     } else if constexpr (std::is_same_v<T, J>) {
         out = j;
     } else if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, OrderedValue>) {
-        out = T::parse(j.dump());
+        out = T(j);  // converts between the ordered and unordered trees
     } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
                          std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>) {
         if (j.is_null()) {
@@ -320,6 +368,8 @@ void Apply(const J& j, T& out) {
     } else if constexpr (IsOptional<T>::value) {
         if (j.is_null()) {
             out.reset();
+        } else if (out) {
+            Apply(j, *out);  // a record inside keeps the members the JSON leaves out
         } else {
             typename T::value_type item{};
             Apply(j, item);
@@ -331,10 +381,12 @@ void Apply(const J& j, T& out) {
             for (auto& [k, e] : j.items()) Apply(e, fresh[k]);
         out = std::move(fresh);
     } else if constexpr (IsRecord<T>::value) {
-        // Nested records are replaced whole: absent members take the class defaults.
-        T fresh{};
-        if (!j.is_null()) ApplyRecordMembers(j, fresh);
-        out = std::move(fresh);
+        // Members the JSON leaves out keep their values at every depth, as at the top: a remote
+        // overlay naming one field of a nested record changes that field alone. Null resets.
+        if (j.is_null())
+            out = T{};
+        else
+            ApplyRecordMembers(j, out);
     }
 }
 
@@ -362,7 +414,8 @@ template <class T, class J = Value>
     return true;
 }
 
-/// Parses JSON text into an ordered tree (the fast form for overwriting records).
+/// Parses JSON text into an ordered tree (the fast form for overwriting records); the same rules
+/// as `Parse`.
 std::optional<OrderedValue> ParseOrdered(std::string_view text, std::string* error = nullptr);
 
 /// Overwrites the record's fields from JSON text; on malformed text or a wrong-typed member it

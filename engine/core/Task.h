@@ -290,6 +290,10 @@ inline WaitAwaiter WaitForSecondsRealtime(double s, CancellationToken token = {}
 inline WaitAwaiter Delay(double s, TimeBase base = TimeBase::Scaled, CancellationToken token = {}) {
     return {WaitKind::Time, base, s, {}, token};
 }
+// Predicates that capture anything with a destructor (a `Ref`, a string, a shared pointer) must
+// be named before the `co_await`: g++ 12 destroys a lambda temporary inside a co_await expression
+// twice (`co_await WaitUntil([self] {...})` releases `self` once too often).
+
 /// Resumes once `pred` is true (checked now, then once a frame).
 inline WaitAwaiter WaitUntil(std::function<bool()> pred, CancellationToken token = {}) {
     return {WaitKind::Until, {}, 0, std::move(pred), token};

@@ -1,6 +1,7 @@
 #include "framework/saves/GooglePlaySaveStorage.h"
 
 #include <charconv>
+#include <functional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -103,7 +104,7 @@ void GooglePlaySaveStorage::Save(const std::string& json) {
         OpenSaveData(false);
         return;
     }
-    Engine::Debug::Log("GooglePlaySaveStorage: Save data = " + json, this);
+    Engine::Debug::Log("GooglePlaySaveStorage: Save data = " + Engine::LogExcerpt(json), this);
     if (_isSavedProgress) {
         _queueSavedJson = json;
         return;
@@ -171,7 +172,10 @@ Engine::Task<void> GooglePlaySaveStorage::Delete() {
                 Engine::Debug::LogError("GooglePlaySaveStorage: Delete error exception", self.Get());
             self->_isSaveDeleted = true;
         });
-    co_await Engine::WaitUntil([self] { return !self || self->_isSaveDeleted; });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a lambda twice, which
+    // released the handle's hold on the storage once too often.
+    std::function<bool()> deleted = [self] { return !self || self->_isSaveDeleted; };
+    co_await Engine::WaitUntil(deleted);
 }
 
 }  // namespace Tavrick::Saves

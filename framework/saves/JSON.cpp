@@ -135,7 +135,8 @@ bool Write(std::string& out, const Engine::Json::OrderedValue& v, std::string& e
             out += std::to_string(v.get<uint64_t>());
             return true;
         case T::number_float:
-            out += v.dump();
+            // A tree writes infinities and NaN as null, which the reader refuses.
+            out += Engine::Json::OrderedValue(Engine::Json::FiniteForJson(v.get<double>())).dump();
             return true;
         default:
             error = "JSON: a null value can't be written";

@@ -1,5 +1,6 @@
 #include "framework/saves/SaveDocument.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string_view>
@@ -72,7 +73,7 @@ int SaveDocument::GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode
         return 0;
     }
     try {
-        Engine::Debug::Log("jsonNode = " + jsonNode->dump());
+        Engine::Debug::Log("jsonNode = " + Engine::LogExcerpt(Engine::Json::Dump(*jsonNode)));
         std::vector<std::string> parts = Split(currencyKey, '/');
         if (parts.size() != 3) {
             Engine::Debug::LogError("SaveService: currencyKey wrong path");
@@ -89,13 +90,13 @@ int SaveDocument::GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode
         }
         const Utils::JSONNode& values = member[parts[1]];
         if (values.empty() || !values[0].is_number()) return 0;
-        if (values[0].is_number_integer()) {
-            int64_t v = values[0].get<int64_t>();
-            if (v > INT32_MAX) return INT32_MAX;
-            if (v < INT32_MIN) return INT32_MIN;
-            return static_cast<int>(v);
-        }
-        return static_cast<int>(values[0].get<double>());
+        // Clamped into the int range before converting: a conversion out of range is undefined.
+        const Utils::JSONNode& value = values[0];
+        if (value.is_number_unsigned())
+            return value.get<uint64_t>() > INT32_MAX ? INT32_MAX : static_cast<int>(value.get<uint64_t>());
+        if (value.is_number_integer())
+            return static_cast<int>(std::clamp<int64_t>(value.get<int64_t>(), INT32_MIN, INT32_MAX));
+        return static_cast<int>(std::clamp<double>(value.get<double>(), INT32_MIN, INT32_MAX));
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("SaveService: GetJsonCurrency exception - ") + e.what());
         return 0;

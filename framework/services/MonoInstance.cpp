@@ -33,7 +33,8 @@ MonoInstance::Timer::Timer(int64_t interval, std::function<void()> callback, std
       AutoDispose(autoDispose),
       UseUnscaledTime(useUnscaledTime),
       _interval(interval),
-      _callback(std::move(callback)) {}
+      _callback(std::move(callback)),
+      disposed_(!_callback) {}  // a timer without a callback is disposed from the start
 
 std::string MonoInstance::Timer::ToString() const {
     char buf[64];

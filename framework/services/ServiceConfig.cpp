@@ -5,7 +5,7 @@
 namespace Tavrick {
 
 void ServiceConfig::ParseObjectToJsonInLog() const {
-    Engine::Debug::Log("RemoteJsonObject: " + name + " " + ToJson(true), this);
+    Engine::Debug::Log("RemoteJsonObject: " + name + " " + Engine::LogExcerpt(ToJson(true)), this);
 }
 
 }  // namespace Tavrick

@@ -16,7 +16,8 @@ public:
 
     TAVRICK_ASSET_RECORD(Engine::ScriptableObject, RemoteVarID)
 
-    /// Logs "RemoteJsonObject: " + name + " " + the asset as indented JSON (a diagnostic).
+    /// Logs "RemoteJsonObject: " + name + " " + the asset as indented JSON (a diagnostic; a
+    /// long asset is cut to an excerpt).
     virtual void ParseObjectToJsonInLog() const;
 };
 

@@ -42,6 +42,15 @@ protected:
         Tavrick::ServiceLocator::Bind<Tavrick::IRemoteConfigManager>(r);
         return r;
     }
+    /// A "Tuned" object whose remote JSON object overwrites `tuning` from the value "tuning".
+    Tavrick::RemoteConfig::RemoteJsonObject* MakeJsonObject(Tuning*& tuning) {
+        auto* object = Engine::GameObject::Create("Tuned");
+        tuning = object->AddComponent<Tuning>();
+        auto* json = object->AddComponent<Tavrick::RemoteConfig::RemoteJsonObject>();
+        json->targetComponent = tuning;
+        json->RemoteConfigVar = "tuning";
+        return json;
+    }
 };
 
 TEST_F(RemoteComponentsTest, FieldsByNameApplyOnceLoadedAndAgainOnEveryUpdate) {
@@ -69,11 +78,8 @@ TEST_F(RemoteComponentsTest, FieldsByNameApplyOnceLoadedAndAgainOnEveryUpdate) {
 TEST_F(RemoteComponentsTest, JsonObjectOverwritesOrReportsNullAndKeepsFieldsOnBadJson) {
     TableRemote* remote = BindRemote();
     remote->Finish();
-    auto* object = Engine::GameObject::Create("Tuned");
-    auto* tuning = object->AddComponent<Tuning>();
-    auto* json = object->AddComponent<Tavrick::RemoteConfig::RemoteJsonObject>();
-    json->targetComponent = tuning;
-    json->RemoteConfigVar = "tuning";
+    Tuning* tuning = nullptr;
+    auto* json = MakeJsonObject(tuning);
     int nulls = 0, successes = 0;
     json->valueLoadedNull = [&] { ++nulls; };
     json->valueLoadedSuccess = [&] { ++successes; };
@@ -87,6 +93,27 @@ TEST_F(RemoteComponentsTest, JsonObjectOverwritesOrReportsNullAndKeepsFieldsOnBa
     remote->updated.Invoke();
     EXPECT_EQ(tuning->speed, 4);
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(RemoteComponentsTest, JsonObjectRefusesNumbersItsFieldsCannotHoldAndLogsAnExcerpt) {
+    TableRemote* remote = BindRemote();
+    remote->Finish();
+    Tuning* tuning = nullptr;
+    auto* json = MakeJsonObject(tuning);
+    Step();
+    for (const char* bad : {R"({"speed":1e10,"title":"x"})", R"({"ratio":1e39})"}) {
+        remote->values["tuning"] = bad;
+        remote->updated.Invoke();
+        EXPECT_EQ(tuning->speed, 1) << bad;
+        EXPECT_EQ(tuning->title, "t") << bad;
+        EXPECT_EQ(tuning->ratio, 0.5f) << bad;
+    }
+    tuning->title = std::string(100000, 'x');
+    logs.Clear();
+    json->ParseObjectToJsonInLog();
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    EXPECT_LT(logs.Entries()[0].message.size(), 1000u);
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Log, "RemoteJsonObject: Tuned {\"speed\":1,"));
 }
 
 TEST_F(RemoteComponentsTest, VarTrackerWithoutRemoteSendsMinusOneOnceAfterTenSeconds) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/PlayerPrefs.h"
@@ -48,6 +52,92 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndStartsEmpty) {
     PlayerPrefs::Save();
     RestartPreferences();
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 1);
+}
+
+TEST_F(PrefsTest, NonFiniteFloatsSurviveARestartAsTheNearestFiniteValue) {
+    PlayerPrefs::SetFloat("best", INFINITY);
+    PlayerPrefs::SetFloat("worst", -INFINITY);
+    PlayerPrefs::SetFloat("odd", NAN);
+    PlayerPrefs::Save();
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetFloat("best"), FLT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetFloat("worst"), -FLT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetFloat("odd", 7.0f), 0.0f);
+    EXPECT_EQ(logs.CountOfType(LogType::Warning), 0) << logs.Dump();
+}
+
+TEST_F(PrefsTest, EntriesThatDoNotFitTheirTypeAreDroppedWithAWarning) {
+    struct Case {
+        const char* key;
+        const char* entry;
+    };
+    const Case bad[] = {
+        {"bigInt", R"({"t":"i","v":10000000000})"},
+        {"floatInt", R"({"t":"i","v":2.5})"},
+        {"bigFloat", R"({"t":"f","v":1e39})"},
+        {"numberText", R"({"t":"s","v":5})"},
+        {"unknownType", R"({"t":"x","v":1})"},
+        {"noValue", R"({"t":"i"})"},
+        {"bare", "3"},
+    };
+    std::string file = R"({"level":{"t":"i","v":-2147483648},"volume":{"t":"f","v":3.4028235e38})";
+    for (const Case& c : bad) file += std::string(",\"") + c.key + "\":" + c.entry;
+    file += "}";
+    {
+        std::ofstream out(PlayerPrefs::FilePath());
+        out << file;
+    }
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), INT32_MIN);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), FLT_MAX);
+    for (const Case& c : bad) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(c.key)) << c.key;
+        EXPECT_EQ(logs.Count(LogType::Warning, std::string("PlayerPrefs: entry \"") + c.key +
+                                                   "\" is not a valid int, float or string; dropped"),
+                  1)
+            << c.key;
+    }
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::FilePath() + ".corrupt")) << "the good entries stay";
+
+    // A damaged file of many bad entries gives a few lines and a count, not a line each.
+    file = "{";
+    for (int i = 0; i < 25; ++i) file += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":0";
+    file += "}";
+    {
+        std::ofstream out(PlayerPrefs::FilePath());
+        out << file;
+    }
+    logs.Clear();
+    RestartPreferences();
+    EXPECT_EQ(logs.CountOfType(LogType::Warning), 11) << logs.Dump();
+    EXPECT_TRUE(logs.Has(LogType::Warning, "PlayerPrefs: 15 more invalid entries dropped"));
+}
+
+TEST_F(PrefsTest, DeeplyNestedFileIsCorrupt) {
+    {
+        std::ofstream out(PlayerPrefs::FilePath());
+        out << R"({"level":{"t":"i","v":3},"deep":)" << std::string(100000, '[') << std::string(100000, ']')
+            << "}";
+    }
+    RestartPreferences();
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+    EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::FilePath() + ".corrupt"));
+}
+
+TEST(LogExcerptTest, LongTextsAreCutAtACharacterBoundaryWithTheirLength) {
+    EXPECT_EQ(LogExcerpt("short"), "short");
+    EXPECT_EQ(LogExcerpt(std::string(kLogExcerptBytes, 'a')), std::string(kLogExcerptBytes, 'a'));
+    const std::string doc(100000, 'x');
+    EXPECT_EQ(LogExcerpt(doc), std::string(kLogExcerptBytes, 'x') + "... (100000 bytes)");
+    // "\xC3\xA9" is one character: cutting after its first byte backs off before it.
+    EXPECT_EQ(LogExcerpt("ab\xC3\xA9"
+                         "cd",
+                         3),
+              "ab... (6 bytes)");
+    EXPECT_EQ(LogExcerpt("ab\xC3\xA9"
+                         "cd",
+                         4),
+              "ab\xC3\xA9... (6 bytes)");
 }
 
 TEST(EventTest, HandlersMayUnsubscribeAndSubscribeDuringInvoke) {

@@ -138,6 +138,63 @@ TEST_F(GooglePlaySaveStorageTest, DeleteWhileSignedOutCompletesAtOnce) {
     for (const auto& call : PlayGamesClient::Calls()) EXPECT_NE(call.rfind("Delete", 0), 0u);
 }
 
+Engine::Task<void> DeleteAndMark(GooglePlaySaveStorage* storage, bool& done) {
+    co_await storage->Delete();
+    done = true;
+}
+
+TEST_F(GooglePlaySaveStorageTest, DeleteWhileSignedInRemovesTheCloudCopyOnceTheOpenAnswers) {
+    Sync();
+    StepFrames(3);
+    storage->Save("A");
+    StepFrames(5);
+    ASSERT_EQ(PlayGamesClient::StoredData("saveDataKey"), "A");
+    const size_t callsBefore = PlayGamesClient::Calls().size();
+    PlayGamesClient::ScriptOpen(SavedGameRequestStatus::Success, 3);
+    bool done = false;
+    Engine::RunTask(DeleteAndMark(storage, done));
+    StepFrames(2);
+    EXPECT_FALSE(done) << "the deletion waits for the open's answer";
+    EXPECT_EQ(PlayGamesClient::StoredData("saveDataKey"), "A");
+    StepFrames(3);
+    EXPECT_TRUE(done);
+    const std::vector<std::string> calls(PlayGamesClient::Calls().begin() + static_cast<long>(callsBefore),
+                                         PlayGamesClient::Calls().end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"Open saveDataKey", "Delete saveDataKey"}));
+    EXPECT_FALSE(PlayGamesClient::StoredData("saveDataKey"));
+
+    // The storage stays synchronised: the next write creates the saved game again.
+    EXPECT_TRUE(storage->IsSynchronize);
+    storage->Save("B");
+    StepFrames(5);
+    EXPECT_EQ(PlayGamesClient::StoredData("saveDataKey"), "B");
+}
+
+TEST_F(GooglePlaySaveStorageTest, DeleteWhoseOpenFailsLogsAndStillCompletes) {
+    Sync();
+    StepFrames(3);
+    storage->Save("A");
+    StepFrames(5);
+    PlayGamesClient::ScriptOpen(SavedGameRequestStatus::TimeoutError, 2);
+    bool done = false;
+    Engine::RunTask(DeleteAndMark(storage, done));
+    StepFrames(4);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(logs.Has(LogType::Error, "GooglePlaySaveStorage: Delete error exception"));
+    EXPECT_EQ(PlayGamesClient::StoredData("saveDataKey"), "A") << "nothing was deleted";
+    for (const auto& call : PlayGamesClient::Calls()) EXPECT_NE(call.rfind("Delete", 0), 0u);
+
+    // A second deletion waits for its own answer, not the first one's.
+    PlayGamesClient::ScriptOpen(SavedGameRequestStatus::Success, -1);
+    done = false;
+    Engine::RunTask(DeleteAndMark(storage, done));
+    StepFrames(5);
+    EXPECT_FALSE(done);
+    Engine::DestroyImmediate(storage->gameObject());
+    Step();
+    EXPECT_TRUE(done) << "a storage that dies ends the wait";
+}
+
 }  // namespace
 
 TEST(GooglePlayServicesStateTest, MapsConnectionResults) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -427,6 +430,71 @@ TEST_F(SaveServiceTest, LoadKeyAsJsonReadsASaveablesEscapedText) {
     EXPECT_EQ(save->LoadKeyAsJson(wallet, "inner"), "{\"a\":1}");
     EXPECT_EQ(save->LoadKeyAsJson(wallet, "missing"), "");
     EXPECT_TRUE(logs.Has(LogType::Log, "SaveManager : key not founded : missing"));
+}
+
+TEST_F(SaveServiceTest, ProgressValueOutOfTheIntRangeIsClamped) {
+    const std::pair<const char*, int> cases[] = {
+        {"1e10", INT32_MAX},
+        {"-1e10", INT32_MIN},
+        {"18446744073709551615", INT32_MAX},
+        {"-9223372036854775808", INT32_MIN},
+        {"3000000000", INT32_MAX},
+        {"-2.5", -2},
+        {"1.7976931348623157e308", INT32_MAX},
+    };
+    for (auto [number, expected] : cases) {
+        auto doc = Tavrick::Utils::JSON::Parse(std::string(R"({"Currencies":{"currency_values":[)") + number +
+                                               "]}}");
+        ASSERT_TRUE(doc) << number;
+        EXPECT_EQ(Tavrick::Saves::SaveDocument::GetJsonCurrency(doc, "Currencies/currency_values/0"),
+                  expected)
+            << number;
+    }
+}
+
+TEST_F(SaveServiceTest, DocumentLogLineCarriesAnExcerptOnly) {
+    const std::string big(100000, 'x');
+    auto doc = Tavrick::Utils::JSON::Parse(R"({"Currencies":{"currency_values":[3]},"big":")" + big + "\"}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(Tavrick::Saves::SaveDocument::GetJsonCurrency(doc, "Currencies/currency_values/0"), 3);
+    for (const auto& entry : logs.Entries())
+        EXPECT_LT(entry.message.size(), 1000u) << entry.message.substr(0, 80);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Log,
+                                  "jsonNode = {\"Currencies\":{\"currency_values\":[3]},\"big\":\"xxx"));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Log, "... (100047 bytes)"));
+}
+
+TEST_F(SaveServiceTest, DeeplyNestedSaveIsKeptAsideAndTheGameStarts) {
+    const std::string path = dataDir + "/save.json";
+    const std::string deep = R"({"catSave":{"catSave":"%7b%7d"},"other":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    WriteFile(path, deep);
+    UseStorages({"Test/LocalSavedStorage", "Test/StorageA"});  // the storage choice reads the document too
+    StartGame();
+    ASSERT_TRUE(save->IsLoaded());
+    auto cat = std::make_shared<CatSave>();
+    cat->count = 9;
+    save->RegisterAndLoad("catSave", cat);
+    EXPECT_EQ(cat->count, 9);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error,
+                                  "LocalSavedStorage: Load parse failed - JSON nests deeper than 64 levels"));
+    EXPECT_EQ(ReadFile(path + ".corrupt"), deep);
+    save->Save(true);
+    EXPECT_TRUE(Tavrick::Utils::JSON::Parse(ReadFile(path)));
+}
+
+TEST_F(SaveServiceTest, SaveableWithAnInfiniteNumberWritesAValueTheReaderTakes) {
+    StartGame();
+    auto wallet = Engine::GameObject::Create("Wallet")->AddComponent<WalletSaveable>();
+    wallet->value = {{"ratio", HUGE_VAL}, {"low", -HUGE_VAL}, {"odd", NAN}};
+    save->Register(wallet);
+    save->Save(true);
+    auto doc = Tavrick::Utils::JSON::Parse(ReadFile(dataDir + "/save.json"));
+    ASSERT_TRUE(doc);
+    const auto& written = (*doc)["Currencies"];
+    EXPECT_EQ(written["ratio"], DBL_MAX);
+    EXPECT_EQ(written["low"], -DBL_MAX);
+    EXPECT_EQ(written["odd"], 0.0);
 }
 
 }  // namespace

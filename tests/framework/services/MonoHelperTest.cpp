@@ -156,6 +156,26 @@ TEST_F(MonoHelperTest, TimerSlotsDoubleAndOneShotsFreeTheirSlot) {
     EXPECT_EQ(mono->TimerSlotCount(), 4u);
 }
 
+TEST_F(MonoHelperTest, TimerWithoutACallbackIsDisposedAndFreesItsSlot) {
+    Init();
+    MonoInstance* mono = MonoHelper::Instance();
+    auto repeating = MonoHelper::AddTimer(TimeSpan::FromSeconds(1), nullptr, "empty");
+    MonoHelper::AddTimerOnce(TimeSpan::FromSeconds(1), nullptr);
+    ASSERT_NE(repeating, nullptr);
+    EXPECT_TRUE(repeating->IsDisposed());
+    Step(kDt);
+    EXPECT_EQ(mono->TimerInSlot(0), nullptr);
+    EXPECT_EQ(mono->TimerInSlot(1), nullptr);
+    // Its id names no running timer, so a replacement under it stops nothing.
+    int calls = 0;
+    MonoHelper::AddTimer(
+        TimeSpan::FromSeconds(1), [&] { ++calls; }, "empty");
+    EXPECT_FALSE(logs.HasSubstring(LogType::Log, "Timer stopped: empty"));
+    StepSeconds(1, kDt);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(mono->TimerSlotCount(), 2u);
+}
+
 TEST_F(MonoHelperTest, DelayedCallsRunOnALaterFrame) {
     Init();
     std::vector<std::string> order;

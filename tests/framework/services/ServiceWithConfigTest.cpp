@@ -30,7 +30,8 @@ public:
     int _retries = 3;
     std::string Title = "shop";
     std::vector<ShopEntry> Entries;
-    TAVRICK_ASSET_RECORD(Tavrick::ServiceConfig, Enabled, _retries, Title, Entries)
+    ShopEntry Featured{"hero", 5};
+    TAVRICK_ASSET_RECORD(Tavrick::ServiceConfig, Enabled, _retries, Title, Entries, Featured)
 };
 
 class ShopService : public Tavrick::ServiceWithConfigOf<ShopServiceConfig> {
@@ -120,11 +121,34 @@ TEST_F(ServiceWithConfigTest, RemoteValueOverwritesOnlyTheFieldsItNames) {
     EXPECT_EQ(config, Engine::Resources::TryLoad<ShopServiceConfig>("ServiceConfigs/ShopService"));
 }
 
+TEST_F(ServiceWithConfigTest, RemoteValueNamingOneFieldOfANestedRecordChangesThatFieldAlone) {
+    WriteAsset(R"({"RemoteVarID":"shop_cfg","Featured":{"id":"asset hero","price":7}})");
+    BindRemote(true)->values["shop_cfg"] = R"({"Featured":{"price":9}})";
+    ShopService* service = StartService();
+    EXPECT_EQ(service->Config()->Featured.price, 9);
+    EXPECT_EQ(service->Config()->Featured.id, "asset hero");
+}
+
+TEST_F(ServiceWithConfigTest, ConfigDiagnosticLineIsAnExcerpt) {
+    ShopServiceConfig config;
+    config.name = "ShopService";
+    config.Entries.assign(5000, ShopEntry{"item", 1});
+    logs.Clear();
+    config.ParseObjectToJsonInLog();
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    const std::string line = logs.Entries()[0].message;
+    EXPECT_EQ(line.rfind("RemoteJsonObject: ShopService {\n  \"RemoteVarID\": \"\",", 0), 0u)
+        << line.substr(0, 80);
+    EXPECT_LT(line.size(), 1000u);
+}
+
 TEST_F(ServiceWithConfigTest, InvalidRemoteJsonChangesNothingAndTheServiceStillLoads) {
     const std::vector<std::string> badValues = {
         R"({"_retries":9,"Title":)",     // malformed
         R"({"_retries":9,"Title":42})",  // a member of the wrong type
         R"(["not","an","object"])",
+        R"({"_retries":1e10})",  // a number its field cannot hold
+        R"({"_retries":9,"Entries":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
     for (const std::string& bad : badValues) {
         SCOPED_TRACE(bad);

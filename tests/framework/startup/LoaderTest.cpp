@@ -226,6 +226,62 @@ TEST_F(LoaderTest, ProgressBarIgnoresMarkerlessLoadsAndLeavesWhenDestroyed) {
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.5f);
 }
 
+TEST_F(LoaderTest, CompleteHelperRaisesOnceAtTheLastMarkerAndLeavesASecondLater) {
+    Tavrick::LoaderCompleteHelper* helper = nullptr;
+    std::vector<size_t> raisedAfterEvents;
+    Engine::Subscription onComplete;
+    TestService* slow = nullptr;
+    Engine::GameObject* root = nullptr;
+    Loader* loader = MakeRecordedLoader([&](Engine::GameObject& r) {
+        root = &r;
+        helper = r.AddComponent<Tavrick::LoaderCompleteHelper>();
+        onComplete = helper->OnLoadComplete.Subscribe([&] { raisedAfterEvents.push_back(events.size()); });
+        AddService(r, "A");
+        Marker(r, 0, "Wait1");
+        slow = AddService(r, "Slow", false);
+        Marker(r, 0, "Wait2");
+        AddService(r, "C");
+    });
+    StepFrames(10);
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_TRUE(raisedAfterEvents.empty()) << "an earlier marker is not the end";
+    slow->Finish();
+    StepFrames(3);
+    ASSERT_EQ(events, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {3, 2}}));
+    EXPECT_EQ(raisedAfterEvents, std::vector<size_t>{2}) << "raised at (2, 2) alone, not at the chunk after";
+
+    StepSeconds(0.8);
+    EXPECT_EQ(root->GetComponent<Tavrick::LoaderCompleteHelper>(), helper);
+    StepSeconds(0.3);
+    EXPECT_EQ(root->GetComponent<Tavrick::LoaderCompleteHelper>(), nullptr);
+    EXPECT_NE(root->GetComponent<Loader>(), nullptr) << "only the helper goes";
+    loader->ChunkLoadedEvent.Invoke(2, 2);  // reaches no destroyed helper
+    EXPECT_EQ(raisedAfterEvents.size(), 1u);
+}
+
+TEST_F(LoaderTest, CompleteHelperWithoutMarkersOrWithoutALoaderNeverRaises) {
+    int raised = 0;
+    Engine::Subscription onComplete;
+    Engine::GameObject* root = nullptr;
+    MakeRecordedLoader([&](Engine::GameObject& r) {
+        root = &r;
+        auto* helper = r.AddComponent<Tavrick::LoaderCompleteHelper>();
+        onComplete = helper->OnLoadComplete.Subscribe([&] { ++raised; });
+        AddService(r, "A");
+    });
+    StepSeconds(2);
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_EQ(raised, 0);
+    EXPECT_NE(root->GetComponent<Tavrick::LoaderCompleteHelper>(), nullptr);
+
+    Engine::GameObject* alone = Engine::GameObject::Create("NoLoader");
+    auto* stray = alone->AddComponent<Tavrick::LoaderCompleteHelper>();
+    Engine::Subscription strayComplete = stray->OnLoadComplete.Subscribe([&] { ++raised; });
+    StepSeconds(2);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(alone->GetComponent<Tavrick::LoaderCompleteHelper>(), stray);
+}
+
 TEST_F(LoaderTest, FirstSceneLoadedAgainLeavesItsEntryObjectInactive) {
     std::vector<Engine::GameObject*> entries;
     TestService* second = nullptr;
