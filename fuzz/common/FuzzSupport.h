@@ -59,25 +59,4 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// Whether a JSON tree holds a number of a kind the readers are known to mishandle today: a
-/// float beyond the float range, or a whole-number float that a small integer or enumeration
-/// field cannot hold (its cast is undefined). The targets set such inputs aside until the
-/// readers refuse them; the walk is iterative, so any depth is safe.
-template <class J>
-bool HasOutOfRangeNumber(const J& root) {
-    std::vector<const J*> pending{&root};
-    while (!pending.empty()) {
-        const J* j = pending.back();
-        pending.pop_back();
-        if (j->is_number_float()) {
-            double d = j->template get<double>();
-            if (!std::isfinite(d) || std::fabs(d) >= 2147483648.0) return true;
-            if (std::floor(d) == d && (d < 0 || d > 255)) return true;
-        } else if (j->is_structured()) {
-            for (const auto& child : *j) pending.push_back(&child);
-        }
-    }
-    return false;
-}
-
 }  // namespace TavrickFuzz

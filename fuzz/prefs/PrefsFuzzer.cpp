@@ -40,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return TavrickFuzz::ScratchDir();
     }();
     std::string_view text = TavrickFuzz::Text(data, size);
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_discarded() && TavrickFuzz::HasOutOfRangeNumber(doc)) return -1;
 
     const std::string path = PlayerPrefs::FilePath();
     std::filesystem::remove(path + ".corrupt");

@@ -6,7 +6,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (TavrickFuzz::Quiet(), true);
     (void)quiet;
     std::string_view text = TavrickFuzz::Text(data, size);
-    if (auto tree = Engine::Json::Parse(text); tree && TavrickFuzz::HasOutOfRangeNumber(*tree)) return -1;
     TavrickFuzz::CheckRecordText(text);
     return 0;
 }

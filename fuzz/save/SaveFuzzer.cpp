@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     std::optional<Utils::JSONNode> document = Utils::JSON::Parse(TavrickFuzz::Text(data, size));
     if (!document) return 0;
-    if (TavrickFuzz::HasOutOfRangeNumber(*document)) return -1;
 
     (void)SaveDocument::GetJsonCurrency(document, "Currencies/currency_values/0");
     CheckWriterRoundTrip(*document);
@@ -54,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::optional<std::string> found = SaveDocument::TextIn(SaveDocument::Member(document, key), key);
         if (!found) continue;
         const std::string& text = *found;
-        if (auto tree = Engine::Json::Parse(text); tree && TavrickFuzz::HasOutOfRangeNumber(*tree)) continue;
         TavrickFuzz::CheckRecordText(text);
         auto record = std::make_shared<TavrickFuzz::Everything>();
         auto user = std::make_shared<Tavrick::UserInfoSaveVO>();
