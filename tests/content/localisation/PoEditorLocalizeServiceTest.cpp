@@ -67,7 +67,7 @@ struct FakePoEditor {
         R"({"name":"French","code":"fr","translations":3,"percentage":100}]}})";
     std::map<std::string, std::string> terms = {
         {"en", TermsReply({{"Play", "Play!"}, {"Level", "Level {0}"}, {"New", "New"}})},
-        {"ru", TermsReply({{"Level", "Уровень {0}"}, {"Play", "Играть!"}})},
+        {"ru", TermsReply({{"Level", "Уровень {0}"}, {"New", ""}, {"Play", "Играть!"}})},
         {"fr", TermsReply({{"Play", "Jouer"}})},
     };
     std::vector<std::string> failing;  // languages answered with 500
@@ -251,7 +251,7 @@ TEST_F(PoEditorLocalizeServiceTest, RefreshTakesOnlyOfferedLanguagesAndCachesThe
     std::vector<std::string> codes;
     for (const Language& l : service->GetAllLanguages()) codes.push_back(l.code);
     EXPECT_EQ(codes, (std::vector<std::string>{"en", "ru"}));
-    EXPECT_EQ(service->GetTranslationByLanguage("New", "ru", {}), "New") << "ru lacks it: default language";
+    EXPECT_EQ(service->GetTranslationByLanguage("New", "ru", {}), "New") << "empty in ru: the default language";
     EXPECT_EQ(service->GetTranslationByLanguage("Play", "ru", {}), "Играть!");
     EXPECT_EQ(service->GetTranslationByLanguage("OnlyEn", "en", {}), "!OnlyEn") << "the built-in table is gone";
 
