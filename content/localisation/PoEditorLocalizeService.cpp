@@ -148,10 +148,12 @@ Engine::Task<std::optional<CachedTranslations>> PoEditorLocalizeService::LoadTra
 std::optional<std::string> PoEditorLocalizeService::RefreshAddress() const {
     const PoEditorLocalizeServiceConfig* config = Config();
     if (ApiToken().empty()) {
+        refreshOff_ = "no access token";
         Engine::Debug::Log(std::string(kLog) + "web refresh is off: no access token in " + TOKEN_VARIABLE, this);
         return std::nullopt;
     }
     if (!Files::IsSecureOrLoopback(config->ApiUrl)) {
+        refreshOff_ = "the API address is not https";
         Engine::Debug::LogError(std::string(kLog) + "web refresh is off: the API address must be https: \"" +
                                     Files::RedactCredentials(config->ApiUrl) + "\"",
                                 this);

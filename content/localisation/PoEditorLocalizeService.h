@@ -75,6 +75,8 @@ public:
     int TextCount() const { return _translations ? _translations->TextCount() : 0; }
     /// The web refresh is still under way.
     bool IsRefreshing() const { return refreshing_; }
+    /// Why there is no web refresh ("" when there is one).
+    const std::string& RefreshOffReason() const { return refreshOff_; }
 
     // The stages of loading, each awaitable.
     Engine::Task<std::optional<CachedTranslations>> LoadTranslationsCachedInBuild();
@@ -112,6 +114,7 @@ private:
     std::string _currentLanguageCode;
     TableSource source_ = TableSource::None;
     bool refreshing_ = false;
+    mutable std::string refreshOff_;
 };
 
 const char* TableSourceName(PoEditorLocalizeService::TableSource source);
