@@ -129,38 +129,42 @@ Engine::Task<std::shared_ptr<FtpLoadService::Transfer>> FtpLoadService::Run(FtpR
     co_return transfer;
 }
 
-Engine::Task<bool> FtpLoadService::CreateDirectory(std::string directoryName) {
-    FtpRequest request = GetRequest(directoryName, "MKD");
-    const std::string shown = RedactCredentials(request.url);
-    if (!IsSafePath(directoryName)) {
-        Engine::Debug::LogError("FtpLoadService: CreateDirectory refused a line break in " + shown, this);
-        co_return false;
+Engine::Task<std::shared_ptr<FtpLoadService::Transfer>> FtpLoadService::Command(std::string verb, std::string path,
+                                                                               std::string operation) {
+    const std::string shown = RedactCredentials(GetRequest(path, verb).url);
+    if (!IsSafePath(path)) {
+        Engine::Debug::LogError("FtpLoadService: " + operation + " refused a line break in " + shown, this);
+        co_return nullptr;
     }
     // The command runs in the base folder, so the address is the base with its trailing slash.
-    request.url = GetRequest("", "MKD").url;
-    auto run = Run(request, "MKD " + directoryName, "");
+    auto run = Run(GetRequest("", verb), verb + " " + path, "");
     std::shared_ptr<Transfer> t = co_await run;
+    co_return t;
+}
+
+Engine::Task<bool> FtpLoadService::CreateDirectory(std::string directoryName) {
+    auto command = Command("MKD", directoryName, "CreateDirectory");
+    std::shared_ptr<Transfer> t = co_await command;
+    if (!t) co_return false;
     if (t->ok) {
         Engine::Debug::Log("FtpLoadService.CreateDirectory = " + directoryName, this);
         co_return true;
     }
     if (SaysExists(t->lastReply)) co_return true;  // made before: nothing to do
-    Engine::Debug::LogError("FtpLoadService: CreateDirectory failed for " + shown + ": " + t->error, this);
+    Engine::Debug::LogError("FtpLoadService: CreateDirectory failed for " +
+                                RedactCredentials(GetRequest(directoryName, "MKD").url) + ": " + t->error,
+                            this);
     co_return false;
 }
 
 Engine::Task<bool> FtpLoadService::DeleteFile(std::string address) {
-    FtpRequest request = GetRequest(address, "DELE");
-    const std::string shown = RedactCredentials(request.url);
-    if (!IsSafePath(address)) {
-        Engine::Debug::LogError("FtpLoadService: DeleteFile refused a line break in " + shown, this);
-        co_return false;
-    }
-    request.url = GetRequest("", "DELE").url;
-    auto run = Run(request, "DELE " + address, "");
-    std::shared_ptr<Transfer> t = co_await run;
+    auto command = Command("DELE", address, "DeleteFile");
+    std::shared_ptr<Transfer> t = co_await command;
+    if (!t) co_return false;
     if (t->ok) co_return true;
-    Engine::Debug::LogError("FtpLoadService: DeleteFile failed for " + shown + ": " + t->error, this);
+    Engine::Debug::LogError("FtpLoadService: DeleteFile failed for " +
+                                RedactCredentials(GetRequest(address, "DELE").url) + ": " + t->error,
+                            this);
     co_return false;
 }
 

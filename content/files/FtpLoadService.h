@@ -58,6 +58,8 @@ protected:
 private:
     struct Transfer;
     Engine::Task<std::shared_ptr<Transfer>> Run(FtpRequest request, std::string command, std::string localFile);
+    /// One command on a path in the base folder; null when the path is refused.
+    Engine::Task<std::shared_ptr<Transfer>> Command(std::string verb, std::string path, std::string operation);
 
     std::vector<std::weak_ptr<Transfer>> running_;
 };

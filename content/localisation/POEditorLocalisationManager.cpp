@@ -13,7 +13,6 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
-#include "engine/web/Web.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/Cultures.h"
 
@@ -102,16 +101,7 @@ Engine::Task<void> POEditorLocalisationManager::LoadRoutine() {
 }
 
 Engine::Task<std::optional<std::string>> POEditorLocalisationManager::DownloadFromApi(std::string url, Form form) {
-    const int tries = Config() ? Config()->RepeatFailLoadMaxCount : 0;
-    for (int i = 0; i < tries; ++i) {
-        Engine::WebRequest request = Engine::WebRequest::PostForm(url, form);
-        request.timeoutSeconds = 30;
-        Engine::Task<Engine::WebResponse> send = Engine::Web::SendAsync(std::move(request));
-        Engine::WebResponse response = co_await send;
-        if (response.error == Engine::WebError::None && response.statusCode < 400) co_return std::move(response.text);
-        Engine::Debug::LogError("Error downloading from url " + url);
-    }
-    co_return std::nullopt;
+    return PostFormWithRetries(std::move(url), std::move(form), Config() ? Config()->RepeatFailLoadMaxCount : 0, 30);
 }
 
 Engine::Task<std::optional<std::string>> POEditorLocalisationManager::CachedReply(std::string entry) {

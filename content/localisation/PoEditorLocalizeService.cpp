@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
-#include "engine/web/Web.h"
 #include "framework/contracts/IFilesLoader.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/Cultures.h"
@@ -164,15 +163,7 @@ std::optional<std::string> PoEditorLocalizeService::RefreshAddress() const {
 
 Engine::Task<std::optional<std::string>> PoEditorLocalizeService::DownloadFromApi(std::string url, Form form,
                                                                                   int tries) {
-    for (int i = 0; i < tries; ++i) {
-        Engine::WebRequest request = Engine::WebRequest::PostForm(url, form);
-        request.timeoutSeconds = REQUEST_TIMEOUT;
-        Engine::WebResponse response = co_await Engine::Web::SendAsync(std::move(request));
-        if (response.error == Engine::WebError::None && response.statusCode < 400) co_return std::move(response.text);
-        // The address carries no secret: the token travels in the body.
-        Engine::Debug::LogError("Error downloading from url " + url);
-    }
-    co_return std::nullopt;
+    return PostFormWithRetries(std::move(url), std::move(form), tries, REQUEST_TIMEOUT);
 }
 
 Engine::Task<std::optional<std::vector<Language>>> PoEditorLocalizeService::GetAvailableLanguages(std::string url,

@@ -1,5 +1,8 @@
 #include "content/localisation/PoEditorRecords.h"
 
+#include "engine/core/Debug.h"
+#include "engine/web/Web.h"
+
 namespace Tavrick::Localisation {
 
 namespace {
@@ -24,6 +27,20 @@ const Engine::Json::Value* ResultArray(const Engine::Json::Value& doc, const cha
 }
 
 }  // namespace
+
+Engine::Task<std::optional<std::string>> PostFormWithRetries(std::string url,
+                                                            std::vector<std::pair<std::string, std::string>> form,
+                                                            int tries, int timeoutSeconds) {
+    for (int i = 0; i < tries; ++i) {
+        Engine::WebRequest request = Engine::WebRequest::PostForm(url, form);
+        request.timeoutSeconds = timeoutSeconds;
+        Engine::Task<Engine::WebResponse> send = Engine::Web::SendAsync(std::move(request));
+        Engine::WebResponse response = co_await send;
+        if (response.error == Engine::WebError::None && response.statusCode < 400) co_return std::move(response.text);
+        Engine::Debug::LogError("Error downloading from url " + url);
+    }
+    co_return std::nullopt;
+}
 
 std::optional<std::vector<LanguageData>> ParseLanguageList(const std::string& body, std::string* error) {
     auto doc = Engine::Json::Parse(body, error);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Record.h"
+#include "engine/core/Task.h"
 
 // Replies of the localisation web service (POEditor API, version 2), member names as sent.
 
@@ -81,6 +82,14 @@ struct TranslationSendData {
     std::string translation;
     TAVRICK_RECORD(term, translation)
 };
+
+/// Up to `tries` form POSTs of `form` to `url`, one after another; the first reply without a
+/// transport error or an error status (400 and above) gives its body. Each failed try logs
+/// "Error downloading from url " + the address (which carries no secret: the token travels in
+/// the body). Nothing when every try failed.
+Engine::Task<std::optional<std::string>> PostFormWithRetries(std::string url,
+                                                            std::vector<std::pair<std::string, std::string>> form,
+                                                            int tries, int timeoutSeconds);
 
 /// The languages of a language-list reply, in reply order; nothing when the reply does not
 /// parse or has no `result.languages` (the reason in `error`). Entries that are not a

@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/web/Web.h"
 #include "tests/engine/web/LoopbackServer.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/framework/ServiceFixture.h"
 
 using namespace Tavrick::Files;
@@ -27,11 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FilesLoadServiceTest : public ConfigAssetsFixture {
+class FilesLoadServiceTest : public ContentFixture {
 protected:
     void TearDown() override {
         Engine::Reset();
-        ConfigAssetsFixture::TearDown();
+        ContentFixture::TearDown();
     }
     FilesLoadService* Start(const std::string& config = "{}") {
         WriteConfigAsset("FilesLoadService", config);
@@ -44,16 +45,6 @@ protected:
         Engine::Reset();
         Tavrick::ServiceLocator::ResetForTests();
         Start(config);
-    }
-    bool Pump(const std::function<bool()>& done, int maxFrames = 2000) {
-        return StepUntil(
-            [&] {
-                Engine::Web::WaitForActivity(0.002);
-                // The cache's worker thread answers within the frame, as a real frame's time allows.
-                if (files) files->WaitForCacheWork();
-                return done();
-            },
-            maxFrames);
     }
     /// Runs a load to its end and yields its result.
     template <class T>
@@ -75,7 +66,6 @@ protected:
     std::string CacheDir() const { return Engine::Application::persistentDataPath() + "/Cache"; }
 
     LoopbackServer server;
-    FilesLoadService* files = nullptr;
 };
 
 TEST_F(FilesLoadServiceTest, LocalFilesAreReadAndNeverCached) {

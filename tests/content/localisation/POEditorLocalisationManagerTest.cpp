@@ -19,6 +19,7 @@
 #include "engine/web/Web.h"
 #include "platform/LocalisationPackage.h"
 #include "tests/engine/web/LoopbackServer.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/framework/ServiceFixture.h"
 
 using namespace Tavrick::Localisation;
@@ -38,10 +39,10 @@ std::string Terms(const std::vector<std::pair<std::string, std::string>>& terms)
     return out + "]}}";
 }
 
-class POEditorLocalisationManagerTest : public ConfigAssetsFixture {
+class POEditorLocalisationManagerTest : public ContentFixture {
 protected:
     void SetUp() override {
-        ConfigAssetsFixture::SetUp();
+        ContentFixture::SetUp();
         setenv(POEditorLocalisationManager::TOKEN_VARIABLE, kToken, 1);
         server.SetResponder([this](const LoopbackServer::Received& r, int) -> std::pair<int, std::string> {
             if (r.body.find(kToken) == std::string::npos) return {403, "{}"};
@@ -57,22 +58,13 @@ protected:
     void TearDown() override {
         unsetenv(POEditorLocalisationManager::TOKEN_VARIABLE);
         Tavrick::Platform::LocalisationPackage::ResetForTests();
-        ConfigAssetsFixture::TearDown();
+        ContentFixture::TearDown();
     }
     void WriteConfig(const std::string& extra = "") {
         WriteConfigAsset("POEditorLocalisationManager",
                          R"({"ProjectID":"77","AvailableAppLanguages":["en","ru"],"RepeatFailLoadMaxCount":2,)"
                          R"("Terms":[{"term":"Builtin","language":["en"],"translation":["Built in"]}],"ApiUrl":")" +
                              server.Url("") + "\"" + extra + "}");
-    }
-    bool Pump(const std::function<bool()>& done, int maxFrames = 900) {
-        return StepUntil(
-            [&] {
-                Engine::Web::WaitForActivity(0.005);
-                if (files) files->WaitForCacheWork();
-                return done();
-            },
-            maxFrames);
     }
     POEditorLocalisationManager* Start() {
         files = Engine::GameObject::Create("FilesLoadService")->AddComponent<FilesLoadService>();
@@ -104,7 +96,6 @@ protected:
         {"ru", Terms({{"Hello", "Привет"}, {"Coins", ""}, {"Extra", "Ещё"}})},
         {"fr", Terms({{"Hello", "Bonjour"}})},
     };
-    FilesLoadService* files = nullptr;
     POEditorLocalisationManager* manager = nullptr;
 };
 

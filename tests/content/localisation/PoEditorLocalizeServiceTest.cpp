@@ -17,6 +17,7 @@
 #include "engine/io/File.h"
 #include "engine/web/Web.h"
 #include "tests/engine/web/LoopbackServer.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/framework/ServiceFixture.h"
 
 using namespace Tavrick::Localisation;
@@ -87,33 +88,23 @@ struct FakePoEditor {
     }
 };
 
-class PoEditorLocalizeServiceTest : public ConfigAssetsFixture {
+class PoEditorLocalizeServiceTest : public ContentFixture {
 protected:
     void SetUp() override {
-        ConfigAssetsFixture::SetUp();
+        ContentFixture::SetUp();
         setenv(PoEditorLocalizeService::TOKEN_VARIABLE, kToken, 1);
         server.SetResponder([this](const LoopbackServer::Received& r, int) { return fake.Answer(r); });
         std::filesystem::create_directories(assetsDir + "/PoEditor");
     }
     void TearDown() override {
         unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
-        ConfigAssetsFixture::TearDown();
+        ContentFixture::TearDown();
     }
     void WriteBuiltIn(const std::string& text) { std::ofstream(assetsDir + "/PoEditor/Translations.json") << text; }
     void WriteConfig(const std::string& available = R"(["en","ru"])", const std::string& extra = "") {
         WriteConfigAsset("PoEditorLocalizeService", R"({"DefaultLanguage":"en","AvailableLanguages":)" + available +
                                                         R"(,"ProjectID":4242,"ApiUrl":")" + server.Url("") + "\"" +
                                                         extra + "}");
-    }
-    bool Pump(const std::function<bool()>& done, int maxFrames = 900) {
-        return StepUntil(
-            [&] {
-                Engine::Web::WaitForActivity(0.005);
-                // The cache's worker thread answers within the frame, as a real frame's time allows.
-                if (files) files->WaitForCacheWork();
-                return done();
-            },
-            maxFrames);
     }
     /// The files loader and the service as start-up brings them up; waits for the refresh.
     PoEditorLocalizeService* Start(bool waitForRefresh = true) {
@@ -139,7 +130,6 @@ protected:
 
     LoopbackServer server;
     FakePoEditor fake;
-    FilesLoadService* files = nullptr;
     PoEditorLocalizeService* service = nullptr;
 };
 
