@@ -1,22 +1,16 @@
 #pragma once
 
-// Records: plain classes whose fields travel as JSON. A class names its fields once, in
-// declared order:
+// Conversions of records (engine/core/Record.h) to and from JSON, and the JSON tree itself.
 //
-//     struct LevelSave {
-//         int level = 1;
-//         std::string _name;
-//         std::vector<int> stars;
-//         TAVRICK_RECORD(level, _name, stars)
-//     };
-//
-// and gets `Json::ToJson(record, indented)` (members in declared order), and
+// `Json::ToJson(record, indented)` writes the members in declared order;
 // `Json::FromJsonOverwrite(text, record)`: members present overwrite their fields, absent ones
 // keep them (inside nested records too), unknown members are ignored, lists and maps are
 // replaced whole, names match exactly (leading underscores included). Text that does not parse,
 // nests deeper than `kMaxDepth`, or holds a member of the wrong type or a number its field cannot
 // hold, leaves the record untouched and reports failure. Enumerations travel as numbers.
-// A derived record lists its base first: TAVRICK_RECORD_DERIVED(Base, extraField, ...).
+//
+// This pulls in the whole JSON library: include it in .cpp files that convert, not in headers
+// that only declare records or name JSON types (Record.h is enough there).
 
 #include <array>
 #include <charconv>
@@ -33,44 +27,20 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/ForEachMacro.h"
 #include "engine/core/Math.h"
+#include "engine/core/Record.h"
 
-#define TAVRICK_RECORD_VISIT_(f) v(#f, f);
-
-#define TAVRICK_RECORD_BODY_(first, ...)                      \
-    template <class TavrickVisitor>                           \
-    void VisitFields(TavrickVisitor&& v) {                    \
-        first;                                                \
-        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
-    }                                                         \
-    template <class TavrickVisitor>                           \
-    void VisitFields(TavrickVisitor&& v) const {              \
-        first;                                                \
-        TAVRICK_FOR_EACH(TAVRICK_RECORD_VISIT_, __VA_ARGS__)  \
+/// Defines the JSON entry points that TAVRICK_ASSET_RECORD declares in `Class`; write it once,
+/// in the class's .cpp.
+#define TAVRICK_ASSET_RECORD_JSON(Class)                                                     \
+    ::Engine::Json::OrderedValue Class::ToJsonValue() const {                                \
+        return ::Engine::Json::ToValue(*this);                                               \
+    }                                                                                        \
+    bool Class::OverwriteFromJsonValue(const ::Engine::Json::Value& j, std::string* error) { \
+        return ::Engine::Json::Overwrite(j, *this, error);                                   \
     }
-
-#define TAVRICK_RECORD(...) TAVRICK_RECORD_BODY_((void)v, __VA_ARGS__)
-#define TAVRICK_RECORD_DERIVED(Base, ...) TAVRICK_RECORD_BODY_(Base::VisitFields(v), __VA_ARGS__)
-
-/// For asset records (classes derived from ScriptableObject): the field list plus the virtual
-/// JSON entry points, so a record reached through its base class reads and writes its own
-/// fields. `Base` is the direct base (ScriptableObject or another asset record).
-#define TAVRICK_ASSET_RECORD(Base, ...)                                                   \
-    TAVRICK_RECORD_DERIVED(Base, __VA_ARGS__)                                             \
-    nlohmann::ordered_json ToJsonValue() const override { return ::Engine::Json::ToValue(*this); } \
-    bool OverwriteFromJsonValue(const nlohmann::json& j, std::string* error) override {    \
-        return ::Engine::Json::Overwrite(j, *this, error);                                \
-    }
-
-namespace Engine {
-class ScriptableObject;
-}
 
 namespace Engine::Json {
-
-using Value = nlohmann::json;
-using OrderedValue = nlohmann::ordered_json;
 
 /// Deepest nesting of arrays and objects that the readers accept. Stored and outside JSON is
 /// refused beyond it as corrupt: copying and writing a tree recurse once per level, so a
@@ -471,5 +441,17 @@ std::vector<std::string> FieldNames(const T& record) {
     record.VisitFields([&](const char* name, const auto&) { names.emplace_back(name); });
     return names;
 }
+
+/// The conversions of T by type (declared in Record.h for holders that only name records).
+template <class T>
+struct RecordCodec {
+    static std::string ToJson(const T& record, bool indented = false) {
+        return Json::ToJson(record, indented);
+    }
+    [[nodiscard]] static bool FromJsonOverwrite(std::string_view text, T& record,
+                                                std::string* error = nullptr) {
+        return Json::FromJsonOverwrite(text, record, error);
+    }
+};
 
 }  // namespace Engine::Json
