@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -158,8 +159,10 @@ public:
     bool Valid() const { return static_cast<bool>(handle_); }
     bool IsCompleted() const { return handle_ && handle_.done(); }
     bool IsFaulted() const { return IsCompleted() && handle_.promise().error != nullptr; }
-    /// The result of a completed task (rethrows its exception).
+    /// The result of a completed task (rethrows its exception). Reading it earlier is a
+    /// programmer error (an assertion).
     decltype(auto) Result() {
+        TAVRICK_ASSERT(IsCompleted(), "Task::Result read before the task finished");
         if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
         if constexpr (!std::is_void_v<T>) return *handle_.promise().value;
     }
