@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Record.h"
 #include "fuzz/common/FuzzSupport.h"
