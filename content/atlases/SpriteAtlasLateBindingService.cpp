@@ -3,8 +3,11 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 
 namespace Tavrick::Atlases {
+
+TAVRICK_ASSET_RECORD_JSON(SpriteAtlasLateBindingConfig)
 
 namespace {
 constexpr const char* kLog = "[SpriteAtlasLateBindingService] ";

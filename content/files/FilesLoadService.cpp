@@ -11,12 +11,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/io/File.h"
 #include "engine/render/Texture.h"
 #include "engine/web/Web.h"
 #include "framework/utils/HashString.h"
 
 namespace Tavrick::Files {
+
+TAVRICK_ASSET_RECORD_JSON(WebFilesLoaderConfig)
 
 namespace fs = std::filesystem;
 

@@ -12,8 +12,11 @@
 
 #include "content/files/UrlPolicy.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 
 namespace Tavrick::Files {
+
+TAVRICK_ASSET_RECORD_JSON(FtpLoaderConfig)
 
 struct FtpLoadService::Transfer {
     std::atomic<bool> done{false};

@@ -1,9 +1,8 @@
 #include "content/localisation/CachedTranslations.h"
 
-#include <nlohmann/json.hpp>
-
 #include "content/localisation/PoEditorRecords.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 
 namespace Tavrick::Localisation {
 

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,8 @@
 #include "platform/Cultures.h"
 
 namespace Tavrick::Localisation {
+
+TAVRICK_ASSET_RECORD_JSON(POEditorLocalisationConfig)
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "framework/contracts/IFilesLoader.h"
@@ -20,6 +20,8 @@
 #include "platform/Cultures.h"
 
 namespace Tavrick::Localisation {
+
+TAVRICK_ASSET_RECORD_JSON(PoEditorLocalizeServiceConfig)
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "content/localisation/PoEditorRecords.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/web/Web.h"
 
 namespace Tavrick::Localisation {
