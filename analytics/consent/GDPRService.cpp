@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "eventsdk/Settings.h"
 #include "eventsdk/TRD.h"
 #include "framework/contracts/IAnalyticsManager.h"
@@ -69,12 +70,14 @@ bool GDPRService::IsForgetting() { return Forgetting(); }
 
 void GDPRService::Load() {
     Engine::Debug::Log("GDPRService Load", gameObject());
+    // The class defaults stand in for a missing asset; consent then counts as not given.
+    configFound_ = Engine::Resources::TryLoad<GDPRServiceConfig>(ResourcePath()) != nullptr;
     LoadServiceConfig();
     AuditGDPR();
 }
 
 bool GDPRService::IsGDPRAccepted() const {
-    if (!Config()) return false;
+    if (!Config() || !configFound_) return false;
     return PlayerPrefs::GetInt(VERSION_TOS, 0) >= Config()->versionTos;
 }
 

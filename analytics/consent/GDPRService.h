@@ -57,6 +57,7 @@ public:
 
 private:
     InjectService<IPopupsManager> _popupsManager{this};
+    bool configFound_ = false;
 };
 
 }  // namespace Tavrick::GDPR
