@@ -36,13 +36,12 @@ class NotificationPlatformOneSignal : public Engine::Behaviour, public INotifica
 public:
     static constexpr const char* KeyDeepLink = "deeplink";
     std::string _oneSignalAppID;
+    /// Kept for the provider's token retries; the placeholder makes none.
+    int _tryLoadCounter = 0;
     void AskUserForRemoteToken() override;
 
 protected:
     void Start() override;
-
-private:
-    int _tryLoadCounter = 0;
 };
 
 /// Inactive placeholder for desktop toasts.

@@ -57,11 +57,13 @@ public:
 
     INotificationPlatform* Platform() const { return _platform; }
 
+    /// An editor note; nothing reads it.
+    bool _readme = false;
+
 private:
     void RequestPermission();
 
     InjectService<Analytics::IAnalyticsManager> _analyticsManager{this};
-    bool _readme = false;  // an editor note
     INotificationPlatform* _platform = nullptr;
     Engine::Ref<Engine::Object> platformObject_;  // what `_platform` lives on
 };
