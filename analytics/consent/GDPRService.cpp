@@ -26,25 +26,26 @@ using Engine::PlayerPrefs;
 
 namespace {
 
-bool& Forgetting() {
-    static bool forgetting = false;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::OnReset([] { forgetting = false; });
-    }
-    return forgetting;
-}
+// Process-wide state of consent, back to its start at every engine reset (each test starts
+// afresh; a game process resets never).
+struct ConsentState {
+    Engine::Event<> accepted;
+    Engine::Event<> forgotten;
+    bool forgetting = false;
+};
 
-template <int N>
-Engine::Event<>& StaticEvent() {
-    static Engine::Event<> event;
+ConsentState& State() {
+    static ConsentState state;
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        Engine::OnReset([] { event.UnsubscribeAll(); });
+        Engine::OnReset([] {
+            state.accepted.UnsubscribeAll();
+            state.forgotten.UnsubscribeAll();
+            state.forgetting = false;
+        });
     }
-    return event;
+    return state;
 }
 
 /// The keys the event-collection SDK needs to send a forget-me request again at the next start.
@@ -64,9 +65,9 @@ std::string SdkFilesFolder() {
 
 }  // namespace
 
-Engine::Event<>& GDPRService::GDPRAcceptedEvent() { return StaticEvent<0>(); }
-Engine::Event<>& GDPRService::UserForgetedEvent() { return StaticEvent<1>(); }
-bool GDPRService::IsForgetting() { return Forgetting(); }
+Engine::Event<>& GDPRService::GDPRAcceptedEvent() { return State().accepted; }
+Engine::Event<>& GDPRService::UserForgetedEvent() { return State().forgotten; }
+bool GDPRService::IsForgetting() { return State().forgetting; }
 
 void GDPRService::Load() {
     Engine::Debug::Log("GDPRService Load", gameObject());
@@ -110,7 +111,7 @@ void GDPRService::CompleteLoading() {
 }
 
 Engine::Task<void> GDPRService::ForgetMe() {
-    Forgetting() = true;
+    State().forgetting = true;
     // First of all: no save may be written back while, or after, the data goes.
     if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) saves->BlockSaves();
 
