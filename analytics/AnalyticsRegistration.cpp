@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsRegistration.h"
 
 #include "analytics/OutletTemplates.h"
+#include "analytics/consent/ConsentPopups.h"
 #include "analytics/consent/GDPRService.h"
 #include "analytics/login/FacebookManager.h"
 #include "analytics/notifications/LocalNotificationService.h"
@@ -76,6 +77,7 @@ void RegisterAnalytics() {
     AddLoaderChild(1, "RemoteConfigManagerFirebase", [](Engine::GameObject& child) {
         child.AddComponent<FirebaseSDK::RemoteConfigManagerFirebase>();
     });
+    GDPR::RegisterConsentPopups();
     Engine::Resources::RegisterPrefab("Notifications/Firebase", [](Engine::GameObject& root) {
         root.AddComponent<Notification::NotificationPlatformFirebase>();
     });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/consent/GDPRPopup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -174,7 +175,15 @@ void GDPRService::CallGDPRPopup() {
         Engine::Debug::LogError("GDPRService: no IPopupsManager to ask for consent", this);
         return;
     }
-    popups->ShowPopup(POPUP::GDPR, PopupShow::STACK, PopupData{});
+    GDPRPopup* popup = popups->ShowPopup<GDPRPopup>(POPUP::GDPR, PopupShow::STACK);
+    if (!popup) {
+        Engine::Debug::LogError("GDPRService: the consent popup could not be shown", this);
+        return;
+    }
+    GDPRServiceConfig* config = Config();
+    Engine::Ref<GDPRService> self(this);
+    popup->Init([self] { if (self) self->GDPRPopupCallback(); }, config->eighteenToggleActive,
+                config->eighteenToggleChecked);
 }
 
 }  // namespace Tavrick::GDPR
