@@ -40,13 +40,16 @@ void FacebookButtonLogin::UpdateVisibility() {
     SetActiveIfChanged(gameObject(), !manager->LoginCompleted && !manager->LoginProcessed);
 }
 
-void FacebookButtonLogin::OnButtonClick() {
+void FacebookButtonBase::ClickWhenOnline(const char* logLine, void (FacebookManager::*action)()) {
     UI::ButtonClickListener::OnButtonClick();
-    Engine::Debug::Log("FacebookButtonLogin: Click");
+    Engine::Debug::Log(logLine);
+    // Offline, the network service tells the player and nothing else happens.
     INetworkManager* network = Network();
     if (network && !network->CheckNetworkConnection(true)) return;
-    if (FacebookManager* manager = Manager()) manager->Login();
+    if (FacebookManager* manager = Manager()) (manager->*action)();
 }
+
+void FacebookButtonLogin::OnButtonClick() { ClickWhenOnline("FacebookButtonLogin: Click", &FacebookManager::Login); }
 
 void FacebookButtonLogout::UpdateVisibility() {
     FacebookManager* manager = Manager();
@@ -54,12 +57,6 @@ void FacebookButtonLogout::UpdateVisibility() {
     SetActiveIfChanged(gameObject(), manager->LoginCompleted);  // no web player build exists
 }
 
-void FacebookButtonLogout::OnButtonClick() {
-    UI::ButtonClickListener::OnButtonClick();
-    Engine::Debug::Log("FacebookButtonLogout: Click");
-    INetworkManager* network = Network();
-    if (network && !network->CheckNetworkConnection(true)) return;
-    if (FacebookManager* manager = Manager()) manager->Logout();
-}
+void FacebookButtonLogout::OnButtonClick() { ClickWhenOnline("FacebookButtonLogout: Click", &FacebookManager::Logout); }
 
 }  // namespace Tavrick::Facebook

@@ -23,6 +23,8 @@ protected:
     void Start() override;
     FacebookManager* Manager();
     INetworkManager* Network();
+    /// The click: logs the line, then runs the manager's `action` when the network is there.
+    void ClickWhenOnline(const char* logLine, void (FacebookManager::*action)());
 
 private:
     Engine::Ref<FacebookManager> _facebookManager;
