@@ -6,6 +6,7 @@
 #include "analytics/service/AnalyticsService.h"
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
+#include "content/localisation/PoEditorLocalizeService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/contracts/IUserInfoService.h"
@@ -45,6 +46,13 @@ void PrintGameSceneReport(Loader* loader) {
         std::printf("user: session count %d, playing days %d, first launch %s, installed %s\n",
                     user->SessionCount(), user->PlayingDaysCount(), user->IsFirstLaunch() ? "yes" : "no",
                     user->InstallDate().ToString().c_str());
+    }
+    if (auto* texts = dynamic_cast<Localisation::PoEditorLocalizeService*>(
+            ServiceLocator::Get<Localisation::ILocalisationManager>(true))) {
+        std::string refresh = texts->IsRefreshing() ? ", web refresh under way" : "";
+        if (!texts->RefreshOffReason().empty()) refresh = ", web refresh off (" + texts->RefreshOffReason() + ")";
+        std::printf("localisation: language %s, %d texts, table %s%s\n", texts->CurrentLanguageCode().c_str(),
+                    texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/atlases/SpriteAtlasLateBindingService.h"
+#include "content/files/FilesLoadService.h"
+#include "content/localisation/PoEditorLocalizeService.h"
 #include "content/tutorial/TutorialComponents.h"
 #include "content/tutorial/TutorialManager.h"
 #include "engine/assets/Addressables.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/startup/FrameworkScenes.h"
 
 namespace Tavrick::Content {
 
@@ -39,6 +43,13 @@ void BuildDefaultMask(Engine::GameObject& root) {
 }  // namespace
 
 void RegisterContent() {
+    // Start-up services: the files loader with the first chunk (the localisation service reads
+    // its cached table through it), localisation and the atlases with the second.
+    AddLoaderChild(1, "FilesLoadService", [](Engine::GameObject& child) { child.AddComponent<Files::FilesLoadService>(); });
+    AddLoaderChild(2, "PoEditorLocalizeService",
+                   [](Engine::GameObject& child) { child.AddComponent<Localisation::PoEditorLocalizeService>(); });
+    AddLoaderChild(2, "SpriteAtlasLateBindingService",
+                   [](Engine::GameObject& child) { child.AddComponent<Atlases::SpriteAtlasLateBindingService>(); });
     Engine::Addressables::RegisterPrefab(std::string(kDefaultMaskAddress) + Tutorial::TutorialManager::MaskExtension,
                                          BuildDefaultMask);
 }

@@ -2,7 +2,8 @@
 
 namespace Tavrick::Content {
 
-/// Registers the content services' templates and assets: the tutorial mask template.
+/// Registers the content services' templates and assets (the tutorial mask template) and puts
+/// the start-up content services (files loader, localisation, sprite atlases) into the loader.
 void RegisterContent();
 
 /// The address of the bundled tutorial mask template (without its extension) and its mask id.

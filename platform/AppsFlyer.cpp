@@ -1,5 +1,6 @@
 #include "platform/AppsFlyer.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Record.h"
 #include "platform/StandIn.h"
 

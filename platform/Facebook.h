@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Record.h"
+#include "engine/core/Json.h"
 
 namespace Platform {
 

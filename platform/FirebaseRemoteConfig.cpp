@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
 #include "engine/io/File.h"

@@ -3,6 +3,7 @@
 #include "analytics/service/InvariantNumbers.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "platform/GameAnalytics.h"
 
 namespace Tavrick::Helpers {

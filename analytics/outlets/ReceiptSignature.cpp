@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Json.h"
 #include "engine/core/Record.h"
 
 namespace Tavrick::Analytics {

@@ -1,10 +1,13 @@
 #include "analytics/remoteconfig/DevelopmentRemoteConfigManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "framework/contracts/IFilesLoader.h"
 #include "framework/services/ServiceLocator.h"
 
 namespace Tavrick::FirebaseSDK {
+
+TAVRICK_ASSET_RECORD_JSON(DevelopmentRemoteConfigManager)
 
 void DevelopmentRemoteConfigManager::Finish(DevRemoteConfigLoadStatus status) {
     _status = status;

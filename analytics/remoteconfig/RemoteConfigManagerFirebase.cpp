@@ -7,12 +7,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "framework/contracts/IAnalyticsManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/Firebase.h"
 #include "platform/FirebaseRemoteConfig.h"
 
 namespace Tavrick::FirebaseSDK {
+
+TAVRICK_ASSET_RECORD_JSON(RemoteConfigManagerFirebaseConfig)
 
 namespace {
 constexpr double kRetrySeconds = 1.0;

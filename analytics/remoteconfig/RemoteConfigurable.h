@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Record.h"
+#include "engine/core/Json.h"
 
 namespace Tavrick::RemoteConfig {
 

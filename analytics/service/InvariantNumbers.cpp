@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Json.h"
+
 namespace Tavrick::Analytics {
 
 namespace {

@@ -5,12 +5,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
 #include "framework/services/ServiceLocator.h"
 
 namespace Tavrick::Audio {
+
+TAVRICK_ASSET_RECORD_JSON(MusicServiceConfig)
 
 bool MusicPlaylist::HasAnyClipInPlayList() const {
     if (tracks.empty() || tracks.size() != playlist.size()) return false;

@@ -9,10 +9,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 
 namespace Tavrick::Audio {
+
+TAVRICK_ASSET_RECORD_JSON(SoundServiceConfig)
 
 float SoundUtils::GetPitchNumber(int degreeCounter) {
     return std::pow(PitchNumber, static_cast<float>(degreeCounter));

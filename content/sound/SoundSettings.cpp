@@ -1,8 +1,11 @@
 #include "content/sound/SoundSettings.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 
 namespace Tavrick::Managers::Sound {
+
+TAVRICK_ASSET_RECORD_JSON(SoundSettings)
 
 void SoundSettings::OnAfterDeserialize() {
     Sounds.clear();

@@ -7,12 +7,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "framework/services/ServiceLocator.h"
 
 namespace Tavrick::Tutorial {
+
+TAVRICK_ASSET_RECORD_JSON(TutorialManagerConfig)
 
 using Data::TutorialData;
 using Data::TutorialSaveInfo;

@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+/// The encoding an audio download is decoded with.
+enum class AudioType { UNKNOWN = 0, ACC = 1, AIFF = 2, MPEG = 13, OGGVORBIS = 14, WAV = 20 };
+
 /// A sound as its length and format; no samples are kept headless.
 class AudioClip : public Object {
 public:

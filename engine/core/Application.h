@@ -11,7 +11,7 @@ namespace Engine {
 
 enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, LinuxPlayer = 13, WindowsEditor = 7 };
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
-enum class SystemLanguage { English = 10, Russian = 30, German = 15, French = 14, Spanish = 34, Unknown = 42 };
+enum class SystemLanguage { ChineseSimplified = 40, English = 10, Russian = 30, German = 15, French = 14, Spanish = 34, Unknown = 42 };
 
 /// Facts about the running application, with setters for the runner and for tests.
 class Application {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+
+#include "engine/core/Assert.h"
 
 
 namespace Engine {
@@ -69,6 +72,21 @@ void Debug::LogError(std::string_view message, const Object* context) {
 }
 void Debug::LogException(std::string_view what, const Object* context) {
     Write(LogType::Exception, what, context);
+}
+
+void detail::AssertFailed(const char* condition, const char* message, const char* file, int line) {
+    std::string text = std::string("Assertion failed: ") + message + " (" + condition + ") at " + file + ":" +
+                       std::to_string(line);
+    // Straight to standard error, whatever the console settings: the process ends next.
+    std::fprintf(stderr, "[assert] %s\n", text.c_str());
+    std::fflush(stderr);
+    std::vector<ILogSink*> sinks;
+    {
+        std::lock_guard lock(State().mutex);
+        sinks = State().sinks;
+    }
+    for (ILogSink* sink : sinks) sink->Write(LogType::Assert, text, nullptr);
+    std::abort();
 }
 
 void Debug::AddSink(ILogSink* sink) {

@@ -232,19 +232,19 @@ void ForEachGameObject(const std::function<void(GameObject&)>& fn, bool includeI
 
 void SendApplicationPause(bool paused) {
     ForEachLive([paused](Behaviour* b) {
-        World::SafeCall(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+        GuardedCall(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     });
     if (paused) PlayerPrefs::Save();
 }
 
 void SendApplicationFocus(bool focused) {
     ForEachLive([focused](Behaviour* b) {
-        World::SafeCall(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+        GuardedCall(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
     });
 }
 
 void SendApplicationQuit() {
-    ForEachLive([](Behaviour* b) { World::SafeCall(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
+    ForEachLive([](Behaviour* b) { GuardedCall(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
     PlayerPrefs::Save();
 }
 

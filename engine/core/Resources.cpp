@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 
 namespace Engine {
 
@@ -46,6 +47,18 @@ bool SafeRelative(std::string_view path) {
 }
 
 }  // namespace
+
+Json::OrderedValue ScriptableObject::ToJsonValue() const { return Json::OrderedValue::object(); }
+
+bool ScriptableObject::OverwriteFromJsonValue(const Json::Value& j, std::string* error) {
+    if (!j.is_object()) {
+        if (error) *error = "JSON is not an object";
+        return false;
+    }
+    return true;
+}
+
+std::string ScriptableObject::ToJson(bool indented) const { return Json::Dump(ToJsonValue(), indented); }
 
 bool ScriptableObject::FromJsonOverwrite(std::string_view text, std::string* error) {
     auto parsed = Json::Parse(text, error);

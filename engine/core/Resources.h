@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Object.h"
@@ -24,17 +26,11 @@ public:
     void VisitFields(TavrickVisitor&&) const {}
 
     /// The asset's fields as JSON, in declared order.
-    virtual nlohmann::ordered_json ToJsonValue() const { return nlohmann::ordered_json::object(); }
+    virtual Json::OrderedValue ToJsonValue() const;
     /// Overwrites fields from a JSON object (record rules); false leaves the asset untouched.
-    virtual bool OverwriteFromJsonValue(const nlohmann::json& j, std::string* error) {
-        if (!j.is_object()) {
-            if (error) *error = "JSON is not an object";
-            return false;
-        }
-        return true;
-    }
+    virtual bool OverwriteFromJsonValue(const Json::Value& j, std::string* error);
 
-    std::string ToJson(bool indented = false) const { return Json::Dump(ToJsonValue(), indented); }
+    std::string ToJson(bool indented = false) const;
     [[nodiscard]] bool FromJsonOverwrite(std::string_view text, std::string* error = nullptr);
 };
 

@@ -13,7 +13,12 @@ class RoutineScheduler {
 public:
     static RoutineScheduler& Get();
 
-    RoutineHandle Start(std::coroutine_handle<> root, bool ownsRoot, Behaviour* owner, std::string_view name);
+    /// Starts `root` as a routine that owns its frame, bound to `owner` when one is given (it
+    /// stops with it). The first step runs now.
+    RoutineHandle Start(Task<void> root, Behaviour* owner, std::string_view name);
+    /// Starts `task` as a side routine: its frame stays with `task`, so destroying the task
+    /// (its owner's frame ending) ends the routine.
+    RoutineHandle StartSide(const Task<void>& task);
     /// Resumes routines whose wait of `kind` (or any time / condition wait for `NextFrame`) is
     /// satisfied.
     void RunPhase(WaitKind phase);
@@ -30,6 +35,7 @@ public:
     void OnFrameDestroyed(std::coroutine_handle<> h);
 
 private:
+    RoutineHandle Launch(Task<void>::Handle root, bool ownsRoot, Behaviour* owner, std::string_view name);
     RoutineState* Acquire();
     void Resume(RoutineState* s);
     void Finish(RoutineState* s);

@@ -72,17 +72,16 @@ RoutineState* RoutineScheduler::Acquire() {
     return s;
 }
 
-namespace {
-
-detail::PromiseBase& PromiseOf(std::coroutine_handle<> h) {
-    // Every engine task promise derives from PromiseBase at offset 0 of its promise type.
-    return std::coroutine_handle<detail::PromiseBase>::from_address(h.address()).promise();
+RoutineHandle RoutineScheduler::Start(Task<void> root, Behaviour* owner, std::string_view name) {
+    return Launch(root.Release(), true, owner, name);
 }
 
-}  // namespace
+RoutineHandle RoutineScheduler::StartSide(const Task<void>& task) {
+    return Launch(task.handle(), false, nullptr, {});
+}
 
-RoutineHandle RoutineScheduler::Start(std::coroutine_handle<> root, bool ownsRoot, Behaviour* owner,
-                                      std::string_view name) {
+RoutineHandle RoutineScheduler::Launch(Task<void>::Handle root, bool ownsRoot, Behaviour* owner,
+                                       std::string_view name) {
     if (!root || root.done()) {
         if (root && ownsRoot) root.destroy();
         return {};
@@ -97,7 +96,7 @@ RoutineHandle RoutineScheduler::Start(std::coroutine_handle<> root, bool ownsRoo
     s->active_ = true;
     s->wait_ = WaitKind::Ready;
     if (!ownsRoot) ++sideCount_;
-    PromiseOf(root).routine = s;
+    root.promise().routine = s;
     if (owner) ++owner->routineCount_;
     active_.push_back(s);
     RoutineHandle handle(s);
@@ -117,17 +116,17 @@ void RoutineScheduler::Resume(RoutineState* s) {
 void RoutineScheduler::Finish(RoutineState* s) {
     if (!s->active_) return;
     if (s->root_.done() && !s->stopRequested_) {
-        detail::PromiseBase& p = PromiseOf(s->root_);
+        const detail::PromiseBase& p = s->root_.promise();
         // A side routine's failure belongs to whoever awaits its frame; a root's is logged here.
         if (p.error && s->ownsRoot_) {
             try {
                 std::rethrow_exception(p.error);
             } catch (const OperationCanceledException&) {
             } catch (const std::exception& e) {
-                World::ReportException(s->ownerRef_.Get(), s->methodName_.empty() ? "routine" : s->methodName_.c_str(),
+                ReportCallbackException(s->ownerRef_.Get(), s->methodName_.empty() ? "routine" : s->methodName_.c_str(),
                                        e.what());
             } catch (...) {
-                World::ReportException(s->ownerRef_.Get(), "routine", "unknown exception");
+                ReportCallbackException(s->ownerRef_.Get(), "routine", "unknown exception");
             }
         }
     }
@@ -135,7 +134,7 @@ void RoutineScheduler::Finish(RoutineState* s) {
     s->done_ = true;
     if (Behaviour* owner = s->ownerRef_.Get()) --owner->routineCount_;
     if (!s->ownsRoot_) --sideCount_;
-    std::coroutine_handle<> root = s->root_;
+    Task<void>::Handle root = s->root_;
     bool owns = s->ownsRoot_;
     s->root_ = {};
     s->leaf_ = {};
@@ -145,7 +144,7 @@ void RoutineScheduler::Finish(RoutineState* s) {
     dirty_ = true;
     free_.push_back(s);
     if (owns && root) {
-        PromiseOf(root).routine = nullptr;
+        root.promise().routine = nullptr;
         root.destroy();
     }
 }
@@ -259,7 +258,7 @@ void RoutineScheduler::RunPhase(WaitKind phase) {
         try {
             due = Due(s, phase);
         } catch (const std::exception& e) {
-            World::ReportException(s->ownerRef_.Get(), "wait condition", e.what());
+            ReportCallbackException(s->ownerRef_.Get(), "wait condition", e.what());
             due = false;
         }
         if (due) Resume(s);
@@ -298,17 +297,17 @@ void ReleaseTaskFrame(std::coroutine_handle<> h) { RoutineScheduler::Get().OnFra
 }  // namespace detail
 
 RoutineHandle RunTask(Task<void> task) {
-    return RoutineScheduler::Get().Start(task.Release(), true, nullptr, {});
+    return RoutineScheduler::Get().Start(std::move(task), nullptr, {});
 }
 
 RoutineHandle StartRoutine(Task<void> task, Behaviour* owner, std::string_view methodName) {
-    return RoutineScheduler::Get().Start(task.Release(), true, owner, methodName);
+    return RoutineScheduler::Get().Start(std::move(task), owner, methodName);
 }
 
 Task<void> WhenAll(std::vector<Task<void>> tasks) {
     // Each task runs as a side routine; its frame stays with `tasks`, so stopping this routine
     // destroys the frames and ends the side routines with them.
-    for (auto& t : tasks) RoutineScheduler::Get().Start(t.handle(), false, nullptr, {});
+    for (const auto& t : tasks) RoutineScheduler::Get().StartSide(t);
     co_await WaitUntil([&tasks] {
         for (auto& t : tasks)
             if (!t.IsCompleted()) return false;
@@ -327,7 +326,7 @@ RoutineState* Behaviour::StartCoroutine(Task<void> routine, std::string_view met
                           this);
         return nullptr;
     }
-    RoutineHandle h = RoutineScheduler::Get().Start(routine.Release(), true, this, methodName);
+    RoutineHandle h = RoutineScheduler::Get().Start(std::move(routine), this, methodName);
     return h.Get();
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -73,36 +74,6 @@ enum class TimeBase { Scaled, Unscaled, Realtime };
 
 /// What a suspended routine waits for; checked in the routine phase of each frame.
 enum class WaitKind : uint8_t { None, NextFrame, Time, Until, While, EndOfFrame, FixedStep, External, Ready };
-
-/// One running chain of coroutines: a root task and whatever it awaits. Pooled by the
-/// scheduler; a handle keeps the generation so a stale one reads as finished.
-class RoutineState {
-public:
-    bool IsRunning() const { return active_ && !stopRequested_; }
-    const std::string& MethodName() const { return methodName_; }
-
-private:
-    friend class RoutineScheduler;
-    friend struct WaitAwaiter;
-    friend class RoutineHandle;
-    std::coroutine_handle<> root_;
-    std::coroutine_handle<> leaf_;
-    Ref<Behaviour> ownerRef_;
-    Behaviour* owner_ = nullptr;  // bound behaviour, or null for free-running tasks
-    std::string methodName_;
-    std::function<bool()> predicate_;
-    CancellationToken token_;
-    double wakeAt_ = 0;
-    int64_t frame_ = 0;
-    uint32_t generation_ = 0;
-    WaitKind wait_ = WaitKind::None;
-    TimeBase timeBase_ = TimeBase::Scaled;
-    bool ownsRoot_ = true;
-    bool active_ = false;
-    bool running_ = false;
-    bool stopRequested_ = false;
-    bool done_ = false;
-};
 
 /// A generation-checked reference to a routine, safe to keep after it ended.
 class RoutineHandle {
@@ -188,8 +159,10 @@ public:
     bool Valid() const { return static_cast<bool>(handle_); }
     bool IsCompleted() const { return handle_ && handle_.done(); }
     bool IsFaulted() const { return IsCompleted() && handle_.promise().error != nullptr; }
-    /// The result of a completed task (rethrows its exception).
+    /// The result of a completed task (rethrows its exception). Reading it earlier is a
+    /// programmer error (an assertion).
     decltype(auto) Result() {
+        TAVRICK_ASSERT(IsCompleted(), "Task::Result read before the task finished");
         if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
         if constexpr (!std::is_void_v<T>) return *handle_.promise().value;
     }
@@ -221,6 +194,36 @@ public:
 private:
     void Destroy();
     Handle handle_;
+};
+
+/// One running chain of coroutines: a root task and whatever it awaits. Pooled by the
+/// scheduler; a handle keeps the generation so a stale one reads as finished.
+class RoutineState {
+public:
+    bool IsRunning() const { return active_ && !stopRequested_; }
+    const std::string& MethodName() const { return methodName_; }
+
+private:
+    friend class RoutineScheduler;
+    friend struct WaitAwaiter;
+    friend class RoutineHandle;
+    Task<void>::Handle root_;  // the root task's frame
+    std::coroutine_handle<> leaf_;
+    Ref<Behaviour> ownerRef_;
+    Behaviour* owner_ = nullptr;  // bound behaviour, or null for free-running tasks
+    std::string methodName_;
+    std::function<bool()> predicate_;
+    CancellationToken token_;
+    double wakeAt_ = 0;
+    int64_t frame_ = 0;
+    uint32_t generation_ = 0;
+    WaitKind wait_ = WaitKind::None;
+    TimeBase timeBase_ = TimeBase::Scaled;
+    bool ownsRoot_ = true;
+    bool active_ = false;
+    bool running_ = false;
+    bool stopRequested_ = false;
+    bool done_ = false;
 };
 
 /// Runs `task` as a routine not bound to any behaviour: first step now, the rest in later

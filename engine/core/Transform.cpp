@@ -223,7 +223,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     w.ApplyActiveChange(go);
     for (auto& c : go->components_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-            World::SafeCall(b, "OnTransformParentChanged", [b] { b->OnTransformParentChanged(); });
+            GuardedCall(b, "OnTransformParentChanged", [b] { b->OnTransformParentChanged(); });
 }
 
 }  // namespace Engine

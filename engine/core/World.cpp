@@ -165,12 +165,12 @@ void World::WakeBehaviour(Behaviour* b) {
     if (!go->activeInHierarchy()) return;
     if (!b->awoken_) {
         b->awoken_ = true;
-        SafeCall(b, "Awake", [b] { b->Awake(); });
+        GuardedCall(b, "Awake", [b] { b->Awake(); });
         if (!IsAlive(b) || !go->activeInHierarchy()) return;
     }
     if (b->enabled_ && !b->live_) {
         b->live_ = true;
-        SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
+        GuardedCall(b, "OnEnable", [b] { b->OnEnable(); });
         if (!IsAlive(b) || !b->live_) return;
         if (b->started_) {
             AddToUpdate(b);
@@ -186,7 +186,7 @@ void World::ExitLive(Behaviour* b) {
     b->live_ = false;
     RemoveFromUpdate(b);
     RoutineScheduler::Get().StopAllFor(b);
-    SafeCall(b, "OnDisable", [b] { b->OnDisable(); });
+    GuardedCall(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
 void World::SetHierarchyFlags(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
@@ -302,7 +302,7 @@ void World::RunStarts() {
             b->pendingStart_ = false;
             if (b->started_) continue;
             b->started_ = true;
-            SafeCall(b, "Start", [b] { b->Start(); });
+            GuardedCall(b, "Start", [b] { b->Start(); });
             if (IsAlive(b) && b->live_) AddToUpdate(b);
         }
     }
@@ -317,7 +317,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         ExitLive(b);
-        if (b->awoken_) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
+        if (b->awoken_) GuardedCall(b, "OnDestroy", [b] { b->OnDestroy(); });
         RoutineScheduler::Get().StopAllFor(b);
     }
     c->dead_ = true;
@@ -355,7 +355,7 @@ void World::DestroyObjectNow(GameObject* go) {
             if (i >= g->components_.size()) continue;
             if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && !b->dead_) {
                 b->dead_ = true;
-                if (b->awoken_) SafeCall(b, "OnDestroy", [b] { b->OnDestroy(); });
+                if (b->awoken_) GuardedCall(b, "OnDestroy", [b] { b->OnDestroy(); });
                 RoutineScheduler::Get().StopAllFor(b);
                 RemoveFromUpdate(b);
             }
@@ -428,7 +428,7 @@ void World::RunHooks(FramePhase phase) {
         try {
             (*fn)();
         } catch (const std::exception& e) {
-            ReportException(nullptr, "frame hook", e.what());
+            ReportCallbackException(nullptr, "frame hook", e.what());
         }
     }
 }

@@ -71,13 +71,6 @@ public:
     void RunHooks(FramePhase phase);
     int AddHook(FramePhase phase, std::function<void()> fn, int order, bool keptOnReset);
 
-    template <class F>
-    static void SafeCall(Behaviour* b, const char* what, F&& f) {
-        GuardedCall(b, what, std::forward<F>(f));
-    }
-    static void ReportException(const Object* target, const char* what, const char* message) {
-        ReportCallbackException(target, what, message);
-    }
 
     // --- state --------------------------------------------------------------------------------
     std::map<int, RegisteredScene> registry;
@@ -121,7 +114,6 @@ public:
     std::vector<std::function<void()>> resetHandlers;
 
     double fixedAccumulator = 0.0;
-    int nextInstanceId = 1;
 
     Event<Scene, LoadSceneMode> sceneLoaded;
     Event<Scene> sceneUnloaded;

@@ -82,12 +82,12 @@ void ParticleCollisionModule::StepEmission(float dt) {
             PhysicsWorld::LiveBehaviours(body->gameObject(), receivers);
         for (auto& r : receivers)
             if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled() && self.Get())
-                PhysicsWorld::Call(b, "OnParticleCollision", [&] { b->OnParticleCollision(*self.Get()); });
+                GuardedCall(b, "OnParticleCollision", [&] { b->OnParticleCollision(*self.Get()); });
         std::vector<Ref<Behaviour>> own;
         PhysicsWorld::LiveBehaviours(self.Get(), own);
         for (auto& r : own)
             if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled() && target.Get())
-                PhysicsWorld::Call(b, "OnParticleCollision", [&] { b->OnParticleCollision(*target.Get()); });
+                GuardedCall(b, "OnParticleCollision", [&] { b->OnParticleCollision(*target.Get()); });
     }
 }
 

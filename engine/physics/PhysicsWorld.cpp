@@ -783,7 +783,7 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
             Behaviour* b = r.Get();
             Collider* oc = otherCollider.Get();
             if (!b || !b->isActiveAndEnabled() || !oc) continue;
-            Call(b, what, [&] { (b->*method)(*oc); });
+            GuardedCall(b, what, [&] { (b->*method)(*oc); });
         }
         return;
     }
@@ -809,7 +809,7 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
     for (auto& r : recipients) {
         Behaviour* b = r.Get();
         if (!b || !b->isActiveAndEnabled()) continue;
-        Call(b, what, [&] { (b->*method)(collision); });
+        GuardedCall(b, what, [&] { (b->*method)(collision); });
     }
 }
 

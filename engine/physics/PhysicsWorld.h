@@ -6,13 +6,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -155,11 +153,6 @@ public:
 
     /// The live behaviours of an active object, appended in component order.
     static void LiveBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out);
-    /// Runs a callback of `b`; an exception is logged with the behaviour and its object.
-    template <class F>
-    static void Call(Behaviour* b, const char* what, F&& f) {
-        GuardedCall(b, what, std::forward<F>(f));
-    }
 
     // Used by Bullet's callbacks.
     bool ObjectsMayInteract(const btCollisionObject* a, const btCollisionObject* b) const;

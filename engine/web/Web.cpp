@@ -28,6 +28,8 @@ struct Transfer {
     std::string reply;
     CURLcode result = CURLE_OK;
     long status = 0;
+    size_t maxReply = 0;     // 0: any size
+    bool tooLarge = false;  // the reply passed `maxReply`
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -45,7 +47,12 @@ struct Pending {
 };
 
 size_t WriteReply(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->reply.append(data, size * count);
+    auto* t = static_cast<Transfer*>(user);
+    if (t->maxReply > 0 && t->reply.size() + size * count > t->maxReply) {
+        t->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    t->reply.append(data, size * count);
     return size * count;
 }
 
@@ -184,6 +191,7 @@ WebError ErrorOf(CURLcode code) {
         case CURLE_COULDNT_RESOLVE_PROXY: return WebError::CouldNotResolve;
         case CURLE_COULDNT_CONNECT: return WebError::CouldNotConnect;
         case CURLE_OPERATION_TIMEDOUT: return WebError::Timeout;
+        case CURLE_FILESIZE_EXCEEDED: return WebError::TooLarge;
         default: return WebError::Other;
     }
 }
@@ -221,11 +229,13 @@ void Poll() {
         Pending p;
         if (!Detach(t->id, p)) continue;  // aborted, timed out or reset while it finished
         WebResponse r;
-        r.error = ErrorOf(t->result);
+        r.error = t->tooLarge ? WebError::TooLarge : ErrorOf(t->result);
         r.statusCode = r.error == WebError::None ? t->status : 0;
-        if (r.error != WebError::None)
+        if (r.error == WebError::TooLarge)
+            r.errorText = "Reply larger than " + std::to_string(t->maxReply) + " bytes";
+        else if (r.error != WebError::None)
             r.errorText = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(t->result);
-        r.text = std::move(t->reply);
+        if (r.error != WebError::TooLarge) r.text = std::move(t->reply);
         done.emplace_back(std::move(p), std::move(r));
     }
     s.finished.clear();
@@ -281,6 +291,9 @@ int Web::Send(WebRequest request, Callback onComplete) {
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     if (request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    // A declared length over the cap fails before any of the body arrives.
+    t->maxReply = request.maxResponseBytes;
+    if (t->maxReply > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxReply));
 
     if (request.method == "GET") {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);

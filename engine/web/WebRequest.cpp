@@ -20,6 +20,7 @@ const char* WebErrorName(WebError error) {
         case WebError::CouldNotConnect: return "CouldNotConnect";
         case WebError::Timeout: return "Timeout";
         case WebError::Aborted: return "Aborted";
+        case WebError::TooLarge: return "TooLarge";
         case WebError::Other: return "Other";
     }
     return "Other";

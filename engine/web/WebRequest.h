@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,8 @@ enum class WebError {
     Timeout,
     /// The caller aborted the request.
     Aborted,
+    /// The reply's body passed the request's `maxResponseBytes`.
+    TooLarge,
     /// Any other failure of the transfer (TLS, broken connection, malformed reply ...).
     Other,
 };
@@ -49,6 +52,9 @@ struct WebRequest {
     /// Seconds of the engine's real time before the request fails with `Timeout`; 0 waits
     /// for ever.
     int timeoutSeconds = 0;
+    /// The most bytes of reply body taken; a longer reply fails with `WebError::TooLarge`.
+    /// 0 takes any size.
+    size_t maxResponseBytes = 0;
 
     static WebRequest Get(std::string url);
     /// A POST with a raw body, sent whole (with a length, not chunked).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 
 namespace Tavrick {

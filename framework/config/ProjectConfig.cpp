@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "framework/config/ConstantsConvert.h"
 #include "framework/config/StoreConstants.h"
 
 namespace Tavrick {
+
+TAVRICK_ASSET_RECORD_JSON(ProjectConfigConfig)
 
 namespace {
 

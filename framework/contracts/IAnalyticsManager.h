@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Record.h"
+#include "engine/core/Json.h"
 #include "framework/config/Constants.h"
 #include "framework/services/IService.h"
 #include "platform/Purchasing.h"

@@ -10,8 +10,10 @@
 #include "engine/core/Task.h"
 
 namespace Engine {
+class AudioClip;
 class Texture2D;
-}
+enum class AudioType;
+}  // namespace Engine
 
 namespace Tavrick {
 
@@ -25,7 +27,27 @@ public:
     using Bytes = std::vector<uint8_t>;
     using Failed = std::function<void()>;
 
+    using ClipTask = Engine::Task<std::shared_ptr<Engine::AudioClip>>;
+    using ClipLoaded = std::function<void(std::shared_ptr<Engine::AudioClip>)>;
+
     virtual ~IFilesLoader() = default;
+
+    /// Audio clips decoded as `audioType`. A loader without audio completes empty.
+    virtual ClipTask GetAudioClipFromLocal(const std::string& path, const std::string& cacheGroup,
+                                           Engine::AudioType audioType, Engine::CancellationToken cancellationToken,
+                                           ClipLoaded success, Failed failed) {
+        co_return nullptr;
+    }
+    virtual ClipTask GetAudioClipFromUrl(const std::string& address, const std::string& cacheGroup,
+                                         Engine::AudioType audioType, Engine::CancellationToken cancellationToken,
+                                         ClipLoaded success, Failed failed) {
+        co_return nullptr;
+    }
+    virtual ClipTask GetAudioClipFromCdn(const std::string& address, const std::string& cacheGroup,
+                                         Engine::AudioType audioType, Engine::CancellationToken cancellationToken,
+                                         ClipLoaded success, Failed failed) {
+        co_return nullptr;
+    }
 
     virtual Engine::Task<std::shared_ptr<Engine::Texture2D>> GetTextureFromLocal(
         const std::string& path, const std::string& cacheGroup, Engine::CancellationToken cancellationToken,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Record.h"
+#include "engine/core/Json.h"
 
 namespace Tavrick::Utils {
 

@@ -14,7 +14,8 @@ namespace Tavrick::Saves {
 
 /// A plain record (a class with TAVRICK_RECORD) as the save service sees it: something it can
 /// write as JSON and overwrite from JSON. It shares ownership of the record, so a registered
-/// record never outlives its storage.
+/// record never outlives its storage. Making one (`Of`, `View`, the typed `RegisterAndLoad` and
+/// `SaveKeyToJson`) needs engine/core/Json.h in the calling file.
 class SaveRecord {
 public:
     SaveRecord() = default;
@@ -23,9 +24,11 @@ public:
     static SaveRecord Of(std::shared_ptr<T> record) {
         SaveRecord r;
         r.record_ = std::move(record);
-        r.toJson_ = [](const void* p) { return Engine::Json::ToJson(*static_cast<const T*>(p)); };
+        r.toJson_ = [](const void* p) {
+            return Engine::Json::RecordCodec<T>::ToJson(*static_cast<const T*>(p));
+        };
         r.overwrite_ = [](void* p, std::string_view json, std::string* error) {
-            return Engine::Json::FromJsonOverwrite(json, *static_cast<T*>(p), error);
+            return Engine::Json::RecordCodec<T>::FromJsonOverwrite(json, *static_cast<T*>(p), error);
         };
         return r;
     }

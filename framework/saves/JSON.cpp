@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/core/Json.h"
+
 namespace Tavrick::Utils {
 
 namespace {

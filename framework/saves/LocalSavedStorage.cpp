@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/io/File.h"
 
 namespace Tavrick::Saves {

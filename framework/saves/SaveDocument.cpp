@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/io/File.h"
 #include "framework/saves/LocalSavedStorage.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Task.h"
 #include "framework/saves/DebouncedSave.h"
 #include "framework/saves/ISaveService.h"

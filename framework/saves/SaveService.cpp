@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "framework/saves/JSON.h"
 #include "framework/saves/SaveDocument.h"

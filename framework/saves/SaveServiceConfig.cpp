@@ -1,8 +1,11 @@
 #include "framework/saves/SaveServiceConfig.h"
 
+#include "engine/core/Json.h"
 #include "framework/config/StoreConstants.h"
 
 namespace Tavrick::Saves {
+
+TAVRICK_ASSET_RECORD_JSON(SaveServiceConfig)
 
 const SaveServiceStoreConfig* SaveServiceConfig::GetCurrentStore() {
     if (_currentStore == -2 || _currentStore >= static_cast<int>(Stores.size())) {

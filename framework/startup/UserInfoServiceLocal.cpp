@@ -1,6 +1,7 @@
 #include "framework/startup/UserInfoServiceLocal.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "framework/config/DateTimeFormat.h"
 
 namespace Tavrick {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
@@ -67,6 +68,8 @@ public:
     std::optional<Colour> colour;
     TAVRICK_ASSET_RECORD(Engine::ScriptableObject, level, inners, inner, colour)
 };
+// Each fuzzer is one translation unit, so the entry points can be defined here.
+TAVRICK_ASSET_RECORD_JSON(EverythingAsset)
 
 /// Reads `text` into records the ways the system does and checks: a refused text leaves the
 /// record as it was; the ordered and the plain tree agree; what was read is written as text that

@@ -6,7 +6,9 @@
 #include <variant>
 
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Record.h"
 #include "fuzz/common/FuzzSupport.h"
 
 namespace {
@@ -40,13 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return TavrickFuzz::ScratchDir();
     }();
     std::string_view text = TavrickFuzz::Text(data, size);
+    // What the store's own reader makes of the text: the one parse entry point, depth limit
+    // included.
+    std::optional<Engine::Json::Value> parsed = Engine::Json::Parse(text);
+    const Engine::Json::Value doc = parsed.value_or(Engine::Json::Value());
 
     const std::string path = PlayerPrefs::FilePath();
     std::filesystem::remove(path + ".corrupt");
     TavrickFuzz::WriteFile(path, text);
     PlayerPrefs::Reload();
 
-    const bool readable = !doc.is_discarded() && doc.is_object();
+    const bool readable = parsed.has_value() && doc.is_object();
     FUZZ_CHECK(std::filesystem::exists(path + ".corrupt") == !readable, "an unreadable file is moved aside, only then");
     if (!readable) {
         FUZZ_CHECK(!std::filesystem::exists(path), "the unreadable file is still in place");

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsRegistration.h"
 #include "analytics/remoteconfig/RemoteConfigManagerFirebase.h"
 #include "analytics/service/AnalyticsService.h"
+#include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "engine/web/Web.h"
@@ -20,6 +21,7 @@ public:
     int speed = 1;
     TAVRICK_ASSET_RECORD(Tavrick::ServiceConfig, speed)
 };
+TAVRICK_ASSET_RECORD_JSON(TunedConfig)
 
 /// A later-chunk service whose configuration takes its remote value.
 class TunedService : public Tavrick::ServiceWithConfigOf<TunedConfig> {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "framework/saves/BaseStorage.h"
 #include "framework/saves/LocalSavedStorage.h"

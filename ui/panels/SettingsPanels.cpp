@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TweensUI.h"

@@ -1,4 +1,5 @@
 #include "analytics/service/InvariantNumbers.h"
+#include "engine/core/Json.h"
 
 #include <gtest/gtest.h>
 

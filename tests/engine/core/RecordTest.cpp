@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/Json.h"
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/EngineTest.h"
@@ -262,6 +263,7 @@ public:
     std::string label = "none";
     TAVRICK_ASSET_RECORD(ScriptableObject, speed, label)
 };
+TAVRICK_ASSET_RECORD_JSON(TuningAsset)
 
 class ResourcesTest : public EngineTest {};
 

@@ -247,5 +247,25 @@ TEST_F(RoutineTest, HooksRunByOrderAndSurviveInsertionsBeforeThem) {
     EXPECT_EQ(calls, (std::vector<std::string>{"early", "late"}));
 }
 
+Task<int> Answer() { co_return 42; }
+
+// A task's result read before the task finished is a programmer error: the process stops with
+// the reason, before any caller could read a value that is not there.
+TEST(TaskDeathTest, ResultReadBeforeTheTaskFinishedAborts) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Task<int> notStarted = Answer();
+    EXPECT_DEATH(notStarted.Result(), "Assertion failed: Task::Result read before the task finished");
+    Task<int> empty;
+    EXPECT_DEATH(empty.Result(), "Task::Result read before the task finished");
+
+    Task<int> finished = Answer();
+    RunTask([](Task<int>& t) -> Task<void> { co_await t; }(finished));
+    ASSERT_TRUE(finished.IsCompleted());
+    EXPECT_EQ(finished.Result(), 42);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -296,3 +296,26 @@ TEST_F(WebTest, PendingCountHoldsEveryRequestUntilItsCallbackRan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebTest, AReplyOverItsSizeCapFailsWithoutItsBody) {
+    server.Reply(200, std::string(4096, 'x'));
+    for (size_t cap : {size_t(100), size_t(4096)}) {
+        std::optional<WebResponse> got;
+        WebRequest request = WebRequest::Get(server.Url("/big"));
+        request.maxResponseBytes = cap;
+        Web::Send(request, [&](const WebResponse& r) { got = r; });
+        ASSERT_TRUE(PumpUntilDone(got));
+        if (cap < 4096) {
+            EXPECT_EQ(got->error, WebError::TooLarge);
+            EXPECT_TRUE(got->text.empty());
+            EXPECT_FALSE(got->Succeeded());
+        } else {
+            EXPECT_TRUE(got->Succeeded()) << "a reply of exactly the cap is taken";
+            EXPECT_EQ(got->text.size(), 4096u);
+        }
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/config/GameSettings.h"
 #include "framework/contracts/AdsCallbackResult.h"

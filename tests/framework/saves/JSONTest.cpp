@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Json.h"
 #include "framework/saves/JSON.h"
 
 using Tavrick::Utils::JSON;

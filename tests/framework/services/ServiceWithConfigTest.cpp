@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "framework/contracts/IRemoteConfigManager.h"
 #include "framework/services/ServiceWithConfig.h"
@@ -33,6 +34,7 @@ public:
     ShopEntry Featured{"hero", 5};
     TAVRICK_ASSET_RECORD(Tavrick::ServiceConfig, Enabled, _retries, Title, Entries, Featured)
 };
+TAVRICK_ASSET_RECORD_JSON(ShopServiceConfig)
 
 class ShopService : public Tavrick::ServiceWithConfigOf<ShopServiceConfig> {
 public:

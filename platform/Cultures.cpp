@@ -1,0 +1,41 @@
+#include "platform/Cultures.h"
+
+namespace Tavrick::Platform {
+
+const std::vector<CultureInfo>& GetCultures() {
+    static const std::vector<CultureInfo> cultures = {
+        {"de", "German"},         {"de-AT", "German (Austria)"},
+        {"de-DE", "German (Germany)"}, {"en", "English"},
+        {"en-GB", "English (United Kingdom)"}, {"en-US", "English (United States)"},
+        {"es", "Spanish"},        {"es-ES", "Spanish (Spain)"},
+        {"es-MX", "Spanish (Mexico)"}, {"fr", "French"},
+        {"fr-FR", "French (France)"}, {"it", "Italian"},
+        {"ja", "Japanese"},       {"ko", "Korean"},
+        {"pt", "Portuguese"},     {"pt-BR", "Portuguese (Brazil)"},
+        {"ru", "Russian"},        {"ru-RU", "Russian (Russia)"},
+        {"tr", "Turkish"},        {"uk", "Ukrainian"},
+        {"zh-Hans", "Chinese (Simplified)"}, {"zh-Hant", "Chinese (Traditional)"},
+    };
+    return cultures;
+}
+
+std::string SystemLanguageName(Engine::SystemLanguage language) {
+    switch (language) {
+        case Engine::SystemLanguage::English: return "English";
+        case Engine::SystemLanguage::Russian: return "Russian";
+        case Engine::SystemLanguage::German: return "German";
+        case Engine::SystemLanguage::French: return "French";
+        case Engine::SystemLanguage::Spanish: return "Spanish";
+        case Engine::SystemLanguage::ChineseSimplified: return "ChineseSimplified";
+        case Engine::SystemLanguage::Unknown: return "Unknown";
+    }
+    return "Unknown";
+}
+
+const CultureInfo* FindCultureByEnglishName(std::string_view englishName) {
+    for (const CultureInfo& culture : GetCultures())
+        if (culture.EnglishName == englishName) return &culture;
+    return nullptr;
+}
+
+}  // namespace Tavrick::Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Application.h"
+
+namespace Tavrick::Platform {
+
+/// One culture as the platform lists it: its name ("en", "en-GB") and its English display name
+/// ("English", "English (United Kingdom)"). A culture of a whole language has the bare
+/// language name; a country's culture adds the country in brackets.
+struct CultureInfo {
+    std::string Name;
+    std::string EnglishName;
+};
+
+/// Every culture the platform knows, whole languages and their countries.
+const std::vector<CultureInfo>& GetCultures();
+
+/// The English name of the device language ("English", "German", "Unknown").
+std::string SystemLanguageName(Engine::SystemLanguage language);
+
+/// The first culture whose English display name is exactly `englishName`, or null.
+const CultureInfo* FindCultureByEnglishName(std::string_view englishName);
+
+}  // namespace Tavrick::Platform

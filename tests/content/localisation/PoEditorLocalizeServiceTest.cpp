@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/files/FilesLoadService.h"
+#include "content/localisation/PoEditorLocalizeService.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "platform/Cultures.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/io/File.h"
+#include "engine/web/Web.h"
+#include "tests/engine/web/LoopbackServer.h"
+#include "tests/content/ContentFixture.h"
+#include "tests/framework/ServiceFixture.h"
+
+using namespace Tavrick::Localisation;
+using Engine::LogType;
+using Engine::Testing::LoopbackServer;
+using Tavrick::Files::FilesLoadService;
+using Source = PoEditorLocalizeService::TableSource;
+
+namespace {
+
+constexpr const char* kToken = "0123456789abcdef0123456789abcdef";
+
+const char* kBuiltIn =
+    R"({"Languages":[{"name":"English","code":"en"},{"name":"Russian","code":"ru"}],)"
+    R"("Contents":[["Play","Level {0}","Only English",""],["Играть","Уровень {0}",null,""]],)"
+    R"("Terms":["Play","Level","OnlyEn","Blank"]})";
+
+std::map<std::string, std::string> ParseForm(const std::string& body) {
+    std::map<std::string, std::string> out;
+    size_t at = 0;
+    while (at <= body.size()) {
+        size_t amp = body.find('&', at);
+        std::string pair = body.substr(at, amp == std::string::npos ? std::string::npos : amp - at);
+        size_t eq = pair.find('=');
+        if (eq != std::string::npos) out[pair.substr(0, eq)] = pair.substr(eq + 1);
+        if (amp == std::string::npos) break;
+        at = amp + 1;
+    }
+    return out;
+}
+
+std::string TermsReply(const std::vector<std::pair<std::string, std::string>>& terms) {
+    std::string out = R"({"response":{"status":"success","code":"200","message":"OK"},"result":{"terms":[)";
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (i) out += ",";
+        out += R"({"term":")" + terms[i].first + R"(","context":"","plural":"","translation":{"content":")" +
+               terms[i].second + R"(","fuzzy":0}})";
+    }
+    return out + "]}}";
+}
+
+/// The localisation web service as far as the refresh uses it.
+struct FakePoEditor {
+    std::string languages =
+        R"({"response":{"status":"success"},"result":{"languages":[)"
+        R"({"name":"English","code":"en","translations":3,"percentage":100},)"
+        R"({"name":"Russian","code":"ru","translations":3,"percentage":100},)"
+        R"({"name":"French","code":"fr","translations":3,"percentage":100}]}})";
+    std::map<std::string, std::string> terms = {
+        {"en", TermsReply({{"Play", "Play!"}, {"Level", "Level {0}"}, {"New", "New"}})},
+        {"ru", TermsReply({{"Level", "Уровень {0}"}, {"New", ""}, {"Play", "Играть!"}})},
+        {"fr", TermsReply({{"Play", "Jouer"}})},
+    };
+    std::vector<std::string> failing;  // languages answered with 500
+
+    std::pair<int, std::string> Answer(const LoopbackServer::Received& r) const {
+        auto form = ParseForm(r.body);
+        if (form["api_token"] != kToken) return {403, "{}"};
+        if (r.path == "/v2/languages/list") return {200, languages};
+        if (r.path == "/v2/terms/list") {
+            const std::string& language = form["language"];
+            for (const auto& f : failing)
+                if (f == language) return {500, "oops"};
+            auto it = terms.find(language);
+            return it == terms.end() ? std::make_pair(404, std::string("{}")) : std::make_pair(200, it->second);
+        }
+        return {404, "{}"};
+    }
+};
+
+class PoEditorLocalizeServiceTest : public ContentFixture {
+protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        setenv(PoEditorLocalizeService::TOKEN_VARIABLE, kToken, 1);
+        server.SetResponder([this](const LoopbackServer::Received& r, int) { return fake.Answer(r); });
+        std::filesystem::create_directories(assetsDir + "/PoEditor");
+    }
+    void TearDown() override {
+        unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+        ContentFixture::TearDown();
+    }
+    void WriteBuiltIn(const std::string& text) { std::ofstream(assetsDir + "/PoEditor/Translations.json") << text; }
+    void WriteConfig(const std::string& available = R"(["en","ru"])", const std::string& extra = "") {
+        WriteConfigAsset("PoEditorLocalizeService", R"({"DefaultLanguage":"en","AvailableLanguages":)" + available +
+                                                        R"(,"ProjectID":4242,"ApiUrl":")" + server.Url("") + "\"" +
+                                                        extra + "}");
+    }
+    /// The files loader and the service as start-up brings them up; waits for the refresh.
+    PoEditorLocalizeService* Start(bool waitForRefresh = true) {
+        files = Engine::GameObject::Create("FilesLoadService")->AddComponent<FilesLoadService>();
+        EXPECT_TRUE(StepUntil([&] { return files->IsLoaded(); }, 5));
+        service = Engine::GameObject::Create("PoEditorLocalizeService")->AddComponent<PoEditorLocalizeService>();
+        EXPECT_TRUE(Pump([&] { return service->IsLoaded(); }, 30)) << logs.Dump();
+        if (waitForRefresh) {
+            EXPECT_TRUE(Pump([&] { return !service->IsRefreshing(); }));
+            files->WaitForCacheWork();
+        }
+        return service;
+    }
+    /// A restart of the game on the same data folder.
+    void Restart() {
+        files = nullptr;
+        Engine::Reset();
+        Tavrick::ServiceLocator::ResetForTests();
+        RestartPreferences();
+    }
+    std::string CacheFile() const { return Engine::Application::persistentDataPath() + "/Cache/" +
+                                           FilesLoadService::HashedAssetAddress("Translations"); }
+
+    LoopbackServer server;
+    FakePoEditor fake;
+    PoEditorLocalizeService* service = nullptr;
+};
+
+TEST_F(PoEditorLocalizeServiceTest, LookupFallsBackToTheDefaultLanguageThenToTheKey) {
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    Engine::PlayerPrefs::SetString(PoEditorLocalizeService::PREF_KEY, "ru");
+    Start();
+    EXPECT_EQ(service->Source(), Source::BuiltIn);
+    EXPECT_EQ(logs.Count(LogType::Log, "PoEditorLocalizeService: web refresh is off: no access token in "
+                                       "TAVRICK_POEDITOR_API_TOKEN"),
+              1);
+
+    struct Row {
+        std::string key;
+        std::vector<std::any> values;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"", {}, ""},
+        {"Play", {}, "Играть"},
+        {"Level", {7}, "Уровень 7"},
+        {"Level", {}, "Уровень {0}"},
+        {"OnlyEn", {}, "Only English"},  // null cell: default language
+        {"Blank", {}, "!Blank"},         // empty in both
+        {"Missing", {1}, "!Missing"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(service->GetTranslation(row.key, row.values), row.expected) << row.key;
+    EXPECT_EQ(service->GetTranslationByLanguage("Level", "en", {3}), "Level 3");
+    EXPECT_EQ(service->GetTranslationByLanguage("Level", "en"), "Level {0}") << "filling an empty list fails softly";
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "GetTranslation Level not filled"));
+    EXPECT_EQ(service->GetTranslation("Level", {1, 2}), "Уровень 1");
+    EXPECT_EQ(service->GetCurrentLanguage()->name, "Russian");
+
+    int raised = 0;
+    auto token = service->CurrentLanguageChanged().Subscribe([&] {
+        ++raised;
+        EXPECT_EQ(Engine::PlayerPrefs::GetString(PoEditorLocalizeService::PREF_KEY), "ru")
+            << "subscribers run before the preference is written";
+    });
+    service->SetCurrentLanguage("xx");
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(PoEditorLocalizeService::PREF_KEY), "xx");
+    EXPECT_FALSE(service->GetCurrentLanguage().has_value());
+    EXPECT_EQ(service->GetTranslation("Play"), "Play") << "an unknown code reads the default language";
+}
+
+TEST_F(PoEditorLocalizeServiceTest, NoTableAnswersTheKeyForEveryLookup) {
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    WriteConfig();
+    Start();
+    EXPECT_TRUE(service->IsLoaded());
+    EXPECT_EQ(service->Source(), Source::None);
+    EXPECT_EQ(service->GetTranslation(""), "");
+    EXPECT_EQ(service->GetTranslation("Play", {1}), "!Play");
+    EXPECT_TRUE(service->GetAllLanguages().empty());
+}
+
+TEST_F(PoEditorLocalizeServiceTest, StartupLanguageChoice) {
+    struct Row {
+        const char* stored;  // null: no preference
+        Engine::SystemLanguage device;
+        const char* expected;
+    };
+    const std::vector<Row> rows = {
+        {nullptr, Engine::SystemLanguage::Russian, "ru"},
+        {nullptr, Engine::SystemLanguage::English, "en"},
+        {nullptr, Engine::SystemLanguage::German, "en"},             // a culture, but not offered
+        {nullptr, Engine::SystemLanguage::ChineseSimplified, "en"},  // no culture of that name
+        {nullptr, Engine::SystemLanguage::Unknown, "en"},
+        {"ru", Engine::SystemLanguage::English, "ru"},
+        {"de", Engine::SystemLanguage::Russian, "de"},  // a stored code wins even when not offered
+    };
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    WriteConfig();
+    for (const Row& row : rows) {
+        Restart();
+        Engine::PlayerPrefs::DeleteAll();
+        if (row.stored) Engine::PlayerPrefs::SetString(PoEditorLocalizeService::PREF_KEY, row.stored);
+        Engine::Application::SetSystemLanguage(row.device);
+        Start();
+        EXPECT_EQ(service->CurrentLanguageCode(), row.expected) << Tavrick::Platform::SystemLanguageName(row.device);
+        EXPECT_EQ(Engine::PlayerPrefs::GetString(PoEditorLocalizeService::PREF_KEY), row.expected);
+    }
+    Engine::Application::SetSystemLanguage(Engine::SystemLanguage::English);
+}
+
+TEST_F(PoEditorLocalizeServiceTest, RefreshTakesOnlyOfferedLanguagesAndCachesTheTable) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig(R"(["en","ru","de"])");  // German is offered but the service lists none
+    Start();
+    EXPECT_EQ(service->Source(), Source::Refreshed);
+    EXPECT_TRUE(logs.Has(LogType::Log, "PoEditorLocalizeService: LoadTranslationInPoEditor completed"));
+
+    std::vector<std::string> asked;
+    for (const auto& r : server.Requests()) {
+        auto form = ParseForm(r.body);
+        EXPECT_EQ(form["api_token"], kToken);
+        EXPECT_EQ(form["id"], "4242");
+        EXPECT_EQ(r.contentType, "application/x-www-form-urlencoded");
+        EXPECT_EQ(r.path.find(kToken), std::string::npos);
+        asked.push_back(r.path + " " + form["language"]);
+    }
+    std::sort(asked.begin() + 1, asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"/v2/languages/list ", "/v2/terms/list en", "/v2/terms/list ru"}));
+    for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.message.find(kToken), std::string::npos) << entry.message;
+
+    std::vector<std::string> codes;
+    for (const Language& l : service->GetAllLanguages()) codes.push_back(l.code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "ru"}));
+    EXPECT_EQ(service->GetTranslationByLanguage("New", "ru", {}), "New") << "empty in ru: the default language";
+    EXPECT_EQ(service->GetTranslationByLanguage("Play", "ru", {}), "Играть!");
+    EXPECT_EQ(service->GetTranslationByLanguage("OnlyEn", "en", {}), "!OnlyEn") << "the built-in table is gone";
+
+    // The next start reads the cached copy before any refresh.
+    auto cached = Engine::File::Read(CacheFile());
+    ASSERT_TRUE(cached);
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    Restart();
+    Start();
+    EXPECT_EQ(service->Source(), Source::Cache);
+    EXPECT_EQ(service->GetTranslationByLanguage("Play", "en", {}), "Play!");
+    EXPECT_TRUE(logs.Has(LogType::Log, "PoEditorLocalizeService: LoadTranslationsCachedInDevice completed"));
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ALanguageThatFailsTenTimesKeepsTheTableInUseAndTheCache) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    fake.failing = {"ru"};
+    Start();
+    const std::string url = server.Url("/v2/terms/list");
+    EXPECT_EQ(logs.Count(LogType::Error, "Error downloading from url " + url), 10);
+    EXPECT_EQ(service->Source(), Source::BuiltIn);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "not complete (no texts for ru)"));
+    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+    EXPECT_EQ(service->GetTranslation("Play"), "Play");
+}
+
+TEST_F(PoEditorLocalizeServiceTest, AnInvalidOrUnreadableReplyIsNeitherTakenNorWritten) {
+    struct Row {
+        const char* name;
+        std::function<void(FakePoEditor&)> change;
+    };
+    const std::vector<Row> rows = {
+        {"no terms at all", [](FakePoEditor& f) { f.terms["en"] = f.terms["ru"] = TermsReply({}); }},
+        {"a reply that does not parse", [](FakePoEditor& f) { f.terms["ru"] = "{not json"; }},
+        {"a reply without result", [](FakePoEditor& f) { f.terms["ru"] = R"({"response":{}})"; }},
+        {"a language list that does not parse", [](FakePoEditor& f) { f.languages = "<html>"; }},
+    };
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    for (const Row& row : rows) {
+        Restart();
+        fake = FakePoEditor{};
+        row.change(fake);
+        Start();
+        EXPECT_EQ(service->Source(), Source::BuiltIn) << row.name;
+        EXPECT_FALSE(std::filesystem::exists(CacheFile())) << row.name;
+        EXPECT_EQ(service->GetTranslation("Play"), "Play") << row.name;
+    }
+}
+
+TEST_F(PoEditorLocalizeServiceTest, NoServiceMeansTenTriesOfTheListAndNothingWritten) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfigAsset("PoEditorLocalizeService", R"({"AvailableLanguages":["en"],"ApiUrl":")" +
+                                                    LoopbackServer::DeadUrl().substr(0, LoopbackServer::DeadUrl().size() - 1) + "\"}");
+    Start();
+    EXPECT_EQ(logs.CountOfType(LogType::Error), 10);
+    EXPECT_EQ(service->Source(), Source::BuiltIn);
+
+    Restart();
+    WriteConfigAsset("PoEditorLocalizeService", R"({"AvailableLanguages":["en"],"ApiUrl":"http://example.com"})");
+    Start();
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "web refresh is off: the API address must be https"));
+}
+
+}  // namespace
