@@ -1,9 +1,8 @@
 #include "platform/LocalNotifications.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/io/File.h"
 #include "platform/StandIn.h"
 

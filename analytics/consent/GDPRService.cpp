@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
@@ -22,6 +23,8 @@
 #include "platform/MaxSdk.h"
 
 namespace Tavrick::GDPR {
+
+TAVRICK_ASSET_RECORD_JSON(GDPRServiceConfig)
 
 using Engine::PlayerPrefs;
 

@@ -1,9 +1,8 @@
 #include "analytics/login/FacebookManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 
 namespace Tavrick::Facebook {

@@ -5,11 +5,14 @@
 
 #include "analytics/consent/GDPRService.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "platform/LocalNotifications.h"
 
 namespace Tavrick::LocalNotifications {
+
+TAVRICK_ASSET_RECORD_JSON(LocalNotificationConfig)
 
 using Engine::PlayerPrefs;
 

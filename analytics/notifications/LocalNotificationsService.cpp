@@ -3,10 +3,13 @@
 #include "analytics/notifications/LocalNotificationService.h"
 #include "analytics/consent/GDPRService.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "platform/LocalizationPackage.h"
 
 namespace Tavrick::Services {
+
+TAVRICK_ASSET_RECORD_JSON(LocalNotificationsConfig)
 
 std::string NotificationData::ToString() const {
     return _name + " title:" + _titleLocaleId + " message:" + _messageLocaleId +

@@ -3,12 +3,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeInfo.h"
 #include "framework/config/StoreConstants.h"
 #include "platform/AndroidPermission.h"
 
 namespace Tavrick::Notification {
+
+TAVRICK_ASSET_RECORD_JSON(NotificationServiceConfig)
 
 void NotificationService::Load() {
     Engine::Debug::Log("NotificationService: Load", gameObject());
