@@ -57,6 +57,7 @@ public:
         std::vector<std::pair<std::string, AppsFlyerValues>> events;
         std::vector<Validation> validations;
         std::vector<std::string> afLogs;  // method names only
+        std::vector<std::string> uninstallTokens;
     };
 
     static void setIsDebug(bool debug) { state().debug = debug; }
@@ -64,6 +65,8 @@ public:
     static void initSDK(const std::string& devKey, const std::string& appId, IAppsFlyerConversionData* listener);
     static void startSDK() { ++state().starts; }
     static void stopSDK(bool stop) { state().stopped = stop; }
+    /// The push registration token by which the SDK measures uninstalls.
+    static void updateServerUninstallToken(const std::string& token) { state().uninstallTokens.push_back(token); }
     static void sendEvent(const std::string& name, const AppsFlyerValues& values);
     static void validateAndSendInAppPurchase(const std::string& publicKey, const std::string& signature,
                                              const std::string& purchaseData, const std::string& price,

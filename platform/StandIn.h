@@ -20,6 +20,19 @@ T& StandInState() {
     return state;
 }
 
+/// A vendor event of a stand-in, emptied of its handlers at every engine reset (an event cannot
+/// be replaced by a fresh one). `Tag` tells apart events of the same type.
+template <class Tag, class E>
+E& StandInEvent() {
+    static E event;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::OnReset([] { event.UnsubscribeAll(); });
+    }
+    return event;
+}
+
 /// Runs `answer` as a vendor callback `frames` frames later on the main thread (0: at once,
 /// inside the caller; negative: never). An engine reset drops pending answers.
 inline void AnswerLater(int frames, std::function<void()> answer) {

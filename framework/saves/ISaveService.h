@@ -68,6 +68,10 @@ public:
     virtual void Save(bool forceSaveNow) = 0;
     /// Deletes the save in every storage; registrations stay.
     virtual Engine::Task<void> DeleteSaveData() = 0;
+    /// From now on, for the rest of the process, nothing is written (a pending write is
+    /// dropped): the player's data is about to be wiped and must not come back. A save
+    /// service that keeps nothing of its own may leave it empty.
+    virtual void BlockSaves() {}
     /// The top-level member of the current storage's document, or none.
     virtual std::optional<Engine::Json::Value> LoadSave(const std::string& saveId) = 0;
     virtual void Register(ISaveable* saveable) = 0;

@@ -160,6 +160,10 @@ std::string SaveService::SaveKeyToJson(const SaveRecord& obj) {
 }
 
 void SaveService::Save(bool forceSaveNow) {
+    if (_savesBlocked) {
+        Engine::Debug::LogWarning("SaveService: save skipped, saving is blocked", this);
+        return;
+    }
     if (_saveDeleted) {
         Engine::Debug::LogWarning("SaveService: save skipped, the save data was deleted", this);
         return;
@@ -206,7 +210,7 @@ Engine::Task<void> SaveService::WaitServiceAndSave() {
 
 void SaveService::InvokedSave() {
     Engine::Debug::Log("SaveService: InvokedSave", this);
-    if (_saveDeleted) return;
+    if (_saveDeleted || _savesBlocked) return;
 
     std::string error;
     std::optional<std::string> text = SaveDocument::BuildText(_savedObjects, saveables, &error);
@@ -226,6 +230,12 @@ void SaveService::OnApplicationPause(bool paused) {
 
 void SaveService::OnApplicationQuit() {
     _pendingSave.Flush();
+}
+
+void SaveService::BlockSaves() {
+    Engine::Debug::Log("SaveService: saves blocked", this);
+    _savesBlocked = true;
+    _pendingSave.Cancel();
 }
 
 Engine::Task<void> SaveService::DeleteSaveData() {

@@ -40,6 +40,7 @@ public:
     void RegisterAndLoad(const std::string& uniqueKey, SaveRecord saveVO) override;
     void Save(bool forceSaveNow) override;
     Engine::Task<void> DeleteSaveData() override;
+    void BlockSaves() override;
     std::optional<Utils::JSONNode> LoadSave(const std::string& saveId) override;
     void Register(ISaveable* saveable) override;
     std::string LoadKeyAsJson(ISaveable* saveable, const std::string& key) override;
@@ -78,6 +79,8 @@ private:
     SaveDocumentAside _unreadAside;
     // Set by DeleteSaveData: a write after it would bring the deleted progress back.
     bool _saveDeleted = false;
+    // Set by BlockSaves, for good: the wipe that follows must not be undone by a late write.
+    bool _savesBlocked = false;
     std::vector<Engine::Ref<ISaveable>> saveables;
 };
 

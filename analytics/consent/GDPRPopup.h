@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "ui/popups/Popup.h"
+
+namespace Engine {
+class Button;
+class Toggle;
+}  // namespace Engine
+
+namespace Tavrick::Analytics {
+class IAnalyticsManager;
+}
+
+namespace Tavrick::GDPR {
+
+/// The consent popup: an optional 18+ toggle and the accept button. Only the accept button
+/// closes it (the back key and a press on the background do not), so start-up, which waits
+/// for the acceptance, can never be left waiting by a stray close.
+class GDPRPopup : public UI::Popup {
+public:
+    Engine::Ref<Engine::Button> _acceptButon;
+    /// May be none.
+    Engine::Ref<Engine::Toggle> _eigteenToggle;
+
+    /// Shows or hides the toggle, reports the show, and wires the accept button to
+    /// `callbackAction` (may be empty) and the close.
+    virtual void Init(std::function<void()> callbackAction, int eighteenToggleActive, int eighteenToggleChecked);
+
+protected:
+    void Awake() override;
+
+private:
+    Analytics::IAnalyticsManager* _analyticsManager = nullptr;
+    Engine::Subscription acceptClick_;
+};
+
+}  // namespace Tavrick::GDPR

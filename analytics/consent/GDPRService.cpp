@@ -1,0 +1,192 @@
+#include "analytics/consent/GDPRService.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analytics/consent/GDPRPopup.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "eventsdk/Settings.h"
+#include "eventsdk/TRD.h"
+#include "framework/contracts/IAnalyticsManager.h"
+#include "framework/saves/ISaveService.h"
+#include "framework/services/ServiceLocator.h"
+#include "platform/AppsFlyer.h"
+#include "platform/LocalNotifications.h"
+#include "platform/MaxSdk.h"
+
+namespace Tavrick::GDPR {
+
+TAVRICK_ASSET_RECORD_JSON(GDPRServiceConfig)
+
+using Engine::PlayerPrefs;
+
+namespace {
+
+// Process-wide state of consent, back to its start at every engine reset (each test starts
+// afresh; a game process resets never).
+struct ConsentState {
+    Engine::Event<> accepted;
+    Engine::Event<> forgotten;
+    bool forgetting = false;
+};
+
+ConsentState& State() {
+    static ConsentState state;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::OnReset([] {
+            state.accepted.UnsubscribeAll();
+            state.forgotten.UnsubscribeAll();
+            state.forgetting = false;
+        });
+    }
+    return state;
+}
+
+/// The keys the event-collection SDK needs to send a forget-me request again at the next start.
+std::vector<std::string> SdkRetryKeys() {
+    using TavrickDL::TRD;
+    return {std::string(TRD::PF_KEY_USER_ID), std::string(TRD::PF_KEY_FORGET_ME),
+            std::string(TRD::PF_KEY_ADVERTISING_ID)};
+}
+
+/// The SDK's folder of event and action files.
+std::string SdkFilesFolder() {
+    std::string pattern(TavrickDL::Settings::EVENT_STORAGE_PATH);
+    const std::string key = "{persistent_path}";
+    pattern.replace(pattern.find(key), key.size(), Engine::Application::persistentDataPath());
+    return std::filesystem::path(pattern).parent_path().parent_path().string();  // ".../trdsdk"
+}
+
+}  // namespace
+
+Engine::Event<>& GDPRService::GDPRAcceptedEvent() { return State().accepted; }
+Engine::Event<>& GDPRService::UserForgetedEvent() { return State().forgotten; }
+bool GDPRService::IsForgetting() { return State().forgetting; }
+
+void GDPRService::Load() {
+    Engine::Debug::Log("GDPRService Load", gameObject());
+    // The class defaults stand in for a missing asset; consent then counts as not given.
+    configFound_ = Engine::Resources::TryLoad<GDPRServiceConfig>(ResourcePath()) != nullptr;
+    LoadServiceConfig();
+    AuditGDPR();
+}
+
+bool GDPRService::IsGDPRAccepted() const {
+    if (!Config() || !configFound_) return false;
+    return PlayerPrefs::GetInt(VERSION_TOS, 0) >= Config()->versionTos;
+}
+
+void GDPRService::AuditGDPR() {
+    if (IsGDPRAccepted())
+        AcceptGDPR();
+    else
+        CallGDPRPopup();
+}
+
+void GDPRService::GDPRPopupCallback() {
+    PlayerPrefs::SetInt(VERSION_TOS, Config() ? Config()->versionTos : 0);
+    AcceptGDPR();
+}
+
+void GDPRService::AcceptGDPR() {
+    if (Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer) {
+        StartCoroutine([](GDPRService* self) -> Engine::Task<void> {
+            self->CompleteLoading();
+            co_return;
+        }(this));
+        return;
+    }
+    CompleteLoading();
+}
+
+void GDPRService::CompleteLoading() {
+    GDPRAcceptedEvent().Invoke();
+    ServiceLoadingComplete();
+}
+
+Engine::Task<void> GDPRService::ForgetMe() {
+    State().forgetting = true;
+    // First of all: no save may be written back while, or after, the data goes.
+    if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) saves->BlockSaves();
+
+    if (auto* analytics = ServiceLocator::Get<Analytics::IAnalyticsManager>(true))
+        analytics->CustomEvent("tk_gdpr_forgeted", 0);
+    Platform::MaxSdkAndroid::SetHasUserConsent(false);
+
+    bool forgotten = false;
+    if (TavrickDL::TRD* sdk = TavrickDL::TRD::Instance()) {
+        sdk->ForgetMe();
+        // The request goes out on later frames; the wipe below must not take the SDK's keys
+        // from under it. Wait a bounded time for its answer.
+        const double deadline = Engine::Time::realtimeSinceStartup + ForgetRequestTimeLimitSeconds;
+        Engine::Ref<TavrickDL::TRD> sdkRef(sdk);
+        while (sdkRef && sdkRef->IsUploading() && !PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN) &&
+               Engine::Time::realtimeSinceStartup < deadline)
+            co_await Engine::NextFrame();
+        forgotten = PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN);
+        if (!forgotten && PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_USER_ID))
+            Engine::Debug::LogWarning("GDPRService: the forget-me request did not complete; it is sent again at the next start");
+    }
+    Platform::AppsFlyer::stopSDK(true);
+
+    // Every preference goes, but for the few the SDK needs to repeat an unanswered request.
+    // Without a stored user id there is nobody the collector could forget.
+    const bool retryLater = !forgotten && PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_USER_ID);
+    std::vector<std::pair<std::string, std::string>> kept;
+    if (retryLater)
+        for (const std::string& key : SdkRetryKeys())
+            if (PlayerPrefs::HasKey(key)) kept.emplace_back(key, PlayerPrefs::GetString(key));
+    const bool keptForgetFlag = retryLater && PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME);
+    PlayerPrefs::DeleteAll();
+    for (const auto& [key, value] : kept)
+        if (key != TavrickDL::TRD::PF_KEY_FORGET_ME) PlayerPrefs::SetString(key, value);
+    if (keptForgetFlag) PlayerPrefs::SetInt(TavrickDL::TRD::PF_KEY_FORGET_ME, 1);
+    PlayerPrefs::Save();
+
+    // The SDK's own event files: its tracker was replaced, so nothing writes there any more.
+    std::error_code error;
+    std::filesystem::remove_all(SdkFilesFolder(), error);
+    if (error) Engine::Debug::LogError("GDPRService: could not delete the event files: " + error.message());
+    std::string clearError;
+    if (!Platform::LocalNotifications::ClearAllNotifications(&clearError))
+        Engine::Debug::LogError("GDPRService: could not clear the pending notifications: " + clearError);
+
+    if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) co_await saves->DeleteSaveData();
+
+    UserForgetedEvent().Invoke();
+    Engine::Application::Quit();
+}
+
+}  // namespace Tavrick::GDPR
+
+namespace Tavrick::GDPR {
+
+void GDPRService::CallGDPRPopup() {
+    IPopupsManager* popups = _popupsManager.Get();
+    if (!popups) {
+        // Without a popup service nobody can accept: the chunk's time limit decides.
+        Engine::Debug::LogError("GDPRService: no IPopupsManager to ask for consent", this);
+        return;
+    }
+    GDPRPopup* popup = popups->ShowPopup<GDPRPopup>(POPUP::GDPR, PopupShow::STACK);
+    if (!popup) {
+        Engine::Debug::LogError("GDPRService: the consent popup could not be shown", this);
+        return;
+    }
+    GDPRServiceConfig* config = Config();
+    Engine::Ref<GDPRService> self(this);
+    popup->Init([self] { if (self) self->GDPRPopupCallback(); }, config->eighteenToggleActive,
+                config->eighteenToggleChecked);
+}
+
+}  // namespace Tavrick::GDPR

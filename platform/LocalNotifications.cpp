@@ -1,0 +1,169 @@
+#include "platform/LocalNotifications.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Json.h"
+#include "engine/io/File.h"
+#include "platform/StandIn.h"
+
+namespace Platform {
+
+namespace {
+
+struct PluginState {
+    bool refuse = false;
+    // Automatic ids stay clear of the small ids callers choose (positions in their lists).
+    int nextId = 1000;
+};
+
+PluginState& State() { return StandInState<PluginState>(); }
+
+constexpr size_t kMaxPending = 500;
+
+std::vector<ScheduledNotification> ReadFile() {
+    std::vector<ScheduledNotification> out;
+    std::string error;
+    std::optional<std::string> text = Engine::File::Read(LocalNotifications::FilePath(), &error);
+    if (!text) return out;  // nothing scheduled yet
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc["notifications"].is_array()) {
+        Engine::Debug::LogError("LocalNotifications: unreadable " + LocalNotifications::FilePath() +
+                                ", treated as empty");
+        return out;
+    }
+    for (const auto& n : doc["notifications"]) {
+        if (out.size() >= kMaxPending) break;
+        if (!n.is_object()) continue;
+        ScheduledNotification s;
+        s.Id = n.value("id", 0);
+        // Fire times are 64-bit tick counts; a text keeps every digit through any JSON reader.
+        try {
+            s.FireTicks = std::stoll(n.value("fireTicks", std::string("0")));
+        } catch (...) {
+            continue;
+        }
+        s.Title = n.value("title", "");
+        s.Message = n.value("message", "");
+        s.BgColor = n.value("bgColor", 0u);
+        s.Sound = n.value("sound", false);
+        s.Vibrate = n.value("vibrate", false);
+        s.Lights = n.value("lights", false);
+        s.BigIcon = n.value("bigIcon", "");
+        s.SoundName = n.value("soundName", "");
+        s.Channel = n.value("channel", "");
+        if (n.contains("actions") && n["actions"].is_array())
+            for (const auto& a : n["actions"])
+                if (a.is_object())
+                    s.Actions.push_back({a.value("identifier", ""), a.value("title", ""), a.value("icon", ""),
+                                         a.value("foreground", true)});
+        if (s.Id >= 0) out.push_back(std::move(s));
+    }
+    State().nextId = std::max(State().nextId, doc.value("nextId", 1000));
+    return out;
+}
+
+bool WriteFile(const std::vector<ScheduledNotification>& list, std::string* error) {
+    nlohmann::json doc = nlohmann::json::object();
+    doc["nextId"] = State().nextId;
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& s : list) {
+        nlohmann::json actions = nlohmann::json::array();
+        for (const auto& a : s.Actions)
+            actions.push_back({{"identifier", a.Identifier}, {"title", a.Title}, {"icon", a.Icon},
+                               {"foreground", a.Foreground}});
+        items.push_back({{"id", s.Id},
+                         {"fireTicks", std::to_string(s.FireTicks)},
+                         {"title", s.Title},
+                         {"message", s.Message},
+                         {"bgColor", s.BgColor},
+                         {"sound", s.Sound},
+                         {"vibrate", s.Vibrate},
+                         {"lights", s.Lights},
+                         {"bigIcon", s.BigIcon},
+                         {"soundName", s.SoundName},
+                         {"channel", s.Channel},
+                         {"actions", actions}});
+    }
+    doc["notifications"] = items;
+    // Invalid UTF-8 in a title must not make the writer throw.
+    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    return Engine::File::WriteAtomic(LocalNotifications::FilePath(), text, error);
+}
+
+int Schedule(Engine::TimeSpan delay, ScheduledNotification s) {
+    if (State().refuse) return 0;
+    std::vector<ScheduledNotification> list = ReadFile();
+    if (list.size() >= kMaxPending) return 0;
+    s.Id = State().nextId++;
+    s.FireTicks = Engine::Clock::Now().ticks + std::max<int64_t>(0, delay.ticks);
+    list.push_back(std::move(s));
+    std::string error;
+    if (!WriteFile(list, &error)) {
+        Engine::Debug::LogError("LocalNotifications: could not store the schedule: " + error);
+        return 0;
+    }
+    return list.back().Id;
+}
+
+bool ScheduleWithId(int id, Engine::TimeSpan delay, ScheduledNotification s) {
+    if (State().refuse || id < 0) return false;
+    std::vector<ScheduledNotification> list = ReadFile();
+    std::erase_if(list, [&](const ScheduledNotification& n) { return n.Id == id; });
+    if (list.size() >= kMaxPending) return false;
+    s.Id = id;
+    s.FireTicks = Engine::Clock::Now().ticks + std::max<int64_t>(0, delay.ticks);
+    list.push_back(std::move(s));
+    std::string error;
+    if (!WriteFile(list, &error)) {
+        Engine::Debug::LogError("LocalNotifications: could not store the schedule: " + error);
+        return false;
+    }
+    return true;
+}
+
+ScheduledNotification Make(const std::string& title, const std::string& message, uint32_t bgColor, bool sound,
+                           bool vibrate, bool lights, const std::string& bigIcon, const std::string& soundName,
+                           const std::string& channel, const std::vector<LocalNotificationAction>& actions) {
+    return {0, 0, title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions};
+}
+
+}  // namespace
+
+std::string LocalNotifications::FilePath() { return Engine::Application::persistentDataPath() + "/" + FileName; }
+
+int LocalNotifications::SendNotification(Engine::TimeSpan delay, const std::string& title, const std::string& message,
+                                         uint32_t bgColor, bool sound, bool vibrate, bool lights,
+                                         const std::string& bigIcon, const std::string& soundName,
+                                         const std::string& channel,
+                                         const std::vector<LocalNotificationAction>& actions) {
+    return Schedule(delay,
+                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions));
+}
+
+bool LocalNotifications::SendNotification(int id, Engine::TimeSpan delay, const std::string& title,
+                                         const std::string& message, uint32_t bgColor, bool sound, bool vibrate,
+                                         bool lights, const std::string& bigIcon, const std::string& soundName,
+                                         const std::string& channel,
+                                         const std::vector<LocalNotificationAction>& actions) {
+    return ScheduleWithId(id, delay,
+                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions));
+}
+
+bool LocalNotifications::CancelNotification(int id, std::string* error) {
+    std::vector<ScheduledNotification> list = ReadFile();
+    const size_t before = list.size();
+    std::erase_if(list, [&](const ScheduledNotification& n) { return n.Id == id; });
+    if (list.size() == before) return true;
+    return WriteFile(list, error);
+}
+
+bool LocalNotifications::ClearAllNotifications(std::string* error) {
+    if (ReadFile().empty()) return true;
+    return WriteFile({}, error);
+}
+
+std::vector<ScheduledNotification> LocalNotifications::Scheduled() { return ReadFile(); }
+
+void LocalNotifications::RefuseSends(bool refuse) { State().refuse = refuse; }
+
+}  // namespace Platform
