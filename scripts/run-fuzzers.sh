@@ -10,13 +10,13 @@ build_dir="${1:?build dir}"
 seconds="${2:?seconds per target}"
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(record save prefs event_store event_json xml_config)
+[ ${#targets[@]} -gt 0 ] || targets=(record save prefs event_store event_json xml_config translations)
 
 # Input size caps: deep nesting and many keys are bounded by the readers' own limits; the caps
 # keep each run's inputs small enough to explore quickly.
 declare -A max_len=([event_store]=16384)
 # The JSON readers' targets add the JSON tokens to their own dictionary.
-declare -A json_dict=([record]=1 [save]=1 [prefs]=1 [event_json]=1)
+declare -A json_dict=([record]=1 [save]=1 [prefs]=1 [event_json]=1 [translations]=1)
 
 mkdir -p "$build_dir/artifacts" "$build_dir/dict"
 failed=()
