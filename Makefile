@@ -6,6 +6,8 @@ FUZZ_DIR := build/fuzz
 PLAY_ARGS ?=
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 30
+# Least seconds each benchmark runs in `make bench`.
+BENCH_MIN_TIME ?= 0.2
 
 .PHONY: deps configure build test play bench fuzz clean
 
@@ -27,7 +29,7 @@ play: build
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build $(REL_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(REL_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@for b in $(REL_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=$(BENCH_MIN_TIME) || exit 1; done
 
 # The parsers under libFuzzer (clang, its own build folder): each target for FUZZ_SECONDS.
 fuzz:

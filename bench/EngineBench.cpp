@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"

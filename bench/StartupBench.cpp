@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "framework/saves/LocalSavedStorage.h"
