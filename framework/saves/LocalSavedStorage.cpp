@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -69,6 +70,20 @@ Engine::Task<void> LocalSavedStorage::Delete() {
     if (std::filesystem::exists(path, ec)) {
         std::filesystem::remove(path, ec);
         if (ec) Engine::Debug::LogError("LocalSavedStorage: Delete failed - " + ec.message(), this);
+    }
+    // The copies of unreadable saves kept aside hold the same player's progress.
+    const std::filesystem::path file(path);
+    const std::string asidePrefix = file.filename().string() + ".corrupt";
+    std::vector<std::filesystem::path> asides;
+    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(asidePrefix, 0) == 0) asides.push_back(it->path());
+    for (const std::filesystem::path& aside : asides) {
+        std::error_code removeError;
+        std::filesystem::remove(aside, removeError);
+        if (removeError)
+            Engine::Debug::LogError("LocalSavedStorage: Delete of " + aside.string() + " failed - " +
+                                        removeError.message(),
+                                    this);
     }
 }
 

@@ -20,6 +20,7 @@ public:
     void Save(const std::string& json) override;
     std::optional<Utils::JSONNode> Load() override;
     std::optional<std::string> LoadText() override;
+    /// Deletes the save file and every copy of it kept aside.
     Engine::Task<void> Delete() override;
 };
 

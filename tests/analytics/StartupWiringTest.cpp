@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "analytics/AnalyticsRegistration.h"
+#include "analytics/consent/GDPRPopup.h"
+#include "analytics/consent/GDPRService.h"
 #include "analytics/remoteconfig/RemoteConfigManagerFirebase.h"
 #include "analytics/service/AnalyticsService.h"
 #include "engine/core/Json.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "framework/startup/FrameworkScenes.h"
+#include "engine/ui/Button.h"
 #include "engine/web/Web.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "tests/engine/web/LoopbackServer.h"
 #include "tests/framework/StartupFixture.h"
+#include "ui/UiRegistration.h"
 
 using namespace StartupTest;
 using Engine::LogType;
@@ -62,6 +67,42 @@ TEST_F(StartupWiringTest, AnalyticsAndRemoteConfigJoinTheFirstChunkAndOverlayLat
     EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Can't resolve IRemoteConfigManager")) << logs.Dump();
     std::string notLoaded;
     EXPECT_TRUE(Tavrick::ServiceLocator::Get<Tavrick::Loader>()->CheckAllServicesLoaded(notLoaded)) << notLoaded;
+}
+
+TEST_F(StartupWiringTest, ConsentIsAskedDuringStartUpAndItsPopupWaitsForTheAccept) {
+    auto consent = std::make_unique<Tavrick::GDPR::GDPRServiceConfig>();
+    consent->versionTos = 2;
+    Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(consent));
+    Engine::Testing::LoopbackServer backend;
+    backend.Reply(200, "{}");
+    Platform::FirebaseRemoteConfig::SetFetchUrl(backend.Url("/remote-config"));
+    Tavrick::RegisterFrameworkScenes();
+    Tavrick::UI::RegisterUi();
+    Tavrick::Analytics::RegisterAnalytics();
+    Engine::SceneManager::LoadScene(0);
+    auto consentPopup = [] {
+        auto* popups = Tavrick::ServiceLocator::Get<Tavrick::IPopupsManager>(true);
+        return popups ? dynamic_cast<Tavrick::GDPR::GDPRPopup*>(popups->GetCurrentPopup()) : nullptr;
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            Engine::Web::WaitForActivity(0.005);
+            return consentPopup() != nullptr;
+        },
+        600))
+        << logs.Dump();
+    auto* service = Tavrick::ServiceLocator::Get<Tavrick::GDPR::GDPRService>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_FALSE(service->IsLoaded());
+
+    // The consent chunk's time limit lets the game scene come; the popup stays in front of it.
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().buildIndex() == 1; }, 900));
+    Tavrick::GDPR::GDPRPopup* popup = consentPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(service->IsLoaded());
+    popup->_acceptButon->onClick.Invoke();
+    EXPECT_TRUE(service->IsLoaded());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Tavrick::GDPR::GDPRService::VERSION_TOS), 2);
 }
 
 }  // namespace

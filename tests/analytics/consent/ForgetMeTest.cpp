@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,6 +48,9 @@ protected:
     void MakeSaveService() {
         ASSERT_TRUE(Engine::File::WriteAtomic(Tavrick::Saves::LocalSavedStorage::SaveFilePath(),
                                               R"({"Currencies":"%7B%7D"})"));
+        // Unreadable saves of earlier runs, kept aside: the same player's progress.
+        ASSERT_TRUE(Engine::File::WriteAtomic(Tavrick::Saves::LocalSavedStorage::SaveFilePath() + ".corrupt", "{"));
+        ASSERT_TRUE(Engine::File::WriteAtomic(Tavrick::Saves::LocalSavedStorage::SaveFilePath() + ".corrupt.1", "{"));
         Engine::Resources::RegisterPrefab("Test/LocalSavedStorage", [](Engine::GameObject& root) {
             root.AddComponent<Tavrick::Saves::LocalSavedStorage>();
         });
@@ -75,6 +79,15 @@ protected:
         ASSERT_TRUE(Pump([] { return Engine::Application::quitRequested(); }, 1200));
     }
 
+    /// Every file left in the data folder, relative to it.
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dataDir))
+            if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), dataDir).string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
     static std::vector<std::string> StoredPreferenceKeys() {
         std::vector<std::string> keys;
         auto text = Engine::File::Read(PlayerPrefs::FilePath());
@@ -101,6 +114,9 @@ TEST_F(ForgetMeTest, NothingOfThePlayerStaysOnTheDevice) {
     EXPECT_EQ(StoredPreferenceKeys(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(dataDir + "/trdsdk"));
     EXPECT_TRUE(Platform::LocalNotifications::Scheduled().empty());
+    // What is left holds nothing of the player: an empty preference store and the phone's
+    // (empty) list of pending notifications.
+    EXPECT_EQ(DataFiles(), (std::vector<std::string>{Platform::LocalNotifications::FileName, "prefs.json"}));
     // The collector was asked to forget before the wipe took the SDK's keys.
     ASSERT_GE(server.Count(), 1);
     EXPECT_NE(server.Requests().back().body.find("\"trdForgetMe\""), std::string::npos);

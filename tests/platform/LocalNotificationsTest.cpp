@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/io/File.h"
+#include "engine/testing/EngineTest.h"
+#include "platform/LocalNotifications.h"
+
+using Engine::LogType;
+using Engine::TimeSpan;
+using Platform::LocalNotifications;
+
+namespace {
+
+class LocalNotificationsTest : public Engine::EngineTest {
+protected:
+    static std::vector<int> Ids() {
+        std::vector<int> ids;
+        for (const auto& n : LocalNotifications::Scheduled()) ids.push_back(n.Id);
+        return ids;
+    }
+};
+
+TEST_F(LocalNotificationsTest, IdsOfCallersAndOfThePluginNeverMeetAcrossRestarts) {
+    EXPECT_EQ(LocalNotifications::SendNotification(TimeSpan::FromHours(1), "a", "first", 0), 1000);
+    ASSERT_TRUE(LocalNotifications::SendNotification(0, TimeSpan::FromHours(2), "b", "reminder", 0));
+    // The same caller id replaces its pending notification.
+    ASSERT_TRUE(LocalNotifications::SendNotification(0, TimeSpan::FromHours(3), "b", "reminder again", 0));
+    EXPECT_FALSE(LocalNotifications::SendNotification(-1, TimeSpan::FromHours(1), "c", "refused", 0));
+    EXPECT_EQ(Ids(), (std::vector<int>{1000, 0}));
+    EXPECT_EQ(LocalNotifications::Scheduled()[1].FireTicks, (Engine::Clock::Now() + TimeSpan::FromHours(3)).ticks);
+
+    // The schedule survives a restart, and the next automatic id is not one given before.
+    Engine::Reset();
+    EXPECT_EQ(Ids(), (std::vector<int>{1000, 0}));
+    EXPECT_EQ(LocalNotifications::SendNotification(TimeSpan::FromHours(1), "d", "after restart", 0), 1001);
+
+    ASSERT_TRUE(LocalNotifications::CancelNotification(1000));
+    ASSERT_TRUE(LocalNotifications::CancelNotification(77));  // nothing pending under it
+    EXPECT_EQ(Ids(), (std::vector<int>{0, 1001}));
+    ASSERT_TRUE(LocalNotifications::ClearAllNotifications());
+    EXPECT_TRUE(Ids().empty());
+}
+
+TEST_F(LocalNotificationsTest, AnUnreadableScheduleIsLoggedAndCountsAsEmpty) {
+    ASSERT_TRUE(Engine::File::WriteAtomic(LocalNotifications::FilePath(), R"({"notifications":[{"id":3,)"));
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "LocalNotifications: unreadable"));
+    // A fire time that is not a tick text drops that entry only.
+    ASSERT_TRUE(Engine::File::WriteAtomic(
+        LocalNotifications::FilePath(),
+        R"({"notifications":[{"id":3,"fireTicks":"soon"},{"id":4,"fireTicks":"639000000000000001"}]})"));
+    const auto pending = LocalNotifications::Scheduled();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].Id, 4);
+    EXPECT_EQ(pending[0].FireTicks, 639000000000000001);
+    // Sending still works over the damaged file.
+    EXPECT_GT(LocalNotifications::SendNotification(TimeSpan::FromMinutes(5), "t", "m", 0), 0);
+    EXPECT_EQ(Ids().size(), 2u);
+}
+
+}  // namespace
