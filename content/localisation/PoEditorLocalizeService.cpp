@@ -326,18 +326,8 @@ Engine::Task<std::optional<std::string>> PoEditorLocalizeService::GetProjectsIds
         Engine::Debug::LogError(std::string(kLog) + "GetProjectsIds: no access token or no https address", this);
         co_return std::nullopt;
     }
-    Form form;
-    form.emplace_back("api_token", token);
-    auto body = co_await DownloadFromApi(use.ApiUrl + PROJECTS_PATH, std::move(form),
-                                         std::max(0, use.RepeatFailLoadMaxCount));
-    if (!body) co_return std::nullopt;
-    if (print) {
-        std::string error;
-        if (auto projects = ParseProjectsList(*body, &error))
-            for (const ProjectData& p : *projects) Engine::Debug::LogError(p.name + " " + std::to_string(p.id));
-        else
-            Engine::Debug::LogError(std::string(kLog) + "GetProjectsIds: " + error);
-    }
+    auto list = ListProjects(use.ApiUrl + PROJECTS_PATH, token, std::max(0, use.RepeatFailLoadMaxCount), print);
+    std::optional<std::string> body = co_await list;
     co_return body;
 }
 
