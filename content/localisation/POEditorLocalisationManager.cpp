@@ -256,14 +256,7 @@ Engine::Task<std::optional<std::string>> POEditorLocalisationManager::GetProject
     const POEditorLocalisationConfig* stored = GetConfig();
     const POEditorLocalisationConfig defaults;
     const POEditorLocalisationConfig& use = stored ? *stored : defaults;
-    const std::string token = Token();
-    if (token.empty() || !Files::IsSecureOrLoopback(use.ApiUrl)) {
-        Engine::Debug::LogError(std::string(kLog) + "GetProjectsIds: no access token or no https address", this);
-        co_return std::nullopt;
-    }
-    auto list = ListProjects(use.ApiUrl + PROJECTS_PATH, token, use.RepeatFailLoadMaxCount, true);
-    std::optional<std::string> body = co_await list;
-    co_return body;
+    return ListProjects(use.ApiUrl + PROJECTS_PATH, Token(), use.RepeatFailLoadMaxCount, true);
 }
 
 // ---- the text item ----------------------------------------------------------------------

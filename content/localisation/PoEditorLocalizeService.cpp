@@ -321,14 +321,7 @@ Engine::Task<std::optional<std::string>> PoEditorLocalizeService::GetProjectsIds
     auto* config = Engine::Resources::TryLoad<PoEditorLocalizeServiceConfig>("ServiceConfigs/PoEditorLocalizeService");
     const PoEditorLocalizeServiceConfig defaults;
     const PoEditorLocalizeServiceConfig& use = config ? *config : defaults;
-    const std::string token = ApiToken();
-    if (token.empty() || !Files::IsSecureOrLoopback(use.ApiUrl)) {
-        Engine::Debug::LogError(std::string(kLog) + "GetProjectsIds: no access token or no https address", this);
-        co_return std::nullopt;
-    }
-    auto list = ListProjects(use.ApiUrl + PROJECTS_PATH, token, std::max(0, use.RepeatFailLoadMaxCount), print);
-    std::optional<std::string> body = co_await list;
-    co_return body;
+    return ListProjects(use.ApiUrl + PROJECTS_PATH, ApiToken(), use.RepeatFailLoadMaxCount, print);
 }
 
 }  // namespace Tavrick::Localisation

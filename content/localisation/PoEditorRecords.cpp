@@ -1,5 +1,6 @@
 #include "content/localisation/PoEditorRecords.h"
 
+#include "content/files/UrlPolicy.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/web/Web.h"
@@ -45,6 +46,10 @@ Engine::Task<std::optional<std::string>> PostFormWithRetries(std::string url,
 }
 
 Engine::Task<std::optional<std::string>> ListProjects(std::string url, std::string token, int tries, bool print) {
+    if (token.empty() || !Files::IsSecureOrLoopback(url)) {
+        Engine::Debug::LogError("PoEditor: the project list needs an access token and an https address");
+        co_return std::nullopt;
+    }
     std::vector<std::pair<std::string, std::string>> form{{"api_token", std::move(token)}};
     Engine::Task<std::optional<std::string>> send = PostFormWithRetries(std::move(url), std::move(form), tries, 30);
     std::optional<std::string> body = co_await send;

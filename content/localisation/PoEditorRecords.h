@@ -120,7 +120,7 @@ Engine::Task<std::optional<std::string>> PostFormWithRetries(std::string url,
                                                             size_t maxReplyBytes = MAX_REPLY_BYTES);
 
 /// The developer operation that lists the projects of an account: the token POSTed to `url`
-/// with up to `tries` tries; with `print`, each project is logged at error level as its name, a
+/// (https, or http to a loopback host) with up to `tries` tries; nothing without a token; with `print`, each project is logged at error level as its name, a
 /// blank and its id. The reply text, or nothing when every try failed.
 Engine::Task<std::optional<std::string>> ListProjects(std::string url, std::string token, int tries, bool print);
 
