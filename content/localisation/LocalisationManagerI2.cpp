@@ -4,14 +4,14 @@
 
 #include "content/localisation/CompositeFormat.h"
 #include "engine/core/Debug.h"
-#include "platform/LocalisationPackage.h"
+#include "platform/LocalizationPackage.h"
 
 namespace Tavrick::Localisation {
 
 std::string LocalisationManagerI2::GetTranslation(const std::string& key, const std::vector<std::any>& valuesForInsert) {
     std::string text;
     try {
-        text = Platform::LocalisationPackage::GetTranslation(key, true, 0, true, false);
+        if (!::Platform::LocalizationPackage::TryGetTranslation(key, text, true, 0, true, false)) text.clear();
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("LocalisationManagerI2 GetTranslation Exception ") + e.what(), this);
         return "!" + key;

@@ -252,6 +252,13 @@ void POEditorLocalisationManager::ChangeApplicationLanguage(const std::string& n
     languageChanged_.Invoke();
 }
 
+Engine::Task<std::optional<std::string>> POEditorLocalisationManager::GetProjectsIds() {
+    const POEditorLocalisationConfig* stored = GetConfig();
+    const POEditorLocalisationConfig defaults;
+    const POEditorLocalisationConfig& use = stored ? *stored : defaults;
+    return ListProjects(use.ApiUrl + PROJECTS_PATH, Token(), use.RepeatFailLoadMaxCount, true);
+}
+
 // ---- the text item ----------------------------------------------------------------------
 
 void POEditorLocalisationItem::Awake() {

@@ -83,6 +83,7 @@ public:
     static constexpr const char* TRANSLATIONS_ENTRY = "PoEditorTranslations";
     static constexpr const char* LANGUAGES_PATH = "/v2/languages/list";
     static constexpr const char* TERMS_PATH = "/v2/terms/list";
+    static constexpr const char* PROJECTS_PATH = "/v2/projects/list";
     static constexpr const char* TOKEN_VARIABLE = "TAVRICK_POEDITOR_LEGACY_API_TOKEN";
 
     void Load() override;
@@ -100,6 +101,9 @@ public:
     /// The lookup on the stored asset (the editor's preview).
     static std::optional<std::string> GetTranslationFromEditor(const std::string& key,
                                                                const std::optional<std::vector<std::any>>& values);
+    /// Developer operation: lists the account's projects (its configuration asset, its token)
+    /// and logs each; the reply text, or nothing.
+    Engine::Task<std::optional<std::string>> GetProjectsIds();
     /// The cache entry of one language's reply.
     static std::string TranslationsEntry(const std::string& languageCode);
 

@@ -321,24 +321,7 @@ Engine::Task<std::optional<std::string>> PoEditorLocalizeService::GetProjectsIds
     auto* config = Engine::Resources::TryLoad<PoEditorLocalizeServiceConfig>("ServiceConfigs/PoEditorLocalizeService");
     const PoEditorLocalizeServiceConfig defaults;
     const PoEditorLocalizeServiceConfig& use = config ? *config : defaults;
-    const std::string token = ApiToken();
-    if (token.empty() || !Files::IsSecureOrLoopback(use.ApiUrl)) {
-        Engine::Debug::LogError(std::string(kLog) + "GetProjectsIds: no access token or no https address", this);
-        co_return std::nullopt;
-    }
-    Form form;
-    form.emplace_back("api_token", token);
-    auto body = co_await DownloadFromApi(use.ApiUrl + PROJECTS_PATH, std::move(form),
-                                         std::max(0, use.RepeatFailLoadMaxCount));
-    if (!body) co_return std::nullopt;
-    if (print) {
-        std::string error;
-        if (auto projects = ParseProjectsList(*body, &error))
-            for (const ProjectData& p : *projects) Engine::Debug::LogError(p.name + " " + std::to_string(p.id));
-        else
-            Engine::Debug::LogError(std::string(kLog) + "GetProjectsIds: " + error);
-    }
-    co_return body;
+    return ListProjects(use.ApiUrl + PROJECTS_PATH, ApiToken(), use.RepeatFailLoadMaxCount, print);
 }
 
 }  // namespace Tavrick::Localisation

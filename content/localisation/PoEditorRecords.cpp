@@ -1,5 +1,6 @@
 #include "content/localisation/PoEditorRecords.h"
 
+#include "content/files/UrlPolicy.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/web/Web.h"
@@ -31,16 +32,34 @@ const Engine::Json::Value* ResultArray(const Engine::Json::Value& doc, const cha
 
 Engine::Task<std::optional<std::string>> PostFormWithRetries(std::string url,
                                                             std::vector<std::pair<std::string, std::string>> form,
-                                                            int tries, int timeoutSeconds) {
+                                                            int tries, int timeoutSeconds, size_t maxReplyBytes) {
     for (int i = 0; i < tries; ++i) {
         Engine::WebRequest request = Engine::WebRequest::PostForm(url, form);
         request.timeoutSeconds = timeoutSeconds;
+        request.maxResponseBytes = maxReplyBytes;
         Engine::Task<Engine::WebResponse> send = Engine::Web::SendAsync(std::move(request));
         Engine::WebResponse response = co_await send;
         if (response.error == Engine::WebError::None && response.statusCode < 400) co_return std::move(response.text);
         Engine::Debug::LogError("Error downloading from url " + url);
     }
     co_return std::nullopt;
+}
+
+Engine::Task<std::optional<std::string>> ListProjects(std::string url, std::string token, int tries, bool print) {
+    if (token.empty() || !Files::IsSecureOrLoopback(url)) {
+        Engine::Debug::LogError("PoEditor: the project list needs an access token and an https address");
+        co_return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> form{{"api_token", std::move(token)}};
+    Engine::Task<std::optional<std::string>> send = PostFormWithRetries(std::move(url), std::move(form), tries, 30);
+    std::optional<std::string> body = co_await send;
+    if (!body || !print) co_return body;
+    std::string error;
+    if (auto projects = ParseProjectsList(*body, &error))
+        for (const ProjectData& p : *projects) Engine::Debug::LogError(p.name + " " + std::to_string(p.id));
+    else
+        Engine::Debug::LogError("PoEditor: project list not read: " + error);
+    co_return body;
 }
 
 std::optional<std::vector<LanguageData>> ParseLanguageList(const std::string& body, std::string* error) {

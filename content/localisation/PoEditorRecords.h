@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,17 @@ struct ProjectData {
     std::string created;
 };
 
+struct ProjectsDataList {
+    std::vector<ProjectData> projects;
+};
+
+/// The envelope of every reply: the service's status and the operation's result.
+template <class T>
+struct BasePOEDitorResponce {
+    ResponseData response;
+    T result;
+};
+
 /// What the tools of the web service send; no operation here uses them.
 struct TermData {
     std::string term;
@@ -82,14 +94,35 @@ struct TranslationSendData {
     std::string translation;
     TAVRICK_RECORD(term, translation)
 };
+/// A table of texts by row and column, as the tools exchange it.
+struct Translations {
+    std::vector<std::vector<std::string>> Content;
+    TAVRICK_RECORD(Content)
+};
+/// A range of a spreadsheet as its web service sends it.
+struct GoogleSpreadsheetResponse {
+    std::string range;
+    std::string majorDimension;
+    std::vector<std::vector<std::string>> values;
+    TAVRICK_RECORD(range, majorDimension, values)
+};
+
+/// The most bytes of a reply taken; a longer one fails its try.
+inline constexpr size_t MAX_REPLY_BYTES = 32u * 1024 * 1024;
 
 /// Up to `tries` form POSTs of `form` to `url`, one after another; the first reply without a
 /// transport error or an error status (400 and above) gives its body. Each failed try logs
 /// "Error downloading from url " + the address (which carries no secret: the token travels in
-/// the body). Nothing when every try failed.
+/// the body). A reply longer than `maxReplyBytes` fails its try. Nothing when every try failed.
 Engine::Task<std::optional<std::string>> PostFormWithRetries(std::string url,
                                                             std::vector<std::pair<std::string, std::string>> form,
-                                                            int tries, int timeoutSeconds);
+                                                            int tries, int timeoutSeconds,
+                                                            size_t maxReplyBytes = MAX_REPLY_BYTES);
+
+/// The developer operation that lists the projects of an account: the token POSTed to `url`
+/// (https, or http to a loopback host) with up to `tries` tries; nothing without a token; with `print`, each project is logged at error level as its name, a
+/// blank and its id. The reply text, or nothing when every try failed.
+Engine::Task<std::optional<std::string>> ListProjects(std::string url, std::string token, int tries, bool print);
 
 /// The languages of a language-list reply, in reply order; nothing when the reply does not
 /// parse or has no `result.languages` (the reason in `error`). Entries that are not a

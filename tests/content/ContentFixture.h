@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "content/files/FilesLoadService.h"
+#include "engine/core/Task.h"
 #include "engine/web/Web.h"
 #include "tests/framework/ServiceFixture.h"
 
@@ -18,6 +21,17 @@ protected:
                 return done();
             },
             maxFrames);
+    }
+
+    /// Runs a task to its end and yields its result.
+    template <class T>
+    T Await(Engine::Task<T> task) {
+        std::optional<T> out;
+        Engine::RunTask([](Engine::Task<T> t, std::optional<T>& o) -> Engine::Task<void> {
+            o.emplace(co_await t);
+        }(std::move(task), out));
+        EXPECT_TRUE(Pump([&] { return out.has_value(); }));
+        return out ? std::move(*out) : T{};
     }
 
     Tavrick::Files::FilesLoadService* files = nullptr;

@@ -46,16 +46,6 @@ protected:
         Tavrick::ServiceLocator::ResetForTests();
         Start(config);
     }
-    /// Runs a load to its end and yields its result.
-    template <class T>
-    T Await(Engine::Task<T> task) {
-        std::optional<T> out;
-        Engine::RunTask([](Engine::Task<T> t, std::optional<T>& o) -> Engine::Task<void> {
-            o.emplace(co_await t);
-        }(std::move(task), out));
-        EXPECT_TRUE(Pump([&] { return out.has_value(); }));
-        return out ? std::move(*out) : T{};
-    }
     std::optional<Bytes> GetFile(const std::string& url, const std::string& group, int* failures = nullptr,
                                  int* successes = nullptr) {
         return Await(files->GetFileFromUrl(

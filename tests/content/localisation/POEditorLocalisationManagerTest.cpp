@@ -17,7 +17,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "engine/web/Web.h"
-#include "platform/LocalisationPackage.h"
+#include "platform/LocalizationPackage.h"
 #include "tests/engine/web/LoopbackServer.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/framework/ServiceFixture.h"
@@ -49,6 +49,7 @@ protected:
             if (r.path == "/v2/languages/list")
                 return {200, R"({"result":{"languages":[{"name":"English","code":"en"},{"name":"Russian","code":"ru"},)"
                              R"({"name":"English","code":"en"},{"name":"French","code":"fr"}]}})"};
+            if (r.path == "/v2/projects/list") return {200, R"({"result":{"projects":[{"id":77,"name":"Game"}]}})"};
             auto at = r.body.find("language=");
             if (at == std::string::npos) return {200, Terms({{"Hello", ""}, {"Coins", ""}})};
             auto reply = replies.find(r.body.substr(at + 9, 2));
@@ -57,7 +58,6 @@ protected:
     }
     void TearDown() override {
         unsetenv(POEditorLocalisationManager::TOKEN_VARIABLE);
-        Tavrick::Platform::LocalisationPackage::ResetForTests();
         ContentFixture::TearDown();
     }
     void WriteConfig(const std::string& extra = "") {
@@ -199,28 +199,40 @@ TEST_F(POEditorLocalisationManagerTest, DropDownOffersListedLanguagesAndRemovesO
 }
 
 TEST_F(POEditorLocalisationManagerTest, PackageAdapterAnswersFromThePackage) {
-    using Tavrick::Platform::LocalisationPackage;
+    using Package = ::Platform::LocalizationPackage;
     auto* adapter = Engine::GameObject::Create("I2")->AddComponent<LocalisationManagerI2>();
     StepFrames(2);
     EXPECT_TRUE(adapter->IsLoaded());
     int raised = 0;
     auto token = adapter->CurrentLanguageChanged().Subscribe([&] { ++raised; });
-    LocalisationPackage::SetTerm("en", "Win", "You won {0} coins");
-    LocalisationPackage::SetTerm("de", "Win", "Gewonnen");
+    Package::SetTerm("en", "Win", "You won {0} coins");
+    Package::SetTerm("de", "Win", "Gewonnen");
     EXPECT_EQ(adapter->GetTranslation("Win", {3}), "You won 3 coins");
     EXPECT_EQ(adapter->GetTranslation("Win", {}), "You won {0} coins");
     EXPECT_EQ(adapter->GetTranslation("Lose"), "!Lose");
-    LocalisationPackage::SetCurrentLanguage("de");
+    Package::SetCurrentLanguage("de");
     EXPECT_EQ(adapter->GetTranslation("Win"), "Gewonnen");
     EXPECT_EQ(raised, 0);
-    LocalisationPackage::FailNextLookup("table broken");
+    Package::FailNextLookup("table broken");
     EXPECT_EQ(adapter->GetTranslation("Win"), "!Win");
     EXPECT_TRUE(logs.Has(LogType::Error, "LocalisationManagerI2 GetTranslation Exception table broken"));
-    LocalisationPackage::SetCurrentLanguage("en");
+    Package::SetCurrentLanguage("en");
     EXPECT_EQ(adapter->GetTranslation("Win", {}), "You won {0} coins");
     EXPECT_EQ(adapter->GetTranslationByLanguage("Win", "xx", {}), "You won {0} coins");
     EXPECT_FALSE(adapter->GetCurrentLanguage().has_value());
     EXPECT_TRUE(adapter->GetAllLanguages().empty());
+}
+
+TEST_F(POEditorLocalisationManagerTest, ProjectListUsesItsOwnTokenAndAlwaysLogs) {
+    WriteConfig();
+    Start();
+    EXPECT_TRUE(Await(manager->GetProjectsIds()).has_value());
+    EXPECT_TRUE(logs.Has(LogType::Error, "Game 77"));
+
+    unsetenv(POEditorLocalisationManager::TOKEN_VARIABLE);
+    const size_t sent = server.Requests().size();
+    EXPECT_FALSE(Await(manager->GetProjectsIds()).has_value());
+    EXPECT_EQ(server.Requests().size(), sent) << "nothing is sent without a token";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "content/files/FilesLoadService.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "content/localisation/PoEditorRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "platform/Cultures.h"
@@ -71,12 +72,16 @@ struct FakePoEditor {
         {"ru", TermsReply({{"Level", "Уровень {0}"}, {"New", ""}, {"Play", "Играть!"}})},
         {"fr", TermsReply({{"Play", "Jouer"}})},
     };
+    std::string projects =
+        R"({"response":{"status":"success"},"result":{"projects":[)"
+        R"({"id":4242,"name":"Game","public":0,"open":1,"created":"2020-01-01"},{"id":7,"name":"Tools"}]}})";
     std::vector<std::string> failing;  // languages answered with 500
 
     std::pair<int, std::string> Answer(const LoopbackServer::Received& r) const {
         auto form = ParseForm(r.body);
         if (form["api_token"] != kToken) return {403, "{}"};
         if (r.path == "/v2/languages/list") return {200, languages};
+        if (r.path == "/v2/projects/list") return {200, projects};
         if (r.path == "/v2/terms/list") {
             const std::string& language = form["language"];
             for (const auto& f : failing)
@@ -305,6 +310,23 @@ TEST_F(PoEditorLocalizeServiceTest, NoServiceMeansTenTriesOfTheListAndNothingWri
     WriteConfigAsset("PoEditorLocalizeService", R"({"AvailableLanguages":["en"],"ApiUrl":"http://example.com"})");
     Start();
     EXPECT_TRUE(logs.HasSubstring(LogType::Error, "web refresh is off: the API address must be https"));
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ProjectListLogsEachProjectAndRepliesAreCapped) {
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    WriteConfig();
+    Start();
+    setenv(PoEditorLocalizeService::TOKEN_VARIABLE, kToken, 1);
+    auto list = Await(service->GetProjectsIds(true));
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(*list, fake.projects);
+    EXPECT_TRUE(logs.Has(LogType::Error, "Game 4242"));
+    EXPECT_TRUE(logs.Has(LogType::Error, "Tools 7"));
+    EXPECT_EQ(ParseForm(server.Requests().back().body).count("id"), 0u) << "the project list sends the token only";
+
+    // A reply longer than the cap fails its try like an error status.
+    EXPECT_FALSE(Await(PostFormWithRetries(server.Url("/v2/projects/list"), {{"api_token", kToken}}, 2, 30, 16)));
+    EXPECT_EQ(logs.Count(LogType::Error, "Error downloading from url " + server.Url("/v2/projects/list")), 2);
 }
 
 }  // namespace
