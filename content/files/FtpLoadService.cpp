@@ -13,6 +13,7 @@
 #include "content/files/UrlPolicy.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
+#include "engine/web/WebRequest.h"
 
 namespace Tavrick::Files {
 
@@ -42,6 +43,20 @@ size_t KeepReply(char* data, size_t size, size_t count, void* user) {
 
 size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
+// The path as it stands in an address: each folder and file name percent-encoded, so a space,
+// "#", "?" or "%" in a name stays part of it.
+std::string EscapePath(const std::string& path) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        out += Engine::EscapeURL(std::string_view(path).substr(start, slash - start));
+        if (slash == std::string::npos) return out;
+        out.push_back('/');
+        start = slash + 1;
+    }
+}
+
 bool SaysExists(const std::string& reply) {
     std::string lower = reply;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -60,7 +75,9 @@ bool FtpLoadService::ParseServiceConfig(const std::string&) {
 FtpRequest FtpLoadService::GetRequest(const std::string& path, const std::string& method) const {
     FtpRequest request;
     const FtpLoaderConfig* config = Config();
-    request.url = (config ? config->UrlPath : std::string()) + "/" + path;
+    request.url = config ? config->UrlPath : std::string();
+    if (request.url.empty() || request.url.back() != '/') request.url.push_back('/');
+    request.url += EscapePath(path);
     request.method = method;
     if (config) {
         request.login = config->Login;
@@ -97,8 +114,10 @@ Engine::Task<std::shared_ptr<FtpLoadService::Transfer>> FtpLoadService::Run(FtpR
             curl_easy_setopt(curl, CURLOPT_HEADERDATA, &lastReply);
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
             if (!command.empty()) {
+                // Sent after the client has changed into the base folder (a plain quote would
+                // go first, in the account's home folder).
                 quote = curl_slist_append(quote, command.c_str());
-                curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
+                curl_easy_setopt(curl, CURLOPT_PREQUOTE, quote);
                 curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
             }
             bool ready = true;
@@ -173,7 +192,8 @@ Engine::Task<bool> FtpLoadService::DeleteFile(std::string address) {
 
 Engine::Task<bool> FtpLoadService::UploadFile(std::string address, std::string filename) {
     FtpRequest request = GetRequest(address, "STOR");
-    const std::string shown = RedactCredentials(address);
+    // A refused address is logged encoded, so its line breaks can't forge log lines.
+    const std::string shown = IsSafePath(address) ? RedactCredentials(address) : EscapePath(address);
     bool ok = false;
     std::string error;
     if (IsSafePath(address)) {

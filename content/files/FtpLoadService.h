@@ -13,7 +13,8 @@ namespace Tavrick::Files {
 /// configuration cannot change where the account's password goes.
 class FtpLoaderConfig : public ServiceConfig {
 public:
-    /// The server's base address ("ftp://host/dir"); every operation appends "/" and its path.
+    /// The server's base address ("ftp://host/dir"); every operation joins its path to it with one
+    /// "/", each name in the path percent-encoded.
     std::string UrlPath;
     std::string Login;
     /// Empty: taken from the environment variable `FtpLoadService::PASSWORD_VARIABLE`.
