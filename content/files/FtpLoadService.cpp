@@ -57,13 +57,16 @@ std::string EscapePath(const std::string& path) {
     }
 }
 
-bool SaysExists(const std::string& reply) {
-    std::string lower = reply;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("exist") != std::string::npos;
-}
-
 }  // namespace
+
+bool FtpReplySaysExists(std::string_view reply) {
+    std::string lower(reply);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("exist") == std::string::npos) return false;
+    for (const char* missing : {"not exist", "n't exist", "nonexist", "non-exist", "no such"})
+        if (lower.find(missing) != std::string::npos) return false;
+    return true;
+}
 
 bool FtpLoadService::ParseServiceConfig(const std::string&) {
     Engine::Debug::LogWarning("FtpLoadService: the configuration takes no remote overlay; " +
@@ -172,7 +175,7 @@ Engine::Task<bool> FtpLoadService::CreateDirectory(std::string directoryName) {
         Engine::Debug::Log("FtpLoadService.CreateDirectory = " + directoryName, this);
         co_return true;
     }
-    if (SaysExists(t->lastReply)) co_return true;  // made before: nothing to do
+    if (FtpReplySaysExists(t->lastReply)) co_return true;  // made before: nothing to do
     Engine::Debug::LogError("FtpLoadService: CreateDirectory failed for " +
                                 RedactCredentials(GetRequest(directoryName, "MKD").url) + ": " + t->error,
                             this);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Task.h"
@@ -29,6 +30,10 @@ struct FtpRequest {
     std::string login;
     std::string password;
 };
+
+/// Whether a server's reply to a refused MKD says the folder is there already ("550 File
+/// exists"), not that something is missing ("550 Directory does not exist").
+bool FtpReplySaysExists(std::string_view reply);
 
 /// A development tool that makes folders, deletes files and uploads files on an FTP server.
 /// Bound under its own class. Each operation awaits a transfer that runs on its own thread and

@@ -111,6 +111,22 @@ public:
     Engine::Event<> updated;
 };
 
+TEST(FtpReplyTest, OnlyAnExistingFolderCountsAsMade) {
+    const std::pair<const char*, bool> cases[] = {
+        {"550 File exists.\r\n", true},
+        {"550 /content/levels: Directory already EXISTS\r\n", true},
+        {"521 \"levels\" directory exists\r\n", true},
+        {"550 Directory does not exist\r\n", false},
+        {"550 Parent folder doesn't exist\r\n", false},
+        {"550 levels: No such file or directory (path exists?)\r\n", false},
+        {"550 Nonexistent parent\r\n", false},
+        {"550 Create directory operation failed.\r\n", false},
+        {"530 Login incorrect.\r\n", false},
+        {"", false},
+    };
+    for (const auto& [reply, exists] : cases) EXPECT_EQ(FtpReplySaysExists(reply), exists) << reply;
+}
+
 TEST_F(FtpLoadServiceTest, TheConfigurationTakesNoRemoteOverlay) {
     FixedRemoteConfig remote;
     Tavrick::ServiceLocator::Bind<Tavrick::IRemoteConfigManager>(&remote);
