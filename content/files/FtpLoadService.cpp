@@ -13,6 +13,7 @@
 #include "content/files/UrlPolicy.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
+#include "engine/web/WebRequest.h"
 
 namespace Tavrick::Files {
 
@@ -42,13 +43,30 @@ size_t KeepReply(char* data, size_t size, size_t count, void* user) {
 
 size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
-bool SaysExists(const std::string& reply) {
-    std::string lower = reply;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("exist") != std::string::npos;
+// The path as it stands in an address: each folder and file name percent-encoded, so a space,
+// "#", "?" or "%" in a name stays part of it.
+std::string EscapePath(const std::string& path) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        out += Engine::EscapeURL(std::string_view(path).substr(start, slash - start));
+        if (slash == std::string::npos) return out;
+        out.push_back('/');
+        start = slash + 1;
+    }
 }
 
 }  // namespace
+
+bool FtpReplySaysExists(std::string_view reply) {
+    std::string lower(reply);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("exist") == std::string::npos) return false;
+    for (const char* missing : {"not exist", "n't exist", "nonexist", "non-exist", "no such"})
+        if (lower.find(missing) != std::string::npos) return false;
+    return true;
+}
 
 bool FtpLoadService::ParseServiceConfig(const std::string&) {
     Engine::Debug::LogWarning("FtpLoadService: the configuration takes no remote overlay; " +
@@ -60,7 +78,9 @@ bool FtpLoadService::ParseServiceConfig(const std::string&) {
 FtpRequest FtpLoadService::GetRequest(const std::string& path, const std::string& method) const {
     FtpRequest request;
     const FtpLoaderConfig* config = Config();
-    request.url = (config ? config->UrlPath : std::string()) + "/" + path;
+    request.url = config ? config->UrlPath : std::string();
+    if (request.url.empty() || request.url.back() != '/') request.url.push_back('/');
+    request.url += EscapePath(path);
     request.method = method;
     if (config) {
         request.login = config->Login;
@@ -97,8 +117,10 @@ Engine::Task<std::shared_ptr<FtpLoadService::Transfer>> FtpLoadService::Run(FtpR
             curl_easy_setopt(curl, CURLOPT_HEADERDATA, &lastReply);
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
             if (!command.empty()) {
+                // Sent after the client has changed into the base folder (a plain quote would
+                // go first, in the account's home folder).
                 quote = curl_slist_append(quote, command.c_str());
-                curl_easy_setopt(curl, CURLOPT_QUOTE, quote);
+                curl_easy_setopt(curl, CURLOPT_PREQUOTE, quote);
                 curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
             }
             bool ready = true;
@@ -153,7 +175,7 @@ Engine::Task<bool> FtpLoadService::CreateDirectory(std::string directoryName) {
         Engine::Debug::Log("FtpLoadService.CreateDirectory = " + directoryName, this);
         co_return true;
     }
-    if (SaysExists(t->lastReply)) co_return true;  // made before: nothing to do
+    if (FtpReplySaysExists(t->lastReply)) co_return true;  // made before: nothing to do
     Engine::Debug::LogError("FtpLoadService: CreateDirectory failed for " +
                                 RedactCredentials(GetRequest(directoryName, "MKD").url) + ": " + t->error,
                             this);
@@ -173,7 +195,8 @@ Engine::Task<bool> FtpLoadService::DeleteFile(std::string address) {
 
 Engine::Task<bool> FtpLoadService::UploadFile(std::string address, std::string filename) {
     FtpRequest request = GetRequest(address, "STOR");
-    const std::string shown = RedactCredentials(address);
+    // A refused address is logged encoded, so its line breaks can't forge log lines.
+    const std::string shown = IsSafePath(address) ? RedactCredentials(address) : EscapePath(address);
     bool ok = false;
     std::string error;
     if (IsSafePath(address)) {

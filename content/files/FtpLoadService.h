@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Task.h"
@@ -13,7 +14,8 @@ namespace Tavrick::Files {
 /// configuration cannot change where the account's password goes.
 class FtpLoaderConfig : public ServiceConfig {
 public:
-    /// The server's base address ("ftp://host/dir"); every operation appends "/" and its path.
+    /// The server's base address ("ftp://host/dir"); every operation joins its path to it with one
+    /// "/", each name in the path percent-encoded.
     std::string UrlPath;
     std::string Login;
     /// Empty: taken from the environment variable `FtpLoadService::PASSWORD_VARIABLE`.
@@ -28,6 +30,10 @@ struct FtpRequest {
     std::string login;
     std::string password;
 };
+
+/// Whether a server's reply to a refused MKD says the folder is there already ("550 File
+/// exists"), not that something is missing ("550 Directory does not exist").
+bool FtpReplySaysExists(std::string_view reply);
 
 /// A development tool that makes folders, deletes files and uploads files on an FTP server.
 /// Bound under its own class. Each operation awaits a transfer that runs on its own thread and
