@@ -90,35 +90,22 @@ bool WriteFile(const std::vector<ScheduledNotification>& list, std::string* erro
     return Engine::File::WriteAtomic(LocalNotifications::FilePath(), text, error);
 }
 
-int Schedule(Engine::TimeSpan delay, ScheduledNotification s) {
-    if (State().refuse) return 0;
+// Stores `s` under `id` (replacing a pending one with that id), or under the next automatic id
+// when there is none; the id it went under, or nothing when nothing was scheduled.
+std::optional<int> Schedule(std::optional<int> id, Engine::TimeSpan delay, ScheduledNotification s) {
+    if (State().refuse || (id && *id < 0)) return std::nullopt;
     std::vector<ScheduledNotification> list = ReadFile();
-    if (list.size() >= kMaxPending) return 0;
-    s.Id = State().nextId++;
+    if (id) std::erase_if(list, [&](const ScheduledNotification& n) { return n.Id == *id; });
+    if (list.size() >= kMaxPending) return std::nullopt;
+    s.Id = id ? *id : State().nextId++;
     s.FireTicks = Engine::Clock::Now().ticks + std::max<int64_t>(0, delay.ticks);
     list.push_back(std::move(s));
     std::string error;
     if (!WriteFile(list, &error)) {
         Engine::Debug::LogError("LocalNotifications: could not store the schedule: " + error);
-        return 0;
+        return std::nullopt;
     }
     return list.back().Id;
-}
-
-bool ScheduleWithId(int id, Engine::TimeSpan delay, ScheduledNotification s) {
-    if (State().refuse || id < 0) return false;
-    std::vector<ScheduledNotification> list = ReadFile();
-    std::erase_if(list, [&](const ScheduledNotification& n) { return n.Id == id; });
-    if (list.size() >= kMaxPending) return false;
-    s.Id = id;
-    s.FireTicks = Engine::Clock::Now().ticks + std::max<int64_t>(0, delay.ticks);
-    list.push_back(std::move(s));
-    std::string error;
-    if (!WriteFile(list, &error)) {
-        Engine::Debug::LogError("LocalNotifications: could not store the schedule: " + error);
-        return false;
-    }
-    return true;
 }
 
 ScheduledNotification Make(const std::string& title, const std::string& message, uint32_t bgColor, bool sound,
@@ -136,8 +123,9 @@ int LocalNotifications::SendNotification(Engine::TimeSpan delay, const std::stri
                                          const std::string& bigIcon, const std::string& soundName,
                                          const std::string& channel,
                                          const std::vector<LocalNotificationAction>& actions) {
-    return Schedule(delay,
-                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions));
+    return Schedule(std::nullopt, delay,
+                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions))
+        .value_or(0);
 }
 
 bool LocalNotifications::SendNotification(int id, Engine::TimeSpan delay, const std::string& title,
@@ -145,8 +133,9 @@ bool LocalNotifications::SendNotification(int id, Engine::TimeSpan delay, const 
                                          bool lights, const std::string& bigIcon, const std::string& soundName,
                                          const std::string& channel,
                                          const std::vector<LocalNotificationAction>& actions) {
-    return ScheduleWithId(id, delay,
-                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions));
+    return Schedule(id, delay,
+                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions))
+        .has_value();
 }
 
 bool LocalNotifications::CancelNotification(int id, std::string* error) {
