@@ -20,28 +20,14 @@ PluginState& State() { return StandInState<PluginState>(); }
 
 constexpr size_t kMaxPending = 500;
 
-std::vector<ScheduledNotification> ReadFile() {
-    std::vector<ScheduledNotification> out;
-    std::string error;
-    std::optional<std::string> text = Engine::File::Read(LocalNotifications::FilePath(), &error);
-    if (!text) return out;  // nothing scheduled yet
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc["notifications"].is_array()) {
-        Engine::Debug::LogError("LocalNotifications: unreadable " + LocalNotifications::FilePath() +
-                                ", treated as empty");
-        return out;
-    }
-    for (const auto& n : doc["notifications"]) {
-        if (out.size() >= kMaxPending) break;
-        if (!n.is_object()) continue;
-        ScheduledNotification s;
+// One stored entry; none when a field is missing its form (that entry alone is dropped).
+std::optional<ScheduledNotification> ReadEntry(const nlohmann::json& n) {
+    if (!n.is_object()) return std::nullopt;
+    ScheduledNotification s;
+    try {
         s.Id = n.value("id", 0);
         // Fire times are 64-bit tick counts; a text keeps every digit through any JSON reader.
-        try {
-            s.FireTicks = std::stoll(n.value("fireTicks", std::string("0")));
-        } catch (...) {
-            continue;
-        }
+        s.FireTicks = std::stoll(n.value("fireTicks", std::string("0")));
         s.Title = n.value("title", "");
         s.Message = n.value("message", "");
         s.BgColor = n.value("bgColor", 0u);
@@ -56,9 +42,31 @@ std::vector<ScheduledNotification> ReadFile() {
                 if (a.is_object())
                     s.Actions.push_back({a.value("identifier", ""), a.value("title", ""), a.value("icon", ""),
                                          a.value("foreground", true)});
-        if (s.Id >= 0) out.push_back(std::move(s));
+    } catch (...) {
+        return std::nullopt;
     }
-    State().nextId = std::max(State().nextId, doc.value("nextId", 1000));
+    if (s.Id < 0) return std::nullopt;
+    return s;
+}
+
+std::vector<ScheduledNotification> ReadFile() {
+    std::vector<ScheduledNotification> out;
+    std::string error;
+    std::optional<std::string> text = Engine::File::Read(LocalNotifications::FilePath(), &error);
+    if (!text) return out;  // nothing scheduled yet
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc["notifications"].is_array()) {
+        Engine::Debug::LogError("LocalNotifications: unreadable " + LocalNotifications::FilePath() +
+                                ", treated as empty");
+        return out;
+    }
+    for (const auto& n : doc["notifications"]) {
+        if (out.size() >= kMaxPending) break;
+        if (std::optional<ScheduledNotification> s = ReadEntry(n)) out.push_back(std::move(*s));
+    }
+    const auto next = doc.find("nextId");
+    if (next != doc.end() && next->is_number_integer())
+        State().nextId = std::max(State().nextId, next->get<int>());
     return out;
 }
 
