@@ -20,28 +20,14 @@ PluginState& State() { return StandInState<PluginState>(); }
 
 constexpr size_t kMaxPending = 500;
 
-std::vector<ScheduledNotification> ReadFile() {
-    std::vector<ScheduledNotification> out;
-    std::string error;
-    std::optional<std::string> text = Engine::File::Read(LocalNotifications::FilePath(), &error);
-    if (!text) return out;  // nothing scheduled yet
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc["notifications"].is_array()) {
-        Engine::Debug::LogError("LocalNotifications: unreadable " + LocalNotifications::FilePath() +
-                                ", treated as empty");
-        return out;
-    }
-    for (const auto& n : doc["notifications"]) {
-        if (out.size() >= kMaxPending) break;
-        if (!n.is_object()) continue;
-        ScheduledNotification s;
+// One stored entry; none when a field is missing its form (that entry alone is dropped).
+std::optional<ScheduledNotification> ReadEntry(const nlohmann::json& n) {
+    if (!n.is_object()) return std::nullopt;
+    ScheduledNotification s;
+    try {
         s.Id = n.value("id", 0);
         // Fire times are 64-bit tick counts; a text keeps every digit through any JSON reader.
-        try {
-            s.FireTicks = std::stoll(n.value("fireTicks", std::string("0")));
-        } catch (...) {
-            continue;
-        }
+        s.FireTicks = std::stoll(n.value("fireTicks", std::string("0")));
         s.Title = n.value("title", "");
         s.Message = n.value("message", "");
         s.BgColor = n.value("bgColor", 0u);
@@ -56,9 +42,31 @@ std::vector<ScheduledNotification> ReadFile() {
                 if (a.is_object())
                     s.Actions.push_back({a.value("identifier", ""), a.value("title", ""), a.value("icon", ""),
                                          a.value("foreground", true)});
-        if (s.Id >= 0) out.push_back(std::move(s));
+    } catch (...) {
+        return std::nullopt;
     }
-    State().nextId = std::max(State().nextId, doc.value("nextId", 1000));
+    if (s.Id < 0) return std::nullopt;
+    return s;
+}
+
+std::vector<ScheduledNotification> ReadFile() {
+    std::vector<ScheduledNotification> out;
+    std::string error;
+    std::optional<std::string> text = Engine::File::Read(LocalNotifications::FilePath(), &error);
+    if (!text) return out;  // nothing scheduled yet
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc["notifications"].is_array()) {
+        Engine::Debug::LogError("LocalNotifications: unreadable " + LocalNotifications::FilePath() +
+                                ", treated as empty");
+        return out;
+    }
+    for (const auto& n : doc["notifications"]) {
+        if (out.size() >= kMaxPending) break;
+        if (std::optional<ScheduledNotification> s = ReadEntry(n)) out.push_back(std::move(*s));
+    }
+    const auto next = doc.find("nextId");
+    if (next != doc.end() && next->is_number_integer())
+        State().nextId = std::max(State().nextId, next->get<int>());
     return out;
 }
 
@@ -90,35 +98,22 @@ bool WriteFile(const std::vector<ScheduledNotification>& list, std::string* erro
     return Engine::File::WriteAtomic(LocalNotifications::FilePath(), text, error);
 }
 
-int Schedule(Engine::TimeSpan delay, ScheduledNotification s) {
-    if (State().refuse) return 0;
+// Stores `s` under `id` (replacing a pending one with that id), or under the next automatic id
+// when there is none; the id it went under, or nothing when nothing was scheduled.
+std::optional<int> Schedule(std::optional<int> id, Engine::TimeSpan delay, ScheduledNotification s) {
+    if (State().refuse || (id && *id < 0)) return std::nullopt;
     std::vector<ScheduledNotification> list = ReadFile();
-    if (list.size() >= kMaxPending) return 0;
-    s.Id = State().nextId++;
+    if (id) std::erase_if(list, [&](const ScheduledNotification& n) { return n.Id == *id; });
+    if (list.size() >= kMaxPending) return std::nullopt;
+    s.Id = id ? *id : State().nextId++;
     s.FireTicks = Engine::Clock::Now().ticks + std::max<int64_t>(0, delay.ticks);
     list.push_back(std::move(s));
     std::string error;
     if (!WriteFile(list, &error)) {
         Engine::Debug::LogError("LocalNotifications: could not store the schedule: " + error);
-        return 0;
+        return std::nullopt;
     }
     return list.back().Id;
-}
-
-bool ScheduleWithId(int id, Engine::TimeSpan delay, ScheduledNotification s) {
-    if (State().refuse || id < 0) return false;
-    std::vector<ScheduledNotification> list = ReadFile();
-    std::erase_if(list, [&](const ScheduledNotification& n) { return n.Id == id; });
-    if (list.size() >= kMaxPending) return false;
-    s.Id = id;
-    s.FireTicks = Engine::Clock::Now().ticks + std::max<int64_t>(0, delay.ticks);
-    list.push_back(std::move(s));
-    std::string error;
-    if (!WriteFile(list, &error)) {
-        Engine::Debug::LogError("LocalNotifications: could not store the schedule: " + error);
-        return false;
-    }
-    return true;
 }
 
 ScheduledNotification Make(const std::string& title, const std::string& message, uint32_t bgColor, bool sound,
@@ -136,8 +131,9 @@ int LocalNotifications::SendNotification(Engine::TimeSpan delay, const std::stri
                                          const std::string& bigIcon, const std::string& soundName,
                                          const std::string& channel,
                                          const std::vector<LocalNotificationAction>& actions) {
-    return Schedule(delay,
-                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions));
+    return Schedule(std::nullopt, delay,
+                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions))
+        .value_or(0);
 }
 
 bool LocalNotifications::SendNotification(int id, Engine::TimeSpan delay, const std::string& title,
@@ -145,8 +141,9 @@ bool LocalNotifications::SendNotification(int id, Engine::TimeSpan delay, const 
                                          bool lights, const std::string& bigIcon, const std::string& soundName,
                                          const std::string& channel,
                                          const std::vector<LocalNotificationAction>& actions) {
-    return ScheduleWithId(id, delay,
-                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions));
+    return Schedule(id, delay,
+                    Make(title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions))
+        .has_value();
 }
 
 bool LocalNotifications::CancelNotification(int id, std::string* error) {

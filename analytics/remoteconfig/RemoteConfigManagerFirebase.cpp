@@ -18,8 +18,27 @@ namespace Tavrick::FirebaseSDK {
 TAVRICK_ASSET_RECORD_JSON(RemoteConfigManagerFirebaseConfig)
 
 namespace {
+
 constexpr double kRetrySeconds = 1.0;
+
+// Runs `step` again each second until it completes without throwing; counts the failures.
+template <class Step>
+Engine::Task<void> RetryEachSecond(Step step, const char* what, int& failures) {
+    while (true) {
+        std::string failure;
+        try {
+            (void)co_await step();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (failure.empty()) co_return;
+        Engine::Debug::LogWarning(std::string("RemoteConfigManagerFirebase: ") + what + " failed, retrying: " + failure);
+        co_await Engine::WaitForSeconds(kRetrySeconds);
+        ++failures;
+    }
 }
+
+}  // namespace
 
 const char* RemoteConfigManagerFirebase::StageName(RemoteConfigsStages stage) {
     switch (stage) {
@@ -127,33 +146,12 @@ Engine::Task<void> RemoteConfigManagerFirebase::UpdateRemoteConfigAsync(Reasons 
     ReportStage(_waitFixDependencyCount);
 
     _currentStage = RemoteConfigsStages::Fetching;
-    while (true) {
-        std::string failure;
-        try {
-            co_await Platform::FirebaseRemoteConfig::FetchAsync(0);
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-        if (failure.empty()) break;
-        Engine::Debug::LogWarning("RemoteConfigManagerFirebase: fetch failed, retrying: " + failure);
-        co_await Engine::WaitForSeconds(kRetrySeconds);
-        ++_tryFetchCount;
-    }
+    co_await RetryEachSecond([] { return Platform::FirebaseRemoteConfig::FetchAsync(0); }, "fetch", _tryFetchCount);
     ReportStage(_tryFetchCount);
 
     _currentStage = RemoteConfigsStages::Activating;
-    while (true) {
-        std::string failure;
-        try {
-            (void)co_await Platform::FirebaseRemoteConfig::ActivateAsync();
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-        if (failure.empty()) break;
-        Engine::Debug::LogWarning("RemoteConfigManagerFirebase: activation failed, retrying: " + failure);
-        co_await Engine::WaitForSeconds(kRetrySeconds);
-        ++_tryActivationCount;
-    }
+    co_await RetryEachSecond([] { return Platform::FirebaseRemoteConfig::ActivateAsync(); }, "activation",
+                             _tryActivationCount);
     ReportStage(_tryActivationCount);
 
     if (reason == Reasons::Loading) SetAbMarker(0);

@@ -56,6 +56,13 @@ TEST_F(LocalNotificationsTest, AnUnreadableScheduleIsLoggedAndCountsAsEmpty) {
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].Id, 4);
     EXPECT_EQ(pending[0].FireTicks, 639000000000000001);
+    // A field of the wrong kind drops that entry only; a bad next id is ignored.
+    ASSERT_TRUE(Engine::File::WriteAtomic(
+        LocalNotifications::FilePath(),
+        R"({"nextId":"many","notifications":[{"id":"three","fireTicks":"1"},{"id":5,"fireTicks":7},)"
+        R"({"id":6,"fireTicks":"1","title":[1]},{"id":7,"fireTicks":"1","actions":[{"title":2}]},)"
+        R"({"id":4,"fireTicks":"639000000000000001"}]})"));
+    ASSERT_EQ(Ids(), std::vector<int>{4});
     // Sending still works over the damaged file.
     EXPECT_GT(LocalNotifications::SendNotification(TimeSpan::FromMinutes(5), "t", "m", 0), 0);
     EXPECT_EQ(Ids().size(), 2u);
