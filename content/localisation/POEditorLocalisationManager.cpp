@@ -7,7 +7,6 @@
 #include "content/files/UrlPolicy.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -78,11 +77,8 @@ Engine::Task<void> POEditorLocalisationManager::LoadRoutine() {
     if (Engine::PlayerPrefs::HasKey(PREF_KEY)) {
         config->AppLanguage = Engine::PlayerPrefs::GetString(PREF_KEY);
     } else {
-        config->AppLanguage = config->DefaultLanguage;
-        const std::string device = Platform::SystemLanguageName(Engine::Application::systemLanguage());
-        if (const Platform::CultureInfo* culture = Platform::FindCultureByEnglishName(device))
-            for (const std::string& code : config->AvailableAppLanguages)
-                if (code == culture->Name) config->AppLanguage = code;
+        config->AppLanguage =
+            Platform::DeviceLanguageAmong(config->AvailableAppLanguages).value_or(config->DefaultLanguage);
         Engine::PlayerPrefs::SetString(PREF_KEY, config->AppLanguage);
     }
 

@@ -9,7 +9,6 @@
 #include "content/files/UrlPolicy.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -101,10 +100,7 @@ void PoEditorLocalizeService::ChooseStartupLanguage() {
     }
     const PoEditorLocalizeServiceConfig* config = Config();
     SetCurrentLanguageCode(config->DefaultLanguage);
-    const std::string deviceLanguage = Platform::SystemLanguageName(Engine::Application::systemLanguage());
-    if (const Platform::CultureInfo* culture = Platform::FindCultureByEnglishName(deviceLanguage))
-        for (const std::string& code : config->AvailableLanguages)
-            if (code == culture->Name) SetCurrentLanguageCode(code);
+    if (auto device = Platform::DeviceLanguageAmong(config->AvailableLanguages)) SetCurrentLanguageCode(*device);
     Engine::PlayerPrefs::SetString(PREF_KEY, _currentLanguageCode);
 }
 
