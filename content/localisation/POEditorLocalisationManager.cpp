@@ -1,8 +1,6 @@
 #include "content/localisation/POEditorLocalisationManager.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "content/files/UrlPolicy.h"
 #include "content/localisation/CompositeFormat.h"
@@ -104,16 +102,10 @@ Engine::Task<std::optional<std::string>> POEditorLocalisationManager::DownloadFr
 }
 
 Engine::Task<std::optional<std::string>> POEditorLocalisationManager::CachedReply(std::string entry) {
-    IFilesLoader* files = _filesLoader.Get();
-    if (!files) co_return std::nullopt;
-    const std::string path = files->CachedAssetPath(entry);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) co_return std::nullopt;
-    Engine::CancellationTokenSource source;
-    auto read = files->GetFileFromLocal(path, CACHE_GROUP, source.Token(), nullptr, nullptr);
-    auto bytes = co_await read;
-    if (!bytes || bytes->empty()) co_return std::nullopt;
-    co_return std::string(bytes->begin(), bytes->end());
+    auto read = ReadCachedEntry(_filesLoader.Get(), std::move(entry), CACHE_GROUP);
+    std::optional<std::string> text = co_await read;
+    if (!text || text->empty()) co_return std::nullopt;
+    co_return text;
 }
 
 Engine::Task<std::optional<std::string>> POEditorLocalisationManager::Fetch(
