@@ -1,5 +1,7 @@
 #include "platform/Cultures.h"
 
+#include <algorithm>
+
 namespace Tavrick::Platform {
 
 const std::vector<CultureInfo>& GetCultures() {
@@ -36,6 +38,12 @@ const CultureInfo* FindCultureByEnglishName(std::string_view englishName) {
     for (const CultureInfo& culture : GetCultures())
         if (culture.EnglishName == englishName) return &culture;
     return nullptr;
+}
+
+std::optional<std::string> DeviceLanguageAmong(const std::vector<std::string>& offered) {
+    const CultureInfo* culture = FindCultureByEnglishName(SystemLanguageName(Engine::Application::systemLanguage()));
+    if (!culture || std::find(offered.begin(), offered.end(), culture->Name) == offered.end()) return std::nullopt;
+    return culture->Name;
 }
 
 }  // namespace Tavrick::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,8 @@ std::string SystemLanguageName(Engine::SystemLanguage language);
 
 /// The first culture whose English display name is exactly `englishName`, or null.
 const CultureInfo* FindCultureByEnglishName(std::string_view englishName);
+
+/// The code among `offered` that names the culture of the device language, or nothing.
+std::optional<std::string> DeviceLanguageAmong(const std::vector<std::string>& offered);
 
 }  // namespace Tavrick::Platform

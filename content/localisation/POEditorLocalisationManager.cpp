@@ -1,13 +1,10 @@
 #include "content/localisation/POEditorLocalisationManager.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "content/files/UrlPolicy.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -78,11 +75,8 @@ Engine::Task<void> POEditorLocalisationManager::LoadRoutine() {
     if (Engine::PlayerPrefs::HasKey(PREF_KEY)) {
         config->AppLanguage = Engine::PlayerPrefs::GetString(PREF_KEY);
     } else {
-        config->AppLanguage = config->DefaultLanguage;
-        const std::string device = Platform::SystemLanguageName(Engine::Application::systemLanguage());
-        if (const Platform::CultureInfo* culture = Platform::FindCultureByEnglishName(device))
-            for (const std::string& code : config->AvailableAppLanguages)
-                if (code == culture->Name) config->AppLanguage = code;
+        config->AppLanguage =
+            Platform::DeviceLanguageAmong(config->AvailableAppLanguages).value_or(config->DefaultLanguage);
         Engine::PlayerPrefs::SetString(PREF_KEY, config->AppLanguage);
     }
 
@@ -108,16 +102,10 @@ Engine::Task<std::optional<std::string>> POEditorLocalisationManager::DownloadFr
 }
 
 Engine::Task<std::optional<std::string>> POEditorLocalisationManager::CachedReply(std::string entry) {
-    IFilesLoader* files = _filesLoader.Get();
-    if (!files) co_return std::nullopt;
-    const std::string path = files->CachedAssetPath(entry);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) co_return std::nullopt;
-    Engine::CancellationTokenSource source;
-    auto read = files->GetFileFromLocal(path, CACHE_GROUP, source.Token(), nullptr, nullptr);
-    auto bytes = co_await read;
-    if (!bytes || bytes->empty()) co_return std::nullopt;
-    co_return std::string(bytes->begin(), bytes->end());
+    auto read = ReadCachedEntry(_filesLoader.Get(), std::move(entry), CACHE_GROUP);
+    std::optional<std::string> text = co_await read;
+    if (!text || text->empty()) co_return std::nullopt;
+    co_return text;
 }
 
 Engine::Task<std::optional<std::string>> POEditorLocalisationManager::Fetch(

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 #include "content/files/UrlPolicy.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -101,10 +98,7 @@ void PoEditorLocalizeService::ChooseStartupLanguage() {
     }
     const PoEditorLocalizeServiceConfig* config = Config();
     SetCurrentLanguageCode(config->DefaultLanguage);
-    const std::string deviceLanguage = Platform::SystemLanguageName(Engine::Application::systemLanguage());
-    if (const Platform::CultureInfo* culture = Platform::FindCultureByEnglishName(deviceLanguage))
-        for (const std::string& code : config->AvailableLanguages)
-            if (code == culture->Name) SetCurrentLanguageCode(code);
+    if (auto device = Platform::DeviceLanguageAmong(config->AvailableLanguages)) SetCurrentLanguageCode(*device);
     Engine::PlayerPrefs::SetString(PREF_KEY, _currentLanguageCode);
 }
 
@@ -124,16 +118,11 @@ Engine::Task<std::optional<CachedTranslations>> PoEditorLocalizeService::LoadTra
 }
 
 Engine::Task<std::optional<CachedTranslations>> PoEditorLocalizeService::LoadTranslationsCachedInDevice() {
-    IFilesLoader* files = ServiceLocator::Get<IFilesLoader>();
-    if (!files) co_return std::nullopt;
-    const std::string path = files->CachedAssetPath(TRANSLATIONS_NAME);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) co_return std::nullopt;
-    Engine::CancellationTokenSource source;
-    auto bytes = co_await files->GetFileFromLocal(path, CACHE_GROUP, source.Token(), nullptr, nullptr);
-    if (!bytes) co_return std::nullopt;
+    auto read = ReadCachedEntry(ServiceLocator::Get<IFilesLoader>(), TRANSLATIONS_NAME, CACHE_GROUP);
+    std::optional<std::string> text = co_await read;
+    if (!text) co_return std::nullopt;
     std::string error;
-    auto table = CachedTranslations::FromStoredJson(std::string(bytes->begin(), bytes->end()), &error);
+    auto table = CachedTranslations::FromStoredJson(*text, &error);
     if (!table) {
         Engine::Debug::LogError(std::string(kLog) + "LoadTranslationsCachedInDevice: the cached table is not valid: " +
                                     error,

@@ -1,9 +1,13 @@
 #include "content/localisation/PoEditorRecords.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "content/files/UrlPolicy.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/web/Web.h"
+#include "framework/contracts/IFilesLoader.h"
 
 namespace Tavrick::Localisation {
 
@@ -60,6 +64,19 @@ Engine::Task<std::optional<std::string>> ListProjects(std::string url, std::stri
     else
         Engine::Debug::LogError("PoEditor: project list not read: " + error);
     co_return body;
+}
+
+Engine::Task<std::optional<std::string>> ReadCachedEntry(IFilesLoader* files, std::string entry,
+                                                        std::string cacheGroup) {
+    if (!files) co_return std::nullopt;
+    const std::string path = files->CachedAssetPath(entry);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) co_return std::nullopt;
+    Engine::CancellationTokenSource source;
+    auto read = files->GetFileFromLocal(path, cacheGroup, source.Token(), nullptr, nullptr);
+    std::optional<IFilesLoader::Bytes> bytes = co_await read;
+    if (!bytes) co_return std::nullopt;
+    co_return std::string(bytes->begin(), bytes->end());
 }
 
 std::optional<std::vector<LanguageData>> ParseLanguageList(const std::string& body, std::string* error) {

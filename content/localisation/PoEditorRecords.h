@@ -10,6 +10,10 @@
 
 // Replies of the localisation web service (POEditor API, version 2), member names as sent.
 
+namespace Tavrick {
+class IFilesLoader;
+}
+
 namespace Tavrick::Localisation {
 
 struct ResponseData {
@@ -133,6 +137,11 @@ std::optional<std::vector<LanguageData>> ParseLanguageList(const std::string& bo
 /// no `result.terms`. An entry without a term key or without a text `translation.content` is
 /// left out and counted in `skipped`.
 std::optional<std::vector<TermsData>> ParseTermsList(const std::string& body, std::string* error, int* skipped);
+
+/// The text of what `files` cached under `entry` in `cacheGroup`; nothing without a loader, a
+/// cached file or a successful read.
+Engine::Task<std::optional<std::string>> ReadCachedEntry(IFilesLoader* files, std::string entry,
+                                                        std::string cacheGroup);
 
 /// The projects of a project-list reply; nothing when it does not parse.
 std::optional<std::vector<ProjectData>> ParseProjectsList(const std::string& body, std::string* error);

@@ -10,6 +10,7 @@
 #include "content/localisation/LanguageDropdownComponent.h"
 #include "content/localisation/LocalisationManagerI2.h"
 #include "content/localisation/POEditorLocalisationManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -126,6 +127,30 @@ TEST_F(POEditorLocalisationManagerTest, LoadsEveryListedLanguageAndCachesEachRep
     EXPECT_EQ(logs.Count(LogType::Log, "POEditorLocalisationManager: web refresh is off: no access token in "
                                        "TAVRICK_POEDITOR_LEGACY_API_TOKEN or no https address"),
               1);
+}
+
+TEST_F(POEditorLocalisationManagerTest, WithoutAStoredCodeTheDeviceLanguageIsTakenOnlyWhenOffered) {
+    struct Row {
+        Engine::SystemLanguage device;
+        std::string expected;
+        std::string hello;
+    };
+    const std::vector<Row> rows = {
+        {Engine::SystemLanguage::Russian, "ru", "Привет"},
+        {Engine::SystemLanguage::French, "en", "Hello"},  // listed by the service, but not offered
+        {Engine::SystemLanguage::Unknown, "en", "Hello"},
+    };
+    for (const auto& [device, expected, hello] : rows) {
+        Restart();
+        Engine::PlayerPrefs::DeleteAll();
+        WriteConfig();
+        Engine::Application::SetSystemLanguage(device);
+        Start();
+        EXPECT_EQ(manager->Config()->AppLanguage, expected) << expected;
+        EXPECT_EQ(Engine::PlayerPrefs::GetString(POEditorLocalisationManager::PREF_KEY), expected);
+        EXPECT_EQ(manager->GetTranslation("Hello"), hello);
+    }
+    Engine::Application::SetSystemLanguage(Engine::SystemLanguage::English);
 }
 
 TEST_F(POEditorLocalisationManagerTest, ItemsFollowTheLanguageAndTheirParameters) {
