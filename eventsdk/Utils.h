@@ -19,8 +19,6 @@ public:
     /// "http://" to a loopback host (127.x.x.x, "localhost", "[::1]") stays: nothing leaves
     /// the machine, and a local collector speaks no TLS.
     static std::string FixURL(std::string_view url);
-    /// Whether the address is "http://" or "https://" to a loopback host.
-    static bool IsLoopbackURL(std::string_view url);
     /// Creates the folder when missing and proves it writable with a scratch file.
     static bool IsDirectoryWritable(const std::string& path);
     /// Upper-case hexadecimal MD5 of the bytes.

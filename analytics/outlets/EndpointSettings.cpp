@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Debug.h"
-#include "eventsdk/Utils.h"
+#include "engine/web/Address.h"
 
 namespace Tavrick::Analytics {
 
@@ -19,7 +19,7 @@ std::string EndpointSettings::FromEnvironment(const char* variable, std::string_
         Engine::Debug::LogWarning(std::string(variable) + " is not an http(s) address; using the built-in one");
         return std::string(fallback);
     }
-    if (lower.rfind("http://", 0) == 0 && !TavrickDL::Utils::IsLoopbackURL(url)) {
+    if (lower.rfind("http://", 0) == 0 && !Engine::IsLoopbackURL(url)) {
         Engine::Debug::LogWarning(std::string(variable) + ": plain http is for loopback addresses only; using https");
         url = "https://" + url.substr(7);
     }

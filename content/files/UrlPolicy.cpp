@@ -1,5 +1,7 @@
 #include "content/files/UrlPolicy.h"
 
+#include "engine/web/Address.h"
+
 namespace Tavrick::Files {
 
 namespace {
@@ -19,10 +21,7 @@ bool IsSecureOrLoopback(std::string_view address) {
     std::string_view authority = Authority(address, start);
     if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
     if (address.starts_with("https://")) return true;
-    if (!address.starts_with("http://")) return false;
-    if (authority.starts_with("[::1]")) return authority.size() == 5 || authority[5] == ':';
-    std::string_view host = authority.substr(0, authority.find(':'));
-    return host == "127.0.0.1" || host == "localhost";
+    return address.starts_with("http://") && Engine::IsLoopbackURL(address);
 }
 
 std::string RedactCredentials(std::string_view address) {

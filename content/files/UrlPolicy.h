@@ -6,7 +6,7 @@
 namespace Tavrick::Files {
 
 /// Whether an address may carry downloads or secrets: https, or plain http to a loopback host
-/// (127.0.0.1, localhost, [::1]) as the tests' servers use. An address with user details in it
+/// (127.x.x.x, localhost, [::1]) as the tests' servers use. An address with user details in it
 /// ("user:password@host") is refused.
 bool IsSecureOrLoopback(std::string_view address);
 

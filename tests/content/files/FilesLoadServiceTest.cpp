@@ -165,6 +165,7 @@ TEST_F(FilesLoadServiceTest, ContentDeliveryNeedsHttpsAndCapsDownloads) {
                                            {"http://127.0.0.1:8080/", true},
                                            {"http://localhost/x", true},
                                            {"http://[::1]:9/", true},
+                                           {"http://127.0.0.2/", true},
                                            {"http://example.com/", false},
                                            {"http://127.0.0.1.evil.com/", false},
                                            {"https://user:pw@cdn.example.com/", false},
