@@ -217,13 +217,10 @@ void PopupsManager::OnOnePopupOpened(Popup* popup) { SendPopupEvent("tk_popup_op
 void PopupsManager::OnOnePopupClosed(Popup* popup) {
     SendPopupEvent("tk_popup_closed", popup);
     if (_closingAll) return;
-    auto same = [popup](const Engine::Ref<Popup>& r) { return r.Get() == popup; };
+    std::erase_if(popups, [popup](const Engine::Ref<Popup>& r) { return r.Get() == popup; });
     if (current.Get() == popup) {
         current = nullptr;
-        std::erase_if(popups, same);
         ShowPreviousFromStack();
-    } else {
-        std::erase_if(popups, same);
     }
     if (popups.empty()) _popupsAllClosedEvent.Invoke();
 }
