@@ -10,7 +10,13 @@ build_dir="${1:?build dir}"
 seconds="${2:?seconds per target}"
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(record save prefs event_store event_json xml_config translations)
+# Without names: every target, one per folder of fuzz/ with a seed corpus.
+if [ ${#targets[@]} -eq 0 ]; then
+  for corpus in fuzz/*/corpus; do
+    t="${corpus#fuzz/}"
+    targets+=("${t%/corpus}")
+  done
+fi
 
 # Input size caps: deep nesting and many keys are bounded by the readers' own limits; the caps
 # keep each run's inputs small enough to explore quickly.

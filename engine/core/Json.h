@@ -98,9 +98,6 @@ inline double ShortestDouble(float f) {
 // ---- writing ---------------------------------------------------------------------------------
 
 template <class T>
-OrderedValue ToValue(const T& v);
-
-template <class T>
 OrderedValue ToValue(const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
         return v;
@@ -214,6 +211,21 @@ bool FitsFloat(const J& j) {
     return std::fabs(j.template get<double>()) < kLimit;
 }
 
+/// Whether each member of object `j` that names a field of `record` can overwrite that field.
+template <class T, class J>
+bool CheckRecordMembers(const J& j, const T& record, std::string& error, const std::string& path) {
+    bool ok = true;
+    size_t cursor = 0;
+    record.VisitFields([&](const char* name, const auto& field) {
+        if (!ok) return;
+        const J* member = FindMember(j, name, cursor);
+        if (!member) return;
+        using F = std::remove_cvref_t<decltype(field)>;
+        ok = Check<F>(*member, error, path.empty() ? std::string(name) : path + "." + name);
+    });
+    return ok;
+}
+
 template <class T, class J>
 bool Check(const J& j, std::string& error, const std::string& path) {
     if (j.is_null()) {
@@ -262,17 +274,7 @@ bool Check(const J& j, std::string& error, const std::string& path) {
         return true;
     } else if constexpr (IsRecord<T>::value) {
         if (!j.is_object()) return Fail(error, path, "an object");
-        bool ok = true;
-        size_t cursor = 0;
-        T probe{};
-        probe.VisitFields([&](const char* name, auto& field) {
-            if (!ok) return;
-            const J* member = FindMember(j, name, cursor);
-            if (!member) return;
-            using F = std::remove_cvref_t<decltype(field)>;
-            ok = Check<F>(*member, error, path.empty() ? std::string(name) : path + "." + name);
-        });
-        return ok;
+        return CheckRecordMembers(j, T{}, error, path);
     } else {
         static_assert(sizeof(T) == 0, "type cannot travel as JSON");
     }
@@ -369,17 +371,7 @@ template <class T, class J = Value>
         err = "JSON is not an object";
         return false;
     }
-    bool ok = true;
-    size_t cursor = 0;
-    const T& view = record;
-    view.VisitFields([&](const char* name, const auto& field) {
-        if (!ok) return;
-        const J* member = FindMember(j, name, cursor);
-        if (!member) return;
-        using F = std::remove_cvref_t<decltype(field)>;
-        ok = Check<F>(*member, err, name);
-    });
-    if (!ok) return false;
+    if (!CheckRecordMembers(j, record, err, "")) return false;
     ApplyRecordMembers(j, record);
     return true;
 }

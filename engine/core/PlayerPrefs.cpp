@@ -2,14 +2,12 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
-#include "engine/core/Record.h"
 #include "engine/io/File.h"
 
 namespace Engine {
@@ -142,7 +140,7 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     PrefsState& s = Loaded();
     if (!s.dirty) return;
-    nlohmann::json doc = nlohmann::json::object();
+    Json::Value doc = Json::Value::object();
     for (auto& [key, value] : s.values) {
         if (auto* i = std::get_if<int>(&value)) doc[key] = {{"t", "i"}, {"v", *i}};
         // Shortest text, and infinities as the largest float: a null would be dropped on reading.
@@ -151,8 +149,7 @@ void PlayerPrefs::Save() {
         else doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
     }
     std::string error;
-    if (!File::WriteAtomic(FilePath(), doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                           &error)) {
+    if (!File::WriteAtomic(FilePath(), Json::Dump(doc), &error)) {
         Debug::LogError("PlayerPrefs: can't write - " + error);
         return;
     }
