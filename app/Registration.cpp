@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsRegistration.h"
 #include "app/StartupReport.h"
 #include "content/ContentRegistration.h"
+#include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "ui/UiRegistration.h"
 
@@ -14,6 +15,7 @@ void RegisterAll() {
     Tavrick::UI::RegisterUi();
     Tavrick::Analytics::RegisterAnalytics();
     Tavrick::Content::RegisterContent();
+    Tavrick::Economy::RegisterEconomy();
     InstallStartupReport();
 }
 

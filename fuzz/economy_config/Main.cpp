@@ -1,0 +1,14 @@
+// The economy's sections (one file per owner beside this one) share this entry point.
+
+#include "fuzz/common/FuzzSections.h"
+#include "fuzz/common/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TavrickFuzz::Quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TavrickFuzz::RunSection(data, size);
+    return 0;
+}
