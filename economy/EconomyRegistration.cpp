@@ -1,9 +1,14 @@
 #include "economy/EconomyRegistration.h"
 
+#include "economy/currency/CurrencyRegistration.h"
+#include "economy/items/ItemsRegistration.h"
+
 namespace Tavrick::Economy {
 
 void RegisterEconomy() {
-    // Each concern of the economy adds its registration here as it lands.
+    // The wallet first: the services after it observe balances while they load.
+    RegisterCurrency();
+    RegisterItems();
 }
 
 }  // namespace Tavrick::Economy

@@ -1,0 +1,7 @@
+#include "economy/items/ItemsRegistration.h"
+
+namespace Tavrick::Economy {
+
+void RegisterItems() {}
+
+}  // namespace Tavrick::Economy
