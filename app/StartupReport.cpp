@@ -15,6 +15,7 @@
 #include "framework/services/Service.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
+#include "game/levels/progression/LevelsReport.h"
 #include "platform/FirebaseRemoteConfig.h"
 
 namespace Tavrick::App {
@@ -54,6 +55,7 @@ void PrintGameSceneReport(Loader* loader) {
         std::printf("localisation: language %s, %d texts, table %s%s\n", texts->CurrentLanguageCode().c_str(),
                     texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
+    std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 
