@@ -40,7 +40,8 @@ void TapToPlay1::Show(bool show, const std::string& text, bool ShowUpgrade) {
     if (UI::UniversalText* l = label.Get()) l->SetText(text);
     if (ShowUpgrade) SetShown(UpgradePanel, true);
     if (text == GameConstants::TapToPlayLabel) {
-        IGameData* gameData = ServiceLocator::Get<IGameData>(true);
+        if (!_gameData) _gameData = ServiceLocator::Get<IGameData>(true);
+        IGameData* gameData = _gameData.Get();
         if (gameData && gameData->IsUseTestLevels()) {
             auto* levels = ServiceLocator::Get<Game::Levels::LevelsManager>(true);
             WeekCounterPanel* panel = _weeksPanel.Get();

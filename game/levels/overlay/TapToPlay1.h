@@ -15,6 +15,7 @@ class UniversalText;
 }
 
 namespace Tavrick {
+class IGameData;
 class WeekCounterPanel;
 }
 
@@ -32,6 +33,8 @@ public:
     Engine::Ref<WeekCounterPanel> _weeksPanel;
     /// Cleared by `Show`; levels set it while they are hidden.
     bool disableTapToPlay = false;
+    /// The game data, taken from the locator on first use.
+    Engine::Ref<IGameData> _gameData;
 
     Engine::Event<> OnTapEvent;
 
