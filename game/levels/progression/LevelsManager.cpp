@@ -89,23 +89,24 @@ void LevelsManager::Load() {
     // 8. The order index.
     UpdateLevelTypeOrderIndex(subLevelData->levelTypeOrderIndex);
 
-    // 9. Saved sublevel indices onto their level objects. The current level maps through the
-    // current entry, as `NextLevel` does, so a restart of the application changes nothing.
+    // 9. Saved sublevel indices onto their level objects. The current level takes its sublevel
+    // exactly as `NextLevel` hands it out (through the current entry), so a restart of the
+    // application never changes what comes next; the others show theirs through the first entry
+    // of their kind, their saved index left as it is until their kind comes up.
     ILevelController* current = GetLevel();
     for (ILevelController* level : found) {
-        SubLevelVO* info = FindSubLevel(level->LevelType());
-        if (!info) continue;
-        const LevelRemoteData* entry =
-            level == current ? MappingEntry(*level) : GetRemoteLevelData(level->LevelType());
-        CheckAndSetNextSubLevel(*info, *level, entry);
-        if (entry && !entry->SublevelsRange().empty()) {
-            const auto& order = entry->SublevelsRange();
-            if (info->subLevelIndex < 0 || info->subLevelIndex >= static_cast<int>(order.size()))
-                info->subLevelIndex = 0;
-            level->SetSubLevel(order[static_cast<size_t>(info->subLevelIndex)]);
-        } else {
-            level->SetSubLevel(info->subLevelIndex);
+        if (level == current) {
+            UpdateSublevel(*level);
+            continue;
         }
+        const SubLevelVO* info = FindSubLevel(level->LevelType());
+        if (!info) continue;
+        const LevelRemoteData* entry = GetRemoteLevelData(level->LevelType());
+        const bool mapped = entry && !entry->SublevelsRange().empty();
+        int bound = level->TotalSubLevels();
+        if (mapped) bound = std::min(bound, static_cast<int>(entry->SublevelsRange().size()));
+        const int index = info->subLevelIndex < bound ? info->subLevelIndex : 0;
+        level->SetSubLevel(mapped ? entry->SublevelsRange()[static_cast<size_t>(index)] : index);
     }
 
     // 10. The current level.

@@ -118,20 +118,28 @@ TEST_F(LevelsManagerTest, CycleTable) {
 }
 
 TEST_F(LevelsManagerTest, AnApplicationRestartMidCycleKeepsTheNextLevel) {
-    // Two main entries with different orders: at load the current level maps through the
-    // current entry, as the next level would.
-    const SceneSpec scene{{{LevelType::Main, 5}, {LevelType::Tangle, 3}},
-                          {LevelRemoteData("Main", "0,1,2,3,4"), LevelRemoteData("Tangle", "0,1,2"),
-                           LevelRemoteData("Main", "4,3,2,1,0")}};
-    const std::string straight = Cycle(MakeManager(scene), 12);
-    for (int restartAfter = 1; restartAfter < 12; ++restartAfter) {
+    // Two entries of one kind: at load the current level maps through the current entry, as the
+    // next level would, and its index is bounded the same way.
+    const SceneSpec scenes[] = {
+        {{{LevelType::Main, 5}, {LevelType::Tangle, 3}},
+         {LevelRemoteData("Main", "0,1,2,3,4"), LevelRemoteData("Tangle", "0,1,2"), LevelRemoteData("Main", "4,3,2,1,0")}},
+        {{{LevelType::Main, 10}, {LevelType::Tangle, 3}},
+         {LevelRemoteData("Main", "0,1,2,3,4,5,6,7,8,9"), LevelRemoteData("Tangle", "0,1,2"),
+          LevelRemoteData("Main", "7,8,9")}},
+    };
+    for (const SceneSpec& scene : scenes) {
         RestartApplication();
         saves->disk->clear();
-        std::string played = Cycle(MakeManager(scene), restartAfter);
-        RestartApplication();
-        std::string rest = Cycle(MakeManager(scene), 12 - restartAfter);
-        played += rest.substr(rest.find(' '));
-        EXPECT_EQ(played, straight) << "restart after win " << restartAfter;
+        const std::string straight = Cycle(MakeManager(scene), 14);
+        for (int restartAfter = 1; restartAfter < 14; ++restartAfter) {
+            RestartApplication();
+            saves->disk->clear();
+            std::string played = Cycle(MakeManager(scene), restartAfter);
+            RestartApplication();
+            std::string rest = Cycle(MakeManager(scene), 14 - restartAfter);
+            played += rest.substr(rest.find(' '));
+            EXPECT_EQ(played, straight) << "restart after win " << restartAfter;
+        }
     }
 }
 
