@@ -229,7 +229,7 @@ protected:
 
 class TapticPlatfrom {
 public:
-    /// The haptics plugin's selection feedback.
+    /// The haptics plugin's selection feedback; silent while the plugin's switch is off.
     static void Light();
 };
 

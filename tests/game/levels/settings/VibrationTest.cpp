@@ -9,6 +9,7 @@
 #include "game/levels/settings/VibrationToggleButton.h"
 #include "platform/Haptics.h"
 #include "tests/framework/ServiceFixture.h"
+#include "ui/helpers/SceneHelpers.h"
 
 namespace {
 
@@ -49,8 +50,10 @@ TEST_F(VibrationTest, StoredOffKeepsThePluginSilent) {
     EXPECT_FALSE(Haptics::IsHapticsOn());
     service->Heavy();
     service->Default();
+    Tavrick::Game::Helpers::TapticPlatfrom::Light();  // the UI's own haptics follow the switch too
     EXPECT_TRUE(Haptics::Calls().empty());
-    EXPECT_EQ(Haptics::Silenced(), (std::vector<Haptics::Pattern>{Haptics::Pattern::Heavy, Haptics::Pattern::Default}));
+    EXPECT_EQ(Haptics::Silenced(), (std::vector<Haptics::Pattern>{Haptics::Pattern::Heavy, Haptics::Pattern::Default,
+                                                                   Haptics::Pattern::Selection}));
     service->Toggle(true);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("TapticOn"), 1);
     service->Light();
