@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/levels/progression/LevelKeyDrop.h"
+#include "game/levels/progression/LevelsReport.h"
 #include "tests/game/levels/LevelsFixture.h"
 
 namespace {
@@ -51,6 +52,18 @@ TEST_F(LevelsManagerTest, BindsItselfAndLoadsWhenCreated) {
     Engine::Destroy(manager->gameObject());
     Step();
     EXPECT_EQ(Tavrick::ServiceLocator::Get<LevelsManager>(true), nullptr);
+}
+
+TEST_F(LevelsManagerTest, TheRunnerLineNamesTheLevelAndWhereTheOrderCameFrom) {
+    EXPECT_EQ(Tavrick::Game::Levels::LevelsReportLine(), "levels: no level object for Main; nothing to play");
+    LevelsManager* manager = MakeManager(MainAndTangle());
+    EXPECT_EQ(Tavrick::Game::Levels::LevelsReportLine(),
+              "levels: shown level 1, kind Main, sublevel 0, week 1 day 0, order of 2 entries (scene)");
+    Win(manager);
+    int week = 0, day = 0;
+    manager->DayComplete(week, day);
+    EXPECT_EQ(Tavrick::Game::Levels::LevelsReportLine(),
+              "levels: shown level 2, kind Tangle, sublevel 0, week 1 day 1, order of 2 entries (scene)");
 }
 
 TEST_F(LevelsManagerTest, FreshStartAdvancesOrderKindAndCounter) {
