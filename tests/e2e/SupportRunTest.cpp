@@ -74,14 +74,14 @@ TEST_F(SupportRunTest, AnOldApplicationHoldsStartUpAtTheUpdatePopup) {
 }
 
 TEST_F(SupportRunTest, ADevelopmentBuildKeepsThePreviousRunsLog) {
-    GameRun first = RunGame(dir.string(), "--development-build --frames 60");
+    GameRun first = RunGame(dir.string(), "--development-build --frames 200");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("development log on (DevDebugLogCurrent.txt)"), std::string::npos) << first.output;
     const std::string firstLog = ReadFile(dir / "DevDebugLogCurrent.txt");
     EXPECT_EQ(firstLog.find("Product Tavrick \ndevice : "), 0u) << firstLog;
     EXPECT_NE(firstLog.find(" Log AuditClientVersionService Load\n"), std::string::npos) << firstLog;
 
-    GameRun second = RunGame(dir.string(), "--development-build --frames 60");
+    GameRun second = RunGame(dir.string(), "--development-build --frames 200");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(ReadFile(dir / "DevDebugLogLast.txt"), firstLog);
 }
