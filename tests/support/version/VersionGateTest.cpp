@@ -13,6 +13,8 @@
 #include "framework/saves/LocalSavedStorage.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "support/SupportRegistration.h"
+#include "support/logs/IDebugLogHandler.h"
+#include "support/logs/IDevDebugLogHandler.h"
 #include "support/version/AuditClientVersionService.h"
 #include "support/version/UpdateClientVersionPopup.h"
 #include "tests/framework/StartupFixture.h"
@@ -115,6 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"1.0.0", "0.0.0", "-1.2", VersionGateResult::UpToDate, "-1.2"},
                       // An unreadable minimum leaves the released version to gate.
                       GateCase{"1.0.0", "1.x", "1.1", VersionGateResult::SoftUpdate, "1.x"}));
+
+TEST_F(VersionGateTest, TheLogHandlersHearTheStartUpFromItsFirstChunk) {
+    Boot("1.0.0", "1.0.0", "1.0.0");
+    ASSERT_TRUE(StepUntil(InGameScene, 900));
+    auto* memory = Tavrick::ServiceLocator::Get<Tavrick::Debuging::IDebugLogHandler>();
+    ASSERT_NE(memory, nullptr);
+    const std::string text = memory->GetLogAsString(true, true, true, true);
+    EXPECT_NE(text.find(" Log ProjectConfig: Load\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Log AuditClientVersionService Load\n"), std::string::npos) << text;
+    // A release build: the file log stays off and says so.
+    auto* file = Tavrick::ServiceLocator::Get<Tavrick::Support::IDevDebugLogHandler>();
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(file->IsLastLogAvailable());
+    EXPECT_TRUE(logs.Has(LogType::Log, "DevDebugLogHandler no init cause not dev build"));
+}
 
 TEST_F(VersionGateTest, AHardUpdateHoldsStartUpForGoodAndNoSaveIsWritten) {
     Boot("1.0.0", "1.1.0", "1.1.0");
