@@ -32,7 +32,8 @@ void BM_DebugLogHandlerLineFullQueue(benchmark::State& state) {
     Engine::Reset();
     const std::string dir = ScratchFolder();
     Engine::Application::SetPersistentDataPath(dir);
-    auto* handler = Engine::GameObject::Create("DebugLogHandler")->AddComponent<Tavrick::Debuging::DebugLogHandler>();
+    auto* handler =
+        Engine::GameObject::Create("DebugLogHandler")->AddComponent<Tavrick::Debuging::DebugLogHandler>();
     for (int i = 0; i < 2 * handler->_maxLines; ++i) Engine::Debug::Log(kLine);
     for (auto _ : state) Engine::Debug::Log(kLine);
     if (handler->LinesKept() != handler->_maxLines) state.SkipWithError("the queue grew past its bound");
@@ -48,7 +49,8 @@ void BM_DevDebugLogHandlerLine(benchmark::State& state) {
     const std::string dir = ScratchFolder();
     Engine::Application::SetPersistentDataPath(dir);
     Engine::Application::SetDevelopmentBuild(true);
-    auto* handler = Engine::GameObject::Create("DevDebugLogHandler")->AddComponent<Tavrick::Support::DevDebugLogHandler>();
+    auto* handler = Engine::GameObject::Create("DevDebugLogHandler")
+                        ->AddComponent<Tavrick::Support::DevDebugLogHandler>();
     if (!handler->IsWriting()) state.SkipWithError("the development log did not start");
     for (auto _ : state) Engine::Debug::Log(kLine);
     Engine::Reset();

@@ -15,7 +15,9 @@ struct ShareState {
     std::vector<NativeShare::Share> shares;
 };
 
-ShareState& State() { return StandInState<ShareState>(); }
+ShareState& State() {
+    return StandInState<ShareState>();
+}
 
 }  // namespace
 
@@ -30,13 +32,15 @@ void NativeShare::ShareFile(const std::string& filePath, const std::string& subj
 }
 
 void NativeShare::Open(Share share, Callback callback) {
-    Engine::Debug::Log("NativeShare: " + (share.filePath.empty() ? "text of " + std::to_string(share.text.size()) +
-                                                                       " bytes"
-                                                                 : "file " + share.filePath));
+    Engine::Debug::Log("NativeShare: " + (share.filePath.empty()
+                                              ? "text of " + std::to_string(share.text.size()) + " bytes"
+                                              : "file " + share.filePath));
     // A file that is not there cannot be attached: the sheet does not open.
-    const Result result = !share.filePath.empty() && !share.fileExisted ? Result::Unavailable : State().result;
+    const Result result =
+        !share.filePath.empty() && !share.fileExisted ? Result::Unavailable : State().result;
     State().shares.push_back(std::move(share));
-    if (callback) AnswerLater(State().framesLater, [callback = std::move(callback), result] { callback(result); });
+    if (callback)
+        AnswerLater(State().framesLater, [callback = std::move(callback), result] { callback(result); });
 }
 
 void NativeShare::ScriptResult(Result result, int framesLater) {
@@ -44,6 +48,8 @@ void NativeShare::ScriptResult(Result result, int framesLater) {
     State().framesLater = framesLater;
 }
 
-const std::vector<NativeShare::Share>& NativeShare::Shares() { return State().shares; }
+const std::vector<NativeShare::Share>& NativeShare::Shares() {
+    return State().shares;
+}
 
 }  // namespace Platform

@@ -25,7 +25,8 @@ public:
     };
 
     static void ShareText(const std::string& text, const std::string& subject = {}, Callback callback = {});
-    static void ShareFile(const std::string& filePath, const std::string& subject = {}, Callback callback = {});
+    static void ShareFile(const std::string& filePath, const std::string& subject = {},
+                          Callback callback = {});
 
     // ---- scripting and records ----
     /// The shares after this one answer `result` after `framesLater` frames (0: at once;

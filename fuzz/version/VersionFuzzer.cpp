@@ -49,8 +49,10 @@ void CheckGate(std::string_view minimum, std::string_view released) {
             TavrickFuzz::Fail("soft update", "an unreadable released version gates");
         auto a = ClientVersion::Parse(app);
         if (auto m = ClientVersion::Parse(minimum)) {
-            FUZZ_CHECK(ClientVersion::Compare(*a, *m) == -ClientVersion::Compare(*m, *a), "comparison not antisymmetric");
-            FUZZ_CHECK((decision.result == VersionGateResult::HardUpdate) == (*a < *m), "hard update without cause");
+            FUZZ_CHECK(ClientVersion::Compare(*a, *m) == -ClientVersion::Compare(*m, *a),
+                       "comparison not antisymmetric");
+            FUZZ_CHECK((decision.result == VersionGateResult::HardUpdate) == (*a < *m),
+                       "hard update without cause");
         }
     }
 }
@@ -68,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const size_t newline = text.find('\n');
-    CheckGate(text.substr(0, newline), newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1));
+    CheckGate(text.substr(0, newline),
+              newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1));
     return 0;
 }

@@ -9,7 +9,9 @@
 
 namespace Tavrick::Debuging {
 
-DebugLogHandler::~DebugLogHandler() { StopListening(); }
+DebugLogHandler::~DebugLogHandler() {
+    StopListening();
+}
 
 void DebugLogHandler::Awake() {
     // Listening from the wake rather than the first frame keeps the start-up's own lines.
@@ -20,7 +22,9 @@ void DebugLogHandler::Awake() {
     }
 }
 
-void DebugLogHandler::OnDestroy() { StopListening(); }
+void DebugLogHandler::OnDestroy() {
+    StopListening();
+}
 
 void DebugLogHandler::StopListening() {
     if (!_listening) return;
@@ -52,8 +56,8 @@ void DebugLogHandler::HandleLog(std::string_view logString, Engine::LogType type
 
 std::string DebugLogHandler::GetLogAsString(bool InfoLevel, bool WarningsLevel, bool ErrorLevel,
                                             bool ExceptionLevel) {
-    std::string text = "Application version: " + Engine::Application::version() + " \n Device id: " +
-                       Engine::SystemInfo::deviceUniqueIdentifier + " \n";
+    std::string text = "Application version: " + Engine::Application::version() +
+                       " \n Device id: " + Engine::SystemInfo::deviceUniqueIdentifier + " \n";
     std::lock_guard lock(_mutex);
     if (_deletedLinesCounter > 0)
         text += " \n... (first " + std::to_string(_deletedLinesCounter) +
@@ -61,11 +65,21 @@ std::string DebugLogHandler::GetLogAsString(bool InfoLevel, bool WarningsLevel, 
     for (const LogLine& line : _logQueue) {
         bool selected = false;
         switch (line.Logtype()) {
-            case Engine::LogType::Log: selected = InfoLevel; break;
-            case Engine::LogType::Warning: selected = WarningsLevel; break;
-            case Engine::LogType::Error: selected = ErrorLevel; break;
-            case Engine::LogType::Exception: selected = ExceptionLevel; break;
-            case Engine::LogType::Assert: selected = false; break;
+            case Engine::LogType::Log:
+                selected = InfoLevel;
+                break;
+            case Engine::LogType::Warning:
+                selected = WarningsLevel;
+                break;
+            case Engine::LogType::Error:
+                selected = ErrorLevel;
+                break;
+            case Engine::LogType::Exception:
+                selected = ExceptionLevel;
+                break;
+            case Engine::LogType::Assert:
+                selected = false;
+                break;
         }
         if (!selected) continue;
         text += line.Message();
@@ -78,7 +92,8 @@ std::string DebugLogHandler::SaveToFile() {
     const std::string path = _path.empty() ? Engine::Application::persistentDataPath() + "/log.txt" : _path;
     std::string error;
     if (!Engine::File::WriteAtomic(path, GetLogAsString(true, true, true, true), &error)) {
-        Engine::Debug::LogError("DebugLogHandler: SaveToFile: " + path + " could not be written: " + error, this);
+        Engine::Debug::LogError("DebugLogHandler: SaveToFile: " + path + " could not be written: " + error,
+                                this);
         return {};
     }
     return path;

@@ -24,7 +24,8 @@ class DebugLogHandler : public Engine::Behaviour,
 public:
     ~DebugLogHandler() override;
 
-    std::string GetLogAsString(bool InfoLevel, bool WarningsLevel, bool ErrorLevel, bool ExceptionLevel) override;
+    std::string GetLogAsString(bool InfoLevel, bool WarningsLevel, bool ErrorLevel,
+                               bool ExceptionLevel) override;
     std::string SaveToFile() override;
 
     /// Whether it listens to the log.

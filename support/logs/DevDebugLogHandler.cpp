@@ -12,11 +12,15 @@ namespace Tavrick::Support {
 
 namespace {
 
-std::string ErrorText(const std::error_code& ec) { return ec.message(); }
+std::string ErrorText(const std::error_code& ec) {
+    return ec.message();
+}
 
 }  // namespace
 
-DevDebugLogHandler::~DevDebugLogHandler() { Close(); }
+DevDebugLogHandler::~DevDebugLogHandler() {
+    Close();
+}
 
 const std::string& DevDebugLogHandler::LastPath() {
     if (_lastLogPathCombinedCashed.empty())
@@ -63,10 +67,10 @@ bool DevDebugLogHandler::Open() {
         TurnOff("DevDebugLogHandler: can't open " + current + ": " + std::strerror(errno));
         return false;
     }
-    std::string header = "Product " + Engine::Application::productName() + " \ndevice : " +
-                         Engine::SystemInfo::deviceModel + " \nos : " + Engine::SystemInfo::operatingSystem +
-                         " version : " + Engine::Application::version() +
-                         " \nudid : " + Engine::SystemInfo::deviceUniqueIdentifier + " \n \n \n";
+    std::string header =
+        "Product " + Engine::Application::productName() + " \ndevice : " + Engine::SystemInfo::deviceModel +
+        " \nos : " + Engine::SystemInfo::operatingSystem + " version : " + Engine::Application::version() +
+        " \nudid : " + Engine::SystemInfo::deviceUniqueIdentifier + " \n \n \n";
     {
         std::lock_guard lock(_mutex);
         _streamWritter = file;
@@ -122,9 +126,13 @@ void DevDebugLogHandler::Close() {
     }
 }
 
-void DevDebugLogHandler::OnDestroy() { Close(); }
+void DevDebugLogHandler::OnDestroy() {
+    Close();
+}
 
-std::string DevDebugLogHandler::LastLogPathCombined() { return _rolled ? LastPath() : CurrentPath(); }
+std::string DevDebugLogHandler::LastLogPathCombined() {
+    return _rolled ? LastPath() : CurrentPath();
+}
 
 bool DevDebugLogHandler::IsLastLogAvailable() {
     std::error_code ec;

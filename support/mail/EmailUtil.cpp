@@ -8,7 +8,9 @@ namespace Tavrick::Support {
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Bytes of the character that `lead` starts; 0 when it starts none.
 size_t LengthOf(unsigned char lead) {
@@ -23,7 +25,8 @@ size_t LengthOf(unsigned char lead) {
 // character counts as a character of its own, so bad text is cut between its bytes.
 size_t CharacterStart(std::string_view text, size_t end) {
     size_t start = end - 1;
-    for (int back = 0; back < 3 && start > 0 && IsContinuation(static_cast<unsigned char>(text[start])); ++back)
+    for (int back = 0; back < 3 && start > 0 && IsContinuation(static_cast<unsigned char>(text[start]));
+         ++back)
         --start;
     return LengthOf(static_cast<unsigned char>(text[start])) == end - start ? start : end - 1;
 }
@@ -33,7 +36,8 @@ size_t CharacterStart(std::string_view text, size_t end) {
 void EmailUtil::SendEmail(const std::string& email, const std::string& subject, const std::string& body) {
     Engine::Debug::Log("EmailUtil:SendEmail email:" + email + " subject:" + subject +
                        " body lenght:" + std::to_string(Utf16Length(body)));
-    Utils::UrlUtils::OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    Utils::UrlUtils::OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) +
+                             "&body=" + MyEscapeURL(body));
 }
 
 std::string EmailUtil::MyEscapeURL(std::string_view text) {

@@ -38,8 +38,8 @@ bool SupportEmailButton::TryInit() {
 std::string SupportEmailButton::GetDefaultDeviceInfo() {
     return "\n Describe your problem please: \n \n" + Engine::Application::productName() +
            " \n device:" + Engine::SystemInfo::deviceModel + " \n os:" + Engine::SystemInfo::operatingSystem +
-           " version:\n" + Engine::Application::version() + " \n udid:" + Engine::SystemInfo::deviceUniqueIdentifier +
-           " \n \n ";
+           " version:\n" + Engine::Application::version() +
+           " \n udid:" + Engine::SystemInfo::deviceUniqueIdentifier + " \n \n ";
 }
 
 void SupportEmailButton::OnButtonClick() {
@@ -52,8 +52,8 @@ void SupportEmailButton::OnButtonClick() {
     const ProjectConfig* config = _projectConfig.Get();
     auto* logs = ServiceLocator::Get<Debuging::IDebugLogHandler>(true);
     if (config && config->IncludeLogs() && logs) {
-        const std::string log =
-            logs->GetLogAsString(config->LogInfo(), config->LogWarnings(), config->LogError(), config->LogException());
+        const std::string log = logs->GetLogAsString(config->LogInfo(), config->LogWarnings(),
+                                                     config->LogError(), config->LogException());
         body += Support::EmailUtil::Utf16Tail(log, static_cast<size_t>(std::max(0, _maxCharsInLog)));
     }
     Support::EmailUtil::SendEmail(SupportEmail, MailTheme, body);

@@ -28,13 +28,15 @@ Engine::Task<void> ShowUpdatePopup(Engine::Ref<AuditClientVersionService> servic
     Popup* shown = co_await popups->ShowPopupAsync<UI::UpdateClientVersionPopup>(
         POPUP::Update, PopupShow::STACK, std::function<void(UI::UpdateClientVersionPopup*)>(init));
     if (shown || isHardUpdate) co_return;
-    Engine::Debug::LogError("AuditClientVersionService: the update popup could not be shown, start-up goes on");
+    Engine::Debug::LogError(
+        "AuditClientVersionService: the update popup could not be shown, start-up goes on");
     if (auto* s = service.Get()) s->UpdatePopupCallback();
 }
 
 }  // namespace
 
-VersionGateDecision DecideVersionGate(std::string_view app, std::string_view minimum, std::string_view released) {
+VersionGateDecision DecideVersionGate(std::string_view app, std::string_view minimum,
+                                      std::string_view released) {
     VersionGateDecision decision;
     const std::optional<ClientVersion> appVersion = ClientVersion::Parse(app);
     const std::optional<ClientVersion> minimumVersion = ClientVersion::Parse(minimum);
@@ -54,10 +56,14 @@ VersionGateDecision DecideVersionGate(std::string_view app, std::string_view min
 
 const char* VersionGateResultName(VersionGateResult result) {
     switch (result) {
-        case VersionGateResult::UpToDate: return "up to date";
-        case VersionGateResult::SoftUpdate: return "soft update";
-        case VersionGateResult::HardUpdate: return "hard update";
-        case VersionGateResult::NotChecked: break;
+        case VersionGateResult::UpToDate:
+            return "up to date";
+        case VersionGateResult::SoftUpdate:
+            return "soft update";
+        case VersionGateResult::HardUpdate:
+            return "hard update";
+        case VersionGateResult::NotChecked:
+            break;
     }
     return "not checked";
 }
@@ -82,21 +88,30 @@ void AuditClientVersionService::Load() {
                                 this);
     auto warn = [this](const char* which, const std::string& text) {
         Engine::Debug::LogWarning("AuditClientVersionService: the " + std::string(which) + " version \"" +
-                                      Engine::LogExcerpt(text, 64) + "\" cannot be compared, it does not gate",
+                                      Engine::LogExcerpt(text, 64) +
+                                      "\" cannot be compared, it does not gate",
                                   this);
     };
     if (decision.minimumUnreadable) warn("minimum", _minimumVersion);
     if (decision.releasedUnreadable) warn("released", _releasedVersion);
     Decide(decision.result);
     switch (decision.result) {
-        case VersionGateResult::HardUpdate: OpenPopup(true); break;
-        case VersionGateResult::SoftUpdate: OpenPopup(false); break;
+        case VersionGateResult::HardUpdate:
+            OpenPopup(true);
+            break;
+        case VersionGateResult::SoftUpdate:
+            OpenPopup(false);
+            break;
         case VersionGateResult::UpToDate:
-        case VersionGateResult::NotChecked: ServiceLoadingComplete(); break;
+        case VersionGateResult::NotChecked:
+            ServiceLoadingComplete();
+            break;
     }
 }
 
-void AuditClientVersionService::UpdatePopupCallback() { ServiceLoadingComplete(); }
+void AuditClientVersionService::UpdatePopupCallback() {
+    ServiceLoadingComplete();
+}
 
 void AuditClientVersionService::Decide(VersionGateResult result) {
     _result = result;

@@ -58,6 +58,7 @@ struct VersionGateDecision {
 /// Hard below a readable minimum, else soft below a readable released version, else up to date;
 /// not checked when the application's own version cannot be read. An unreadable configured
 /// version never gates.
-VersionGateDecision DecideVersionGate(std::string_view app, std::string_view minimum, std::string_view released);
+VersionGateDecision DecideVersionGate(std::string_view app, std::string_view minimum,
+                                      std::string_view released);
 
 }  // namespace Tavrick::Support

@@ -19,9 +19,9 @@ void UpdateVersionButton::OnButtonClick() {
     const ProjectConfig* config = _projectConfig.Get();
     const std::string link = StoreConstants::GetCurrentStoreAppLink(config ? config->AppID() : std::string());
     if (link.empty()) {
-        Engine::Debug::LogWarning("Store " + std::string(EnumToString(StoreConstants::GetCurrentStore())) +
-                                      " has no app link",
-                                  this);
+        Engine::Debug::LogWarning(
+            "Store " + std::string(EnumToString(StoreConstants::GetCurrentStore())) + " has no app link",
+            this);
         return;
     }
     Engine::Application::OpenURL(link);

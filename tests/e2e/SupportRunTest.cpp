@@ -18,7 +18,8 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::string& dataDir, const std::string& options) {
-    std::string command = std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' " + options + " 2>&1";
+    std::string command =
+        std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' " + options + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -57,7 +58,8 @@ TEST_F(SupportRunTest, AnUpToDateReleaseRunReportsTheGateAndTheLogs) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("start-up: game scene loaded"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(" dropped), development log off (release build)\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" dropped), development log off (release build)\n"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("logs: "), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "DevDebugLogCurrent.txt"));
 }
@@ -66,7 +68,8 @@ TEST_F(SupportRunTest, AnOldApplicationHoldsStartUpAtTheUpdatePopup) {
     // Beyond the time limits of every earlier chunk.
     GameRun run = RunGame(dir.string(), "--app-version 0.9.0 --frames 900");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("version gate: app 0.9.0, minimum 1.0.0, released 1.0.0: hard update, start-up held\n"),
+    EXPECT_NE(run.output.find(
+                  "version gate: app 0.9.0, minimum 1.0.0, released 1.0.0: hard update, start-up held\n"),
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("start-up: game scene loaded"), std::string::npos) << run.output;
@@ -76,7 +79,8 @@ TEST_F(SupportRunTest, AnOldApplicationHoldsStartUpAtTheUpdatePopup) {
 TEST_F(SupportRunTest, ADevelopmentBuildKeepsThePreviousRunsLog) {
     GameRun first = RunGame(dir.string(), "--development-build --frames 200");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(first.output.find("development log on (DevDebugLogCurrent.txt)"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("development log on (DevDebugLogCurrent.txt)"), std::string::npos)
+        << first.output;
     const std::string firstLog = ReadFile(dir / "DevDebugLogCurrent.txt");
     EXPECT_EQ(firstLog.find("Product Tavrick \ndevice : "), 0u) << firstLog;
     EXPECT_NE(firstLog.find(" Log AuditClientVersionService Load\n"), std::string::npos) << firstLog;

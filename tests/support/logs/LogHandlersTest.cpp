@@ -9,11 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/services/ServiceInterfaceBinder.h"
 #include "platform/NativeShare.h"
 #include "support/logs/DebugLogHandler.h"
 #include "support/logs/DevDebugLogHandler.h"
 #include "support/logs/LastLogShareButton.h"
-#include "framework/services/ServiceInterfaceBinder.h"
 #include "tests/framework/ServiceFixture.h"
 
 using Engine::LogType;
@@ -81,7 +81,8 @@ TEST_F(LogHandlersTest, TheMemoryLogKeepsTheNewestLinesWithTheRemovedLinesNotice
     EXPECT_EQ(dropped, 600 - 512);
     // The newest 512, oldest first.
     EXPECT_EQ(CountOf(text, " Log line "), 512);
-    EXPECT_EQ(text.find("1/1/2026 12:00:00 PM Log line " + std::to_string(600 - 512) + "\n"), head.size() + notice.size());
+    EXPECT_EQ(text.find("1/1/2026 12:00:00 PM Log line " + std::to_string(600 - 512) + "\n"),
+              head.size() + notice.size());
     EXPECT_EQ(text.substr(text.size() - 9), "line 599\n");
     EXPECT_EQ(handler->_logEntry, "1/1/2026 12:00:00 PM Log line 599");
 }
@@ -175,8 +176,9 @@ TEST_F(LogHandlersTest, TheDevelopmentLogIsOffInAReleaseBuild) {
 
 TEST_F(LogHandlersTest, TheDevelopmentLogRollsCurrentToLastOverTwoRuns) {
     Engine::Application::SetDevelopmentBuild(true);
-    const std::string header = "Product Tavrick \ndevice : Tavrick Headless \nos : Android OS 13 / API-33 version : "
-                               "1.0.0 \nudid : 00000000000000000000000000000000 \n \n \n";
+    const std::string header =
+        "Product Tavrick \ndevice : Tavrick Headless \nos : Android OS 13 / API-33 version : "
+        "1.0.0 \nudid : 00000000000000000000000000000000 \n \n \n";
     auto* first = Make<DevDebugLogHandler>();
     ASSERT_TRUE(first->IsWriting());
     EXPECT_FALSE(first->IsLastLogAvailable());
@@ -217,7 +219,8 @@ TEST_F(LogHandlersTest, AFailingFileTurnsTheFileLogOffWithOneError) {
         logs.Clear();
         std::filesystem::remove_all(Path("DevDebugLogLast.txt"));
         c.prepare(dataDir);
-        auto* handler = Make<DevDebugLogHandler>([&](DevDebugLogHandler& h) { h._currentLogFileName = c.current; });
+        auto* handler =
+            Make<DevDebugLogHandler>([&](DevDebugLogHandler& h) { h._currentLogFileName = c.current; });
         for (int i = 0; i < 5; ++i) Engine::Debug::Log("more");
         EXPECT_FALSE(handler->IsWriting());
         EXPECT_FALSE(handler->OffReason().empty());

@@ -105,7 +105,8 @@ TEST_F(SupportMailTest, TheMailCarriesTheDeviceFactsAndTheLogTail) {
     Click(button);
 
     const std::string device =
-        "\n Describe your problem please: \n \nTavrick \n device:Tavrick Headless \n os:Android OS 13 / API-33 "
+        "\n Describe your problem please: \n \nTavrick \n device:Tavrick Headless \n os:Android OS 13 / "
+        "API-33 "
         "version:\n1.0.0 \n udid:00000000000000000000000000000000 \n \n ";
     EXPECT_EQ(button->GetDefaultDeviceInfo(), device);
     ASSERT_FALSE(Engine::Application::OpenedUrls().empty());
@@ -116,8 +117,9 @@ TEST_F(SupportMailTest, TheMailCarriesTheDeviceFactsAndTheLogTail) {
     EXPECT_EQ(link.find("asserted"), std::string::npos);
     EXPECT_EQ(link.find("an%20info%20line"), std::string::npos);
     EXPECT_NE(link.find("a%20warning"), std::string::npos);
-    EXPECT_TRUE(this->logs.Has(LogType::Log, "EmailUtil:SendEmail email:help@tavrick.test subject:Support TVRK body lenght:" +
-                                                 std::to_string(device.size() + tail.size())));
+    EXPECT_TRUE(this->logs.Has(
+        LogType::Log, "EmailUtil:SendEmail email:help@tavrick.test subject:Support TVRK body lenght:" +
+                          std::to_string(device.size() + tail.size())));
     EXPECT_EQ(analytics.Count("tk_support_send", ""), 1);
 }
 
@@ -126,7 +128,8 @@ TEST_F(SupportMailTest, ALongLogIsCutToItsLast16000Units) {
     auto* logs = StartLogs();
     StartConfig();
     auto* button = MakeButton();
-    for (int i = 0; i < 40; ++i) Engine::Debug::LogWarning(std::string(500, 'w') + kEmoji + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        Engine::Debug::LogWarning(std::string(500, 'w') + kEmoji + std::to_string(i));
     const std::string whole = logs->GetLogAsString(false, true, true, true);
     ASSERT_GT(EmailUtil::Utf16Length(whole), 20000u);
     Click(button);
@@ -163,7 +166,8 @@ TEST_F(SupportMailTest, TheSubjectFallsBackToTheSceneThenTheProductName) {
     EXPECT_EQ(MakeButton("")->MailTheme, "Tavrick");
     EXPECT_EQ(MakeButton("Help me")->MailTheme, "Help me");
     Click(MakeButton(""));
-    EXPECT_EQ(Engine::Application::OpenedUrls().back().find("mailto:help@tavrick.test?subject=Tavrick&body="), 0u);
+    EXPECT_EQ(Engine::Application::OpenedUrls().back().find("mailto:help@tavrick.test?subject=Tavrick&body="),
+              0u);
 }
 
 TEST_F(SupportMailTest, ClicksBeforeTheConfigurationLoadedOnlyWarn) {

@@ -41,9 +41,10 @@ protected:
         Tavrick::UI::RegisterUi();
         Tavrick::Support::RegisterSupport();
         gameSceneLoads = 0;
-        sceneLoaded = Engine::SceneManager::sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
-            if (scene.buildIndex() == 1) ++gameSceneLoads;
-        });
+        sceneLoaded =
+            Engine::SceneManager::sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
+                if (scene.buildIndex() == 1) ++gameSceneLoads;
+            });
         Engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(StepUntil([] { return Loader() != nullptr; }, 2));
         chunks = 0;
@@ -59,10 +60,10 @@ protected:
     }
     static bool InGameScene() { return Engine::SceneManager::GetActiveScene().buildIndex() == 1; }
     /// Waits for the update popup; false when it never came.
-    bool WaitForPopup() { return StepUntil([] { return ShownPopup() != nullptr; }, 900); }
-    static void PressBack() {
-        Engine::Input::Simulated().KeyDown(Engine::KeyCode::Escape);
+    bool WaitForPopup() {
+        return StepUntil([] { return ShownPopup() != nullptr; }, 900);
     }
+    static void PressBack() { Engine::Input::Simulated().KeyDown(Engine::KeyCode::Escape); }
 
     int gameSceneLoads = 0;
     int chunks = 0;
@@ -84,7 +85,8 @@ class VersionGateTableTest : public VersionGateTest, public ::testing::WithParam
 TEST_P(VersionGateTableTest, GatesAsTheVersionsCompare) {
     const GateCase& c = GetParam();
     Boot(c.app, c.minimum, c.released);
-    ASSERT_TRUE(StepUntil([] { return Gate()->Result() != VersionGateResult::NotChecked; }, 900)) << logs.Dump();
+    ASSERT_TRUE(StepUntil([] { return Gate()->Result() != VersionGateResult::NotChecked; }, 900))
+        << logs.Dump();
     EXPECT_EQ(Gate()->Result(), c.expected);
     EXPECT_TRUE(logs.Has(LogType::Log, "AuditClientVersionService Load"));
     if (c.unreadable)
@@ -100,7 +102,8 @@ TEST_P(VersionGateTableTest, GatesAsTheVersionsCompare) {
     } else {
         ASSERT_TRUE(WaitForPopup());
         EXPECT_FALSE(Gate()->IsLoaded());
-        EXPECT_EQ(ShownPopup()->_btnClose->gameObject()->activeSelf(), c.expected == VersionGateResult::SoftUpdate);
+        EXPECT_EQ(ShownPopup()->_btnClose->gameObject()->activeSelf(),
+                  c.expected == VersionGateResult::SoftUpdate);
     }
 }
 
@@ -183,9 +186,15 @@ TEST_P(SoftUpdateTest, StartUpGoesOnAtTheFirstAnswerAndASecondChangesNothing) {
             EXPECT_EQ(Engine::Application::OpenedUrls().back(),
                       "https://play.google.com/store/apps/details?id=com.tavrick.test");
             break;
-        case Answer::Close: popup->_btnClose->onClick.Invoke(); break;
-        case Answer::BackKey: PressBack(); break;
-        case Answer::Background: Tavrick::UI::PopupOverlay::OnClick().Invoke(); break;
+        case Answer::Close:
+            popup->_btnClose->onClick.Invoke();
+            break;
+        case Answer::BackKey:
+            PressBack();
+            break;
+        case Answer::Background:
+            Tavrick::UI::PopupOverlay::OnClick().Invoke();
+            break;
     }
     ASSERT_TRUE(StepUntil(InGameScene, 120)) << logs.Dump();
     Engine::Input::Simulated().KeyUp(Engine::KeyCode::Escape);
@@ -202,7 +211,8 @@ TEST_P(SoftUpdateTest, StartUpGoesOnAtTheFirstAnswerAndASecondChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SoftUpdateTest,
-                         ::testing::Values(Answer::Update, Answer::Close, Answer::BackKey, Answer::Background));
+                         ::testing::Values(Answer::Update, Answer::Close, Answer::BackKey,
+                                           Answer::Background));
 
 TEST_F(VersionGateTest, BothButtonsInOneFrameAnswerOnce) {
     Boot("1.4", "0.0.0", "1.4.0");
