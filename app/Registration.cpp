@@ -5,6 +5,7 @@
 #include "content/ContentRegistration.h"
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
+#include "support/SupportRegistration.h"
 #include "ui/UiRegistration.h"
 
 namespace Tavrick::App {
@@ -16,6 +17,7 @@ void RegisterAll() {
     Tavrick::Analytics::RegisterAnalytics();
     Tavrick::Content::RegisterContent();
     Tavrick::Economy::RegisterEconomy();
+    Tavrick::Support::RegisterSupport();
     InstallStartupReport();
 }
 
