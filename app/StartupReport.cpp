@@ -7,6 +7,7 @@
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "economy/items/ItemsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/contracts/IUserInfoService.h"
@@ -28,6 +29,14 @@ Engine::Subscription& ChunkSubscription() {
 Engine::Subscription& SceneSubscription() {
     static Engine::Subscription subscription;
     return subscription;
+}
+
+/// "items: <n> declared in <g> groups, <k> held (first start | restored)".
+void PrintItemsReport() {
+    auto* items = dynamic_cast<Items::ItemsService*>(ServiceLocator::Get<Items::IItemsService>(true));
+    if (!items || !items->IsLoaded()) return;
+    std::printf("items: %zu declared in %zu groups, %lld held (%s)\n", items->DeclaredItemCount(), items->GroupCount(),
+                items->HeldCount(), items->WasFirstStart() ? "first start" : "restored");
 }
 
 void PrintGameSceneReport(Loader* loader) {
@@ -54,6 +63,7 @@ void PrintGameSceneReport(Loader* loader) {
         std::printf("localisation: language %s, %d texts, table %s%s\n", texts->CurrentLanguageCode().c_str(),
                     texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
+    PrintItemsReport();
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 
