@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
+#include "framework/contracts/DropTableRewardData.h"
 #include "framework/contracts/ICurrencyManager.h"
 #include "framework/saves/ISaveService.h"
 
@@ -44,7 +45,8 @@ public:
     void AddCurrency(OptionalCurrency currency, int value, REASON reason, const std::string& itemId,
                      PLACE place) override {
         additions.push_back({currency, value, reason, itemId, place});
-        if (currency && balances.count(*currency) && value > 0) balances[*currency] += value;
+        if (currency && balances.count(*currency) && value > 0)
+            balances[*currency] = Tavrick::Items::SaturatingAdd(balances[*currency], value);
     }
     int GetCurrency(OptionalCurrency currency) override {
         if (!currency || !balances.count(*currency)) return -1;
