@@ -70,8 +70,9 @@ protected:
         return path;
     }
 
+    /// Starts with `dropConfig`, or with the shipped asset when it was reset.
     DropTablesService* StartDropTables() {
-        Engine::Resources::Register("ServiceConfigs/DropTablesService", std::move(dropConfig));
+        if (dropConfig) Engine::Resources::Register("ServiceConfigs/DropTablesService", std::move(dropConfig));
         Engine::GameObject* go = Engine::GameObject::Create("DropTablesService");
         drops = go->AddComponent<DropTablesService>();
         drops->MarkAsLoadedByLoader();
