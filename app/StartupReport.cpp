@@ -7,6 +7,7 @@
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "economy/items/ItemsService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -53,6 +54,14 @@ void WatchVersionGate(Loader* loader) {
     });
 }
 
+/// "items: <n> declared in <g> groups, <k> held (first start | restored)".
+void PrintItemsReport() {
+    auto* items = dynamic_cast<Items::ItemsService*>(ServiceLocator::Get<Items::IItemsService>(true));
+    if (!items || !items->IsLoaded()) return;
+    std::printf("items: %zu declared in %zu groups, %lld held (%s)\n", items->DeclaredItemCount(), items->GroupCount(),
+                items->HeldCount(), items->WasFirstStart() ? "first start" : "restored");
+}
+
 void PrintGameSceneReport(Loader* loader) {
     std::printf("start-up: game scene loaded at %.2f s\n", loader ? loader->GetCurrentLoadingTime() : 0.0f);
     if (loader) {
@@ -77,6 +86,7 @@ void PrintGameSceneReport(Loader* loader) {
         std::printf("localisation: language %s, %d texts, table %s%s\n", texts->CurrentLanguageCode().c_str(),
                     texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
+    PrintItemsReport();
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 
