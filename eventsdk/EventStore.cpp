@@ -63,23 +63,26 @@ bool EventStore::Push(std::string_view text) {
     std::lock_guard lock(_lock);
     _scratch.resize(PREFIX_SIZE + text.size());
     if (!text.empty()) std::memcpy(_scratch.data() + PREFIX_SIZE, text.data(), text.size());
-    return WriteFramed(_scratch.data(), text.size(), nullptr);
+    return WriteFramed(_scratch.data(), text.size(), nullptr, nullptr);
 }
 
-bool EventStore::PushFramed(std::string& buffer, int64_t* inLength) {
+bool EventStore::PushFramed(std::string& buffer, int64_t* inLength, bool* full) {
     std::lock_guard lock(_lock);
     if (buffer.size() < PREFIX_SIZE) return false;
-    return WriteFramed(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size() - PREFIX_SIZE, inLength);
+    return WriteFramed(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size() - PREFIX_SIZE, inLength, full);
 }
 
-bool EventStore::WriteFramed(uint8_t* framed, size_t textSize, int64_t* inLength) {
+bool EventStore::WriteFramed(uint8_t* framed, size_t textSize, int64_t* inLength, bool* full) {
     if (!_initialised || _disposed) {
         Logger::LogError("Event Store not initialised");
         return false;
     }
     const int64_t length = _infs->Length();
     auto n = static_cast<int64_t>(textSize);
-    if (length + n >= MAX_FILE_SIZE_BYTES) return false;
+    if (length + n >= MAX_FILE_SIZE_BYTES) {
+        if (full) *full = true;
+        return false;
+    }
     // Prefix and record in one write, which reaches the system before the call returns.
     auto len = static_cast<uint32_t>(n);
     framed[0] = static_cast<uint8_t>(len);

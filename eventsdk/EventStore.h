@@ -45,8 +45,9 @@ public:
     static constexpr size_t PREFIX_SIZE = 4;
     /// As `Push` for the text after the first `PREFIX_SIZE` bytes of `buffer`, which it fills
     /// with the length: a record built in place goes out in one write without a copy. On
-    /// success `inLength`, when given, receives the in file's length after the write.
-    [[nodiscard]] bool PushFramed(std::string& buffer, int64_t* inLength = nullptr);
+    /// success `inLength`, when given, receives the in file's length after the write; `full`,
+    /// when given, tells whether a refusal was for the cap.
+    [[nodiscard]] bool PushFramed(std::string& buffer, int64_t* inLength = nullptr, bool* full = nullptr);
     /// Makes the in file the out file when the out file is empty; whether it did. Cheap: it
     /// leaves the records it hands over on their way to the disk (every write reached the
     /// system already); an upload puts them on the disk when the collector did not take them.
@@ -84,7 +85,7 @@ private:
     bool InitialiseFileStreams(const std::optional<std::string>& dir, bool fileBased);
     static void ClearStream(Stream& s);
     /// Under the lock: writes `framed`, whose first `PREFIX_SIZE` bytes are free for the length.
-    bool WriteFramed(uint8_t* framed, size_t textSize, int64_t* inLength);
+    bool WriteFramed(uint8_t* framed, size_t textSize, int64_t* inLength, bool* full);
     /// Reads the record at the stream's position into `record` (only steps over it when null);
     /// false at the end, or with the reason in `damage` when the framing is broken.
     static bool NextRecord(Stream& s, std::string* record, const char** damage);

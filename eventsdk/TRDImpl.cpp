@@ -321,19 +321,23 @@ EventAction TRDImpl::RecordEvent(const GameEventBase& gameEvent) {
     // The record is built after room for the store's length prefix, so it is pushed as it is.
     recordBuffer.assign(EventStore::PREFIX_SIZE, '\0');
     const int numberBefore = trd.EventNumber;
+    int64_t inLength = 0;
     if (!WriteRecord(gameEvent, recordBuffer, &error)) {
         Logger::LogWarning("Unable to generate JSON for '" + gameEvent.Name() + "' event. " + error);
-    } else if (int64_t inLength = 0; eventStore->PushFramed(recordBuffer, &inLength)) {
+    } else if (bool full = false; eventStore->PushFramed(recordBuffer, &inLength, &full)) {
         // A burst would fill the in file long before the timer's next upload: the record that
         // takes it past a quarter of its cap starts one at once.
         constexpr int64_t soon = EventStore::MAX_FILE_SIZE_BYTES / 4;
         if (!uploading && inLength >= soon && inLength - static_cast<int64_t>(recordBuffer.size()) < soon) Upload();
     } else {
-        // Not kept: the numbers of the kept records stay consecutive. With the collector out of
-        // reach a full store refuses every record, so the refusals are counted, not logged each.
+        // Not kept: the numbers of the kept records stay consecutive.
         trd.EventNumber = numberBefore;
-        ++droppedEvents;
-        ReportDroppedEvents();
+        // With the collector out of reach a full store refuses every record: the refusals are
+        // counted, not logged each (other refusals logged their error).
+        if (full) {
+            ++droppedEvents;
+            ReportDroppedEvents();
+        }
     }
     return EventAction(shared, EventAction::EMPTY_TRIGGERS, actionStore.get(), &trd.Settings);
 }
@@ -451,8 +455,8 @@ HttpRequest TRDImpl::BatchRequest(std::shared_ptr<BatchReport> report) const {
     HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
     request.HTTPMethod = HTTPMethodType::POST;
     request.setHeader("Content-Type", "application/json");
-    // Flushing, reading, checking and joining a batch of up to 1 MiB took the main thread most of
-    // a frame: the web worker does it, then starts the transfer. What it needs is copied here.
+    // Reading, checking and joining a batch of up to 1 MiB took the main thread most of a frame:
+    // the web worker does it, then starts the transfer. What it needs is copied here.
     request.Prepare = [store = eventStore, report, hashed, secret = trd.HashSecret, host = trd.CollectURL(),
                        envKey = trd.EnvironmentKey](HttpRequest& r) {
         EventStore::Batch batch = store->ReadBatch();
