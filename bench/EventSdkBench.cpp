@@ -14,6 +14,7 @@
 #include <random>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -212,6 +213,12 @@ void BM_PostBatchOf1000At60Fps(benchmark::State& state) {
 }
 BENCHMARK(BM_PostBatchOf1000At60Fps)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The game's side of the drain: records events in its frame's update, as game code does.
 class Producer : public Engine::Behaviour {
 public:
@@ -225,9 +232,11 @@ public:
 // with the SDK started on an empty store and a loopback collector that takes every batch. The
 // SDK starts its uploads itself; a record refused by a full store is lost. Reported: events
 // delivered and dropped (not at the collector when the run ends), the drain rate (events
-// delivered over the time from the burst's first frame to the last delivery), and the longest main-thread frame against
-// the longest idle frame: the same frames recording the same events with no upload to do (one
-// upload held at the collector meanwhile, the store emptied between frames).
+// delivered over the time from the burst's first frame to the last delivery), and the longest
+// main-thread frame against the longest idle frame: the same frames recording the same events
+// with no upload to do (one upload held at the collector meanwhile, the store emptied between
+// frames). Each is a run's longest frame, the median over the runs: a frame the system stalled
+// in one run (a write or the scheduler, idle or not) would otherwise stand for all of them.
 void BM_Drain10000At60Fps(benchmark::State& state) {
     constexpr int kEvents = 10000;
     constexpr int kPerFrame = 600;
@@ -241,8 +250,9 @@ void BM_Drain10000At60Fps(benchmark::State& state) {
         received += n;
         return std::make_pair(200, std::string());
     });
-    double seconds = 0, longestFrame = 0, longestIdleFrame = 0;
+    double seconds = 0;
     long delivered = 0;
+    std::vector<double> longestFrames, longestIdleFrames;  // one of each a run
     for (auto _ : state) {
         state.PauseTiming();
         TRD* t = StartForCollector(server, 0);
@@ -256,10 +266,12 @@ void BM_Drain10000At60Fps(benchmark::State& state) {
         t->RecordEvent(e);
         t->Upload();
         FrameLoop idle;
+        double longestIdleFrame = 0;
         for (int frame = 0; frame < kBurstFrames; ++frame) {
             longestIdleFrame = std::max(longestIdleFrame, idle.Frame());
             StoreOf(t).ClearAll();
         }
+        longestIdleFrames.push_back(longestIdleFrame);
         game->offer = nullptr;
         server.Release();
         for (int frame = 0; frame < 6000 && t->IsUploading(); ++frame) {
@@ -276,6 +288,7 @@ void BM_Drain10000At60Fps(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         auto lastDelivery = start;
         FrameLoop loop;
+        double longestFrame = 0;
         for (int frame = 0; frame < 600 && received < kEvents; ++frame) {
             const int before = received;
             longestFrame = std::max(longestFrame, loop.Frame());
@@ -285,13 +298,14 @@ void BM_Drain10000At60Fps(benchmark::State& state) {
         }
         seconds += std::chrono::duration<double>(lastDelivery - start).count();
         delivered += received;
+        longestFrames.push_back(longestFrame);
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["events_per_s"] = static_cast<double>(delivered) / seconds;
     state.counters["delivered"] = static_cast<double>(delivered) / runs;
     state.counters["dropped"] = kEvents - static_cast<double>(delivered) / runs;
-    state.counters["longest_frame_ms"] = longestFrame;
-    state.counters["idle_frame_ms"] = longestIdleFrame;
+    state.counters["longest_frame_ms"] = Median(longestFrames);
+    state.counters["idle_frame_ms"] = Median(longestIdleFrames);
     Engine::Reset();
 }
 BENCHMARK(BM_Drain10000At60Fps)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
