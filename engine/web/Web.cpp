@@ -1,6 +1,8 @@
 #include "engine/web/Web.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -189,6 +191,12 @@ public:
 
 private:
     void Run() {
+#ifdef SCHED_BATCH
+        // Waking the worker (a request sent in the middle of a frame) must not hand it the CPU
+        // of the main thread that woke it: without wake-up preemption it runs once one is free.
+        sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+#endif
         std::vector<std::unique_ptr<Transfer>> adds;
         std::vector<int> removes;
         std::vector<std::unique_ptr<Transfer>> done;
