@@ -216,6 +216,8 @@ private:
                     done.push_back(std::move(t));
                     continue;
                 }
+                // An abort that came while it was being prepared: nothing of it goes out.
+                if (RemovedSince(t->id)) continue;
                 Configure(*t);
                 curl_multi_add_handle(multi_, t->easy);
                 running_.emplace(t->id, std::move(t));
@@ -262,6 +264,11 @@ private:
         }
         for (auto& [id, t] : running_) curl_multi_remove_handle(multi_, t->easy);
         running_.clear();
+    }
+
+    bool RemovedSince(int id) {
+        std::lock_guard lock(mutex_);
+        return std::find(toRemove_.begin(), toRemove_.end(), id) != toRemove_.end();
     }
 
     CURLM* multi_;
