@@ -6,6 +6,7 @@
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "game/levels/LevelsRegistration.h"
+#include "support/SupportRegistration.h"
 #include "ui/UiRegistration.h"
 
 namespace Tavrick::App {
@@ -18,6 +19,7 @@ void RegisterAll() {
     Tavrick::Content::RegisterContent();
     Tavrick::Economy::RegisterEconomy();
     Tavrick::Game::Levels::RegisterLevels();
+    Tavrick::Support::RegisterSupport();
     InstallStartupReport();
 }
 

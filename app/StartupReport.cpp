@@ -7,6 +7,8 @@
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "economy/items/ItemsService.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/contracts/IUserInfoService.h"
@@ -17,6 +19,9 @@
 #include "framework/startup/Loader.h"
 #include "game/levels/progression/LevelsReport.h"
 #include "platform/FirebaseRemoteConfig.h"
+#include "support/logs/DebugLogHandler.h"
+#include "support/logs/DevDebugLogHandler.h"
+#include "support/version/AuditClientVersionService.h"
 
 namespace Tavrick::App {
 
@@ -29,6 +34,33 @@ Engine::Subscription& ChunkSubscription() {
 Engine::Subscription& SceneSubscription() {
     static Engine::Subscription subscription;
     return subscription;
+}
+Engine::Subscription& VersionGateSubscription() {
+    static Engine::Subscription subscription;
+    return subscription;
+}
+
+// The version check's verdict, once it has decided.
+void WatchVersionGate(Loader* loader) {
+    auto* gate = loader->gameObject()->GetComponentInChildren<Support::AuditClientVersionService>(true);
+    if (!gate) return;
+    Engine::Ref<Support::AuditClientVersionService> ref = gate;
+    VersionGateSubscription() = gate->CheckedEvent.Subscribe([ref] {
+        const Support::AuditClientVersionService* g = ref.Get();
+        if (!g) return;
+        std::string verdict = Support::VersionGateResultName(g->Result());
+        if (g->Result() == Support::VersionGateResult::HardUpdate) verdict += ", start-up held";
+        std::printf("version gate: app %s, minimum %s, released %s: %s\n", g->AppVersion().c_str(),
+                    g->MinimumVersion().c_str(), g->ReleasedVersion().c_str(), verdict.c_str());
+    });
+}
+
+/// "items: <n> declared in <g> groups, <k> held (first start | restored)".
+void PrintItemsReport() {
+    auto* items = dynamic_cast<Items::ItemsService*>(ServiceLocator::Get<Items::IItemsService>(true));
+    if (!items || !items->IsLoaded()) return;
+    std::printf("items: %zu declared in %zu groups, %lld held (%s)\n", items->DeclaredItemCount(), items->GroupCount(),
+                items->HeldCount(), items->WasFirstStart() ? "first start" : "restored");
 }
 
 void PrintGameSceneReport(Loader* loader) {
@@ -55,6 +87,7 @@ void PrintGameSceneReport(Loader* loader) {
         std::printf("localisation: language %s, %d texts, table %s%s\n", texts->CurrentLanguageCode().c_str(),
                     texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
+    PrintItemsReport();
     std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
@@ -66,6 +99,7 @@ void InstallStartupReport() {
         Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
             Loader* loader = ServiceLocator::Get<Loader>(true);
             if (scene.buildIndex() == 0 && loader) {
+                WatchVersionGate(loader);
                 ChunkSubscription() = loader->ChunkLoadedEvent.Subscribe([loader](int loaded, int markers) {
                     std::printf("start-up: chunk %d loaded at %.2f s (%d markers)\n", loaded,
                                 loader->GetCurrentLoadingTime(), markers);
@@ -86,6 +120,24 @@ void PrintAnalyticsReport() {
                             outlet->ReceivedCount(), outlet->TrackedCount());
     }
     std::printf("remote config: %s\n", Platform::RemoteConfigSourceName(Platform::FirebaseRemoteConfig::Source()));
+}
+
+void PrintLogsReport() {
+    std::string memory = "in-memory log off";
+    if (auto* log = dynamic_cast<Debuging::DebugLogHandler*>(ServiceLocator::Get<Debuging::IDebugLogHandler>(true)))
+        memory = std::to_string(log->LinesKept()) + " lines kept in memory (" +
+                 std::to_string(log->DeletedLinesCounter()) + " dropped)";
+    std::string file = "development log off (release build)";
+    if (Engine::Application::isDevelopmentBuild()) {
+        auto* dev = dynamic_cast<Support::DevDebugLogHandler*>(ServiceLocator::Get<Support::IDevDebugLogHandler>(true));
+        if (!dev)
+            file = "development log off (no handler)";
+        else if (dev->IsWriting())
+            file = "development log on (" + dev->_currentLogFileName + ")";
+        else
+            file = "development log off (file error)";
+    }
+    std::printf("logs: %s, %s\n", memory.c_str(), file.c_str());
 }
 
 bool NothingLeftToDo() {

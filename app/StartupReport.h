@@ -10,4 +10,8 @@ void InstallStartupReport();
 /// remote configuration came from.
 void PrintAnalyticsReport();
 
+/// Prints, at the end of a run, how many lines the in-memory log keeps and dropped, and
+/// whether the development log writes.
+void PrintLogsReport();
+
 }  // namespace Tavrick::App

@@ -27,6 +27,8 @@ struct Options {
     unsigned seed = 1;
     bool help = false;
     bool dumpTree = false;
+    bool developmentBuild = false;
+    std::string appVersion;
 };
 
 void PrintUsage() {
@@ -39,7 +41,10 @@ void PrintUsage() {
         "                    (with neither: stop when the game has nothing left to do)\n"
         "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
         "  --seed N          seed of the game's random numbers\n"
-        "  --dump-tree       print the scene tree when the run ends\n");
+        "  --dump-tree       print the scene tree when the run ends\n"
+        "  --development-build\n"
+        "                    run as a development build (the development log in the data folder)\n"
+        "  --app-version V   the application's version for this run (default 1.0.0)\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -56,6 +61,12 @@ bool Parse(int argc, char** argv, Options& o) {
             o.help = true;
         } else if (a == "--dump-tree") {
             o.dumpTree = true;
+        } else if (a == "--development-build") {
+            o.developmentBuild = true;
+        } else if (a == "--app-version") {
+            const char* v = next("--app-version");
+            if (!v) return false;
+            o.appVersion = v;
         } else if (a == "--data-dir") {
             const char* v = next("--data-dir");
             if (!v) return false;
@@ -97,6 +108,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    Engine::Application::SetDevelopmentBuild(options.developmentBuild);
+    if (!options.appVersion.empty()) Engine::Application::SetVersion(options.appVersion);
     Engine::Random::InitState(options.seed);
     Engine::Debug::SetConsoleLevel(Engine::LogType::Warning);
 
@@ -134,6 +147,7 @@ int main(int argc, char** argv) {
     }
     if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
     Tavrick::App::PrintAnalyticsReport();
+    Tavrick::App::PrintLogsReport();
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);

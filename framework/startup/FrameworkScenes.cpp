@@ -1,9 +1,11 @@
 #include "framework/startup/FrameworkScenes.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Addressables.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -39,6 +41,12 @@ std::vector<ExtraChild>& ExtraChildren() {
     return children;
 }
 
+// The chunks after the framework's own, by number, with their time limits.
+std::map<int, float>& ExtraChunks() {
+    static std::map<int, float> chunks;
+    return chunks;
+}
+
 // Children of the loader start inactive: the loader binds and resolves them before they wake.
 Engine::GameObject* LoaderChild(Engine::GameObject& loader, const std::string& name) {
     Engine::GameObject* child = Engine::GameObject::Create(name, loader.transform());
@@ -71,6 +79,8 @@ void BuildLoaderScene(Engine::Scene) {
     LoaderChild(*loaderObject, "SceneLoadingHandler")->AddComponent<SceneLoadingHandler>();
     LoaderChild(*loaderObject, "UserInfoService")->AddComponent<UserInfoServiceLocal>();
     AddMarker(*loaderObject, 2, 5.0f);
+    // Chunks that later libraries added, such as a gate that must come last.
+    for (const auto& [chunk, limit] : ExtraChunks()) AddMarker(*loaderObject, chunk, limit);
 
     Engine::GameObject* entry = Engine::GameObject::Create("ProjectEntryPoint");
     entry->AddComponent<ProjectEntryPoint>()->entryPointObject = loaderObject;
@@ -90,6 +100,14 @@ void AddLoaderChild(int chunk, std::string name, LoaderChildBuilder build) {
             return;
         }
     children.push_back({chunk, std::move(name), std::move(build)});
+}
+
+void AddLoaderChunk(int chunk, float timeLimit) {
+    if (chunk <= 2) {
+        Engine::Debug::LogError("AddLoaderChunk: chunk " + std::to_string(chunk) + " belongs to the framework");
+        return;
+    }
+    ExtraChunks()[chunk] = timeLimit;
 }
 
 void RegisterFrameworkScenes() {

@@ -19,6 +19,11 @@ using LoaderChildBuilder = std::function<void(Engine::GameObject& child)>;
 /// the first scene loads.
 void AddLoaderChild(int chunk, std::string name, LoaderChildBuilder build);
 
+/// Adds a chunk after the framework's two (`chunk` > 2), closed by a marker that waits
+/// `timeLimit` seconds of unscaled time (zero or less: for good). Added chunks follow in the
+/// order of their numbers; a second call for the same number replaces its limit.
+void AddLoaderChunk(int chunk, float timeLimit);
+
 /// The first scene (build index 0, "Loader": the entry point and the loader with the
 /// start-up services in chunk order) and the game scene (index 1, "Game", empty for now), with
 /// the storage templates and the splash overlay they use.

@@ -1,0 +1,5 @@
+#include "economy/items/DropTableConfig.h"
+
+#include "engine/core/Json.h"
+
+TAVRICK_ASSET_RECORD_JSON(Tavrick::Items::DropTableConfig)
