@@ -9,13 +9,16 @@
 #include "engine/ui/Image.h"
 #include "platform/Haptics.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/helpers/LoopInt.h"
 #include "ui/helpers/ObjectPool.h"
-#include "ui/helpers/SceneHelpers.h"
+#include "ui/helpers/TapticPlatfrom.h"
 #include "ui/helpers/camera/BoundsHelper.h"
 #include "ui/helpers/camera/ScreenAdjust.h"
 #include "ui/helpers/materials/AnimatedMaterial.h"
 #include "ui/helpers/materials/MaterialAnimation.h"
 #include "ui/helpers/motion/FollowRotationToTarget.h"
+#include "ui/helpers/scene/Activators.h"
+#include "ui/helpers/scene/TimedHelpers.h"
 #include "ui/helpers/sprites/UISpriteAnimationHelper.h"
 
 using namespace UiTest;
