@@ -9,6 +9,8 @@ namespace Tavrick::Components {
 ScreenShootQuadCamera::ScreenShootQuadCamera() = default;
 ScreenShootQuadCamera::~ScreenShootQuadCamera() = default;
 
+void ScreenShootQuadCamera::SetCamera(Engine::Camera* camera) { _camera = camera; }
+
 void ScreenShootQuadCamera::ResetPreviewTexture() { _previewTexture.reset(); }
 
 void ScreenShootQuadCamera::Awake() {

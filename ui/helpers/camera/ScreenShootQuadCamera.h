@@ -18,7 +18,7 @@ public:
     ScreenShootQuadCamera();
     ~ScreenShootQuadCamera() override;
     Engine::Camera* Camera() const { return _camera.Get(); }
-    void SetCamera(Engine::Camera* camera) { _camera = camera; }
+    void SetCamera(Engine::Camera* camera);
     Engine::Texture2D* TakeScreenShoot(int resolution);
     void ResetPreviewTexture();
 
