@@ -2,10 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-
-namespace Engine {
-class MeshFilter;
-}
+#include "ui/helpers/materials/Fwd.h"
 
 namespace Tavrick::Components {
 

@@ -5,11 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
-
-namespace Engine {
-class Image;
-class Material;
-}  // namespace Engine
+#include "ui/helpers/materials/Fwd.h"
 
 namespace Tavrick::Components {
 

@@ -3,11 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-
-namespace Engine {
-class Image;
-class Material;
-}  // namespace Engine
+#include "ui/helpers/materials/Fwd.h"
 
 namespace Tavrick::UI {
 

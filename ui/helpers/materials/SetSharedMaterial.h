@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-
-namespace Engine {
-class Material;
-}
+#include "ui/helpers/materials/Fwd.h"
 
 namespace Tavrick::Game::Helpers {
 
