@@ -9,7 +9,7 @@
 #include "game/levels/settings/VibrationToggleButton.h"
 #include "platform/Haptics.h"
 #include "tests/framework/ServiceFixture.h"
-#include "ui/helpers/SceneHelpers.h"
+#include "ui/helpers/TapticPlatfrom.h"
 
 namespace {
 
