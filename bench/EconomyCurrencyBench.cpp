@@ -17,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/contracts/IAnalyticsManager.h"
@@ -117,9 +119,9 @@ Tavrick::Currency::CurrencyService* StartWallet() {
     return wallet;
 }
 
-Tavrick::Currency::CurrencyCounter* MakeCounter(const char* name) {
+Tavrick::Currency::CurrencyCounter* MakeCounter(const char* name, Transform* parent = nullptr) {
     BuildScope build;
-    GameObject* go = GameObject::Create<RectTransform>(name);
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
     auto* counter = go->AddComponent<Tavrick::Currency::CurrencyCounter>();
     counter->currencyCountText = go->AddComponent<Text>();
     counter->animator = go->AddComponent<Animator>();
@@ -142,7 +144,11 @@ BENCHMARK(BM_WalletAddCurrency)->Unit(benchmark::kNanosecond);
 
 void BM_CounterCountingFrame(benchmark::State& state) {
     StartWallet();
-    auto* counter = MakeCounter("Counter");
+    // As on a screen: the counter sits in a row that lays out its children.
+    GameObject* hud = GameObject::Create<RectTransform>("Hud");
+    hud->AddComponent<Canvas>();
+    hud->AddComponent<HorizontalLayoutGroup>();
+    auto* counter = MakeCounter("Counter", hud->transform());
     Engine::Step(1.0f / 60);
     long allocations = 0, frames = 0;
     for (auto _ : state) {

@@ -353,11 +353,11 @@ void CurrencyService::UnBindCounter(CurrencyCounter* counter) {
 }
 
 std::vector<ICurrencyManager::OptionalCurrency> CurrencyService::GetAllCurrencyType() {
+    const auto* config = Config();
+    if (!config) return {};  // before the load: nothing configured yet, and nothing kept
     if (!_allCurrencies) {
         std::vector<OptionalCurrency> all;
-        if (const auto* config = Config())
-            for (const auto& entry : config->CurrencyTypes)
-                all.push_back(ConstantsConvert::StringToCurrency(entry.UniqueID));
+        for (const auto& entry : config->CurrencyTypes) all.push_back(ConstantsConvert::StringToCurrency(entry.UniqueID));
         _allCurrencies = std::move(all);
     }
     return *_allCurrencies;
