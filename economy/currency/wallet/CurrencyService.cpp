@@ -245,6 +245,7 @@ void CurrencyService::AddCurrency(OptionalCurrency currency, int value, REASON r
                                     std::to_string(value) + ")",
                                 this);
         sum = kMaxBalance;
+        if (before == kMaxBalance) return;  // nothing to add: no change, no event
     }
     int added = static_cast<int>(sum - before);
     SetBalanceValue(currency, index, static_cast<int>(sum));

@@ -189,6 +189,8 @@ TEST_F(CurrencyServiceTest, RefusalsTable) {
         {"saturation", INT_MAX - 5, add(CURRENCY::Coins, 10), true, INT_MAX,
          {"changed Coins 2147483647", "increased Coins 5 2147483642"}, {"add Coins 5 item Buy Shop 2147483647"}, 1,
          "CurrencyService: AddCurrency: Coins saturates at 2147483647 (2147483642 + 10)"},
+        {"add at the maximum", INT_MAX, add(CURRENCY::Coins, 1), true, INT_MAX, {}, {}, 0,
+         "CurrencyService: AddCurrency: Coins saturates at 2147483647 (2147483647 + 1)"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,9 +273,12 @@ TEST_F(CurrencyServiceTest, IconAddressesAndPrefixes) {
     EXPECT_EQ(wallet->GetCurrencyIconPrefab(std::nullopt, false), nullptr);
     Engine::Resources::RegisterPrefab("Currency/Coins", [](Engine::GameObject&) {});
     EXPECT_NE(wallet->GetCurrencyIconPrefab(CURRENCY::Coins, false), nullptr);
+    // No template is ever registered for Project.
+    wallet = MakeWallet(R"({"CurrencyTypes": [{"UniqueID": "Project"}]})");
     logs.Clear();
-    EXPECT_EQ(wallet->GetCurrencyIconPrefab(CURRENCY::Vip, true), nullptr);
-    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "CurrencyService : no icon template at 'CurrencyBig/Vip' for Vip"));
+    EXPECT_EQ(wallet->GetCurrencyIconPrefab(CURRENCY::Project, true), nullptr);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning,
+                                  "CurrencyService : no icon template at 'CurrencyBig/Project' for Project"));
 }
 
 TEST_F(CurrencyServiceTest, WithoutAutoSaveNoChangeAsksForASave) {
