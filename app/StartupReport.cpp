@@ -19,6 +19,7 @@
 #include "framework/services/Service.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
+#include "game/levels/progression/LevelsReport.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
 #include "support/logs/DevDebugLogHandler.h"
@@ -100,6 +101,7 @@ void PrintGameSceneReport(Loader* loader) {
                     texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
     PrintItemsReport();
+    std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 
