@@ -59,7 +59,11 @@ protected:
         accepted = GDPRService::GDPRAcceptedEvent().Subscribe([this] { ++acceptedCount; });
     }
     void UseVersion(std::optional<int> versionTos) {
-        if (!versionTos) return;
+        if (!versionTos) {
+            // Registered assets stay for the process: one an earlier test left must not count.
+            Engine::Resources::Register("ServiceConfigs/GDPRService", nullptr);
+            return;
+        }
         auto config = std::make_unique<GDPRServiceConfig>();
         config->versionTos = *versionTos;
         Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(config));

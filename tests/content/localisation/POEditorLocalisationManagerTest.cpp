@@ -175,6 +175,19 @@ TEST_F(POEditorLocalisationManagerTest, ItemsFollowTheLanguageAndTheirParameters
     EXPECT_EQ(coins->text(), "5 coins, 5!");
 }
 
+TEST_F(POEditorLocalisationManagerTest, ItemsOnMeshTextsShowTheirTerm) {
+    WriteConfig();
+    Start();
+    auto* go = Engine::GameObject::Create("Mesh item");
+    go->SetActive(false);
+    auto* mesh = go->AddComponent<Engine::TextMesh>();
+    go->AddComponent<POEditorLocalisationItem>()->_term = "Hello";
+    go->SetActive(true);
+    EXPECT_EQ(mesh->text, "Hello");
+    manager->ChangeApplicationLanguage("ru");
+    EXPECT_EQ(mesh->text, "Привет");
+}
+
 TEST_F(POEditorLocalisationManagerTest, ASlowOrBrokenServiceStillReportsLoadedInTime) {
     WriteConfig(R"(,"LoadTimeLimitSeconds":3)");
     server.Hold();
