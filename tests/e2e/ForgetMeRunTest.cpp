@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,17 +13,28 @@
 
 #include "analytics/consent/GDPRService.h"
 #include "app/Registration.h"
+#include "content/sound/ButtonSound.h"
+#include "content/sound/MusicService.h"
+#include "content/sound/SoundService.h"
+#include "content/tutorial/TutorialManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
+#include "engine/io/File.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/web/Web.h"
 #include "framework/contracts/IAnalyticsManager.h"
 #include "framework/contracts/IFilesLoader.h"
 #include "framework/saves/ISaveService.h"
+#include "framework/services/MonoHelper.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
+#include "framework/startup/ProjectEntryPoint.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "tests/engine/web/LoopbackServer.h"
 
@@ -33,7 +46,11 @@ class ForgetMeRunTest : public Engine::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // What a fresh process starts with.
         Tavrick::ServiceLocator::ResetForTests();
+        Tavrick::MonoHelper::ResetForTests();
+        Tavrick::Loader::ResetForTests();
+        Tavrick::ProjectEntryPoint::ResetForTests();
         // One loopback host answers the collector, the metrics endpoint, remote configuration
         // and a banner download.
         server.SetResponder([](const Engine::Testing::LoopbackServer::Received& r, int) {
@@ -52,13 +69,16 @@ protected:
         Tavrick::ServiceLocator::ResetForTests();
         EngineTest::TearDown();
     }
-    bool Pump(const std::function<bool()>& done, int frames = 1800) {
-        return StepUntil(
-            [&] {
-                Engine::Web::WaitForActivity(0.002);
-                return done();
-            },
-            frames);
+    /// Frames until `done` holds, bounded by real time rather than by a count of frames: on a
+    /// loaded machine the transfer thread may start late.
+    bool Pump(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Engine::Web::WaitForActivity(0.002);
+            Step();
+        }
+        return true;
     }
     std::vector<std::string> DataFiles() const {
         std::vector<std::string> files;
@@ -68,6 +88,22 @@ protected:
         std::sort(files.begin(), files.end());
         return files;
     }
+    /// Brings up the first scene as the runner does and waits for the game scene.
+    ::testing::AssertionResult StartUp() {
+        Tavrick::App::RegisterAll();
+        Engine::SceneManager::LoadScene(0);
+        if (Pump([] {
+                auto* loader = Tavrick::ServiceLocator::Get<Tavrick::Loader>(true);
+                return Engine::SceneManager::GetActiveScene().buildIndex() == 1 && loader && loader->IsLoadingComplete();
+            }))
+            return ::testing::AssertionSuccess();
+        std::string notLoaded;
+        if (auto* loader = Tavrick::ServiceLocator::Get<Tavrick::Loader>(true)) loader->CheckAllServicesLoaded(notLoaded);
+        return ::testing::AssertionFailure() << "start-up did not end; not loaded: " << notLoaded << " active scene "
+                                             << Engine::SceneManager::GetActiveScene().buildIndex() << " quit "
+                                             << Engine::Application::quitRequested() << "\n" << Engine::DumpHierarchy()
+                                             << logs.Dump();
+    }
     static bool Has(const std::vector<std::string>& files, const std::string& prefix) {
         return std::any_of(files.begin(), files.end(), [&](const std::string& f) { return f.rfind(prefix, 0) == 0; });
     }
@@ -76,12 +112,7 @@ protected:
 };
 
 TEST_F(ForgetMeRunTest, AStartUpPlayAndForgetMeLeaveWhatANewInstallHas) {
-    Tavrick::App::RegisterAll();
-    Engine::SceneManager::LoadScene(0);
-    ASSERT_TRUE(Pump([] {
-        auto* loader = Tavrick::ServiceLocator::Get<Tavrick::Loader>(true);
-        return Engine::SceneManager::GetActiveScene().buildIndex() == 1 && loader && loader->IsLoadingComplete();
-    })) << logs.Dump();
+    ASSERT_TRUE(StartUp());
 
     // Play: events, a banner kept in the content cache, a save, a pause that plans the reminder.
     auto* analytics = Tavrick::ServiceLocator::Get<Tavrick::Analytics::IAnalyticsManager>();
@@ -105,7 +136,7 @@ TEST_F(ForgetMeRunTest, AStartUpPlayAndForgetMeLeaveWhatANewInstallHas) {
         const auto now = DataFiles();
         return Has(now, "save.json") && Has(now, "Cache/") && Has(now, "RemoteConfig/activated.json") &&
                Has(now, "trdsdk/");
-    }, 600)) << ::testing::PrintToString(DataFiles());
+    })) << ::testing::PrintToString(DataFiles());
 
     Engine::RunTask(Tavrick::GDPR::GDPRService::ForgetMe());
     ASSERT_TRUE(Pump([] { return Engine::Application::quitRequested(); })) << logs.Dump();
@@ -116,6 +147,37 @@ TEST_F(ForgetMeRunTest, AStartUpPlayAndForgetMeLeaveWhatANewInstallHas) {
 
     EXPECT_EQ(DataFiles(), std::vector<std::string>{});
     EXPECT_FALSE(logs.HasSubstring(Engine::LogType::Warning, "the forget-me request did not complete")) << logs.Dump();
+}
+
+TEST_F(ForgetMeRunTest, TheFirstSceneHoldsTheSoundMusicAndTutorialServices) {
+    ASSERT_TRUE(StartUp());
+    auto* sounds = dynamic_cast<Tavrick::Audio::SoundService*>(Tavrick::ServiceLocator::Get<Tavrick::Audio::ISoundService>());
+    auto* music = Tavrick::ServiceLocator::Get<Tavrick::Audio::IMusicService>();
+    auto* tutorial = Tavrick::ServiceLocator::Get<Tavrick::Tutorial::ITutorialManager>();
+    ASSERT_TRUE(sounds && music && tutorial);
+    EXPECT_TRUE(sounds->IsLoaded());
+    EXPECT_TRUE(sounds->AllSoundsPreloadComplete());
+    EXPECT_FALSE(logs.HasSubstring(Engine::LogType::Error, "SoundsService")) << logs.Dump();
+    EXPECT_TRUE(tutorial->IsLoaded());
+
+    // A sound button of a later scene finds the service and plays the shipped entry.
+    Engine::GameObject* buttonObject = Engine::GameObject::Create<Engine::RectTransform>("PlayButton");
+    buttonObject->AddComponent<Engine::Image>();
+    auto* button = buttonObject->AddComponent<Engine::Button>();
+    buttonObject->AddComponent<Tavrick::Audio::ButtonSound>()->soundId = "click";
+    Step();
+    ASSERT_TRUE(Engine::EventSystem::Click(button));
+    EXPECT_EQ(sounds->PlayingAudioSources().size(), 1u) << logs.Dump();
+
+    // The player's switches and progress reach the save and the preferences.
+    music->SetMusicToogle(false);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Tavrick::Audio::MusicService::PREF_KEY, -1), 1);
+    Tavrick::ServiceLocator::Get<Tavrick::Saves::ISaveService>()->Save(true);
+    ASSERT_TRUE(Pump([&] {
+        auto text = Engine::File::Read(dataDir + "/save.json");
+        return text && text->find("\"sound_manager\"") != std::string::npos &&
+               text->find("\"tutorial-progress\"") != std::string::npos;
+    })) << Engine::File::Read(dataDir + "/save.json").value_or("<no save>");
 }
 
 }  // namespace

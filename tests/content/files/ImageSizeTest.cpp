@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "content/files/FilesLoadService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "engine/web/Web.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/engine/web/LoopbackServer.h"
 
@@ -88,17 +91,34 @@ protected:
         Engine::Reset();
         ContentFixture::TearDown();
     }
+    /// The texture of one request. Frames run until the request ends, bounded by real time: on a
+    /// loaded machine the transfer thread may start late, and a count of frames would pass first.
+    std::shared_ptr<Engine::Texture2D> Texture(const std::string& url) {
+        bool done = false;
+        std::shared_ptr<Engine::Texture2D> out;
+        Engine::RunTask([](FilesLoadService* f, std::string u, bool* d,
+                           std::shared_ptr<Engine::Texture2D>* o) -> Engine::Task<void> {
+            *o = co_await f->GetTextureFromUrl(u, "banners", {}, nullptr, nullptr, true);
+            *d = true;
+        }(files, url, &done, &out));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            Engine::Web::WaitForActivity(0.01);
+            Step();
+        }
+        files->WaitForCacheWork();
+        return out;
+    }
     Engine::Testing::LoopbackServer server;
 };
 
 TEST_F(ImageTextureTest, AJpegBannerIsDownloadedOnceAndServedFromTheCache) {
     WriteConfigAsset("FilesLoadService", "{}");
-    auto* files = Engine::GameObject::Create("FilesLoadService")->AddComponent<FilesLoadService>();
+    files = Engine::GameObject::Create("FilesLoadService")->AddComponent<FilesLoadService>();
     ASSERT_TRUE(StepUntil([&] { return files->IsLoaded(); }, 5));
     server.Reply(200, Jpeg(0xC2, 320, 100));
     for (int i = 0; i < 2; ++i) {
-        auto texture = Await(files->GetTextureFromUrl(server.Url("/banner.jpg"), "banners", {}, nullptr, nullptr, true));
-        files->WaitForCacheWork();
+        auto texture = Texture(server.Url("/banner.jpg"));
         ASSERT_TRUE(texture) << logs.Dump();
         EXPECT_EQ(texture->width(), 320);
         EXPECT_EQ(texture->height(), 100);
