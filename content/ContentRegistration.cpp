@@ -57,8 +57,10 @@ void RegisterContent() {
                    [](Engine::GameObject& child) { child.AddComponent<Atlases::SpriteAtlasLateBindingService>(); });
     // Sound, music and the tutorial read the save, so they start in the chunk after it; scenes
     // built later (sound buttons, tutorial parts) find them in the locator.
-    AddLoaderChild(2, "SoundService", [](Engine::GameObject& child) { child.AddComponent<Audio::SoundService>(); });
-    AddLoaderChild(2, "MusicService", [](Engine::GameObject& child) { child.AddComponent<Audio::MusicService>(); });
+    AddLoaderChild(2, "SoundService",
+                   [](Engine::GameObject& child) { child.AddComponent<Audio::SoundService>(); });
+    AddLoaderChild(2, "MusicService",
+                   [](Engine::GameObject& child) { child.AddComponent<Audio::MusicService>(); });
     AddLoaderChild(2, "TutorialManager",
                    [](Engine::GameObject& child) { child.AddComponent<Tutorial::TutorialManager>(); });
     // The interface sounds the shipped sound configuration names.

@@ -118,7 +118,8 @@ Engine::Task<void> FirebaseRemoteConfig::FetchAsync(double) {
     if (!url.empty() && !IsAllowedFetchUrl(url)) {
         // Refused like no address at all: the bundled values stand in, so start-up goes on.
         Engine::Debug::LogError(
-            "FirebaseRemoteConfig: FetchUrl refused, it must be https (plain http only to a loopback host); the "
+            "FirebaseRemoteConfig: FetchUrl refused, it must be https (plain http only to a loopback host); "
+            "the "
             "bundled values stand in");
         url.clear();
     }

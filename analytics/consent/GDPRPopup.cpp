@@ -38,7 +38,8 @@ void GDPRPopup::Init(std::function<void()> callbackAction, int eighteenToggleAct
 }
 
 void GDPRPopup::SetLinks(const std::string& termsUrl, const std::string& privacyUrl) {
-    for (auto [button, url] : {std::pair{_termsButton.Get(), &termsUrl}, std::pair{_privacyButton.Get(), &privacyUrl}}) {
+    for (auto [button, url] :
+         {std::pair{_termsButton.Get(), &termsUrl}, std::pair{_privacyButton.Get(), &privacyUrl}}) {
         if (!button) continue;
         // The button's own rules decide at the click which links may open.
         button->SetLink(*url);

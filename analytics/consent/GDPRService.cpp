@@ -7,12 +7,12 @@
 #include "analytics/consent/GDPRPopup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
-#include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "eventsdk/Settings.h"
 #include "eventsdk/TRD.h"
 #include "framework/contracts/IAnalyticsManager.h"
@@ -75,7 +75,9 @@ std::string SdkFilesFolder() {
 Engine::Event<>& GDPRService::GDPRAcceptedEvent() { return State().accepted; }
 Engine::Event<>& GDPRService::UserForgetedEvent() { return State().forgotten; }
 bool GDPRService::IsForgetting() { return State().forgetting; }
-bool GDPRService::IsAccepted() { return State().given && !State().forgetting; }
+bool GDPRService::IsAccepted() {
+    return State().given && !State().forgetting;
+}
 
 void GDPRService::Load() {
     Engine::Debug::Log("GDPRService Load", gameObject());
@@ -209,12 +211,14 @@ void GDPRService::FinishSdkForgetMe() {
     for (const std::string& key : SdkRetryKeys()) PlayerPrefs::DeleteKey(key);
     PlayerPrefs::DeleteKey(TRD::PF_KEY_FORGOTTEN);
     PlayerPrefs::Save();
-    Engine::Debug::Log("GDPRService: the earlier forget-me was confirmed; the event SDK starts afresh", gameObject());
+    Engine::Debug::Log("GDPRService: the earlier forget-me was confirmed; the event SDK starts afresh",
+                       gameObject());
 }
 
 Engine::Task<void> GDPRService::FinishSdkForgetMeWhenAnswered() {
     // The repeated request is answered on a later frame; until then the keys stay.
-    while (PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME) && !PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN))
+    while (PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME) &&
+           !PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN))
         co_await Engine::WaitForSecondsRealtime(1.0);
     FinishSdkForgetMe();
 }

@@ -23,7 +23,8 @@ public:
     /// that link is not shown).
     std::string termsUrl;
     std::string privacyUrl;
-    TAVRICK_ASSET_RECORD(ServiceConfig, versionTos, eighteenToggleActive, eighteenToggleChecked, termsUrl, privacyUrl)
+    TAVRICK_ASSET_RECORD(ServiceConfig, versionTos, eighteenToggleActive, eighteenToggleChecked, termsUrl,
+                         privacyUrl)
 };
 
 /// Asks once per terms version, during start-up, for the player's consent, and holds back its

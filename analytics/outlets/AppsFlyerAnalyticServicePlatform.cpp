@@ -67,7 +67,9 @@ void AppsFlyerAnalyticServicePlatform::TryToInit() {
         // attribution never takes it, and waits for the new install's own id.
         if (ForgetMeOfSdkUserPending()) {
             if (!_forgottenIdNoted)
-                LogDebug("AppsFlyerAnalyticServicePlatform can't start, cause the TRD user asked to be forgotten", true);
+                LogDebug(
+                    "AppsFlyerAnalyticServicePlatform can't start, cause the TRD user asked to be forgotten",
+                    true);
             _forgottenIdNoted = true;
             StartCoroutine(RetryInit(), "RetryInit");
             return;

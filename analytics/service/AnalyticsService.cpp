@@ -75,8 +75,9 @@ void AnalyticsService::Load() {
             }
             const Engine::Prefab* prefab = Engine::Resources::TryLoad<Engine::Prefab>(path);
             if (!prefab) {
-                Engine::Debug::LogError("AnalyticsService::Load - Store " + storeName + " has no template \"" + path +
-                                            "\" in position " + std::to_string(i),
+                Engine::Debug::LogError("AnalyticsService::Load - Store " + storeName +
+                                            " has no template \"" + path + "\" in position " +
+                                            std::to_string(i),
                                         this);
                 continue;
             }
@@ -107,8 +108,8 @@ void AnalyticsService::StartOutlet(AnalyticsServicePlatform& platform) {
     platform.WaitsForConsent = true;
     LogDebug(platform.gameObject()->name + " waits for the player's consent", true);
     if (!_consentAccepted.Active())
-        _consentAccepted = GDPR::GDPRService::GDPRAcceptedEvent().Subscribe(
-            [self = Engine::Ref<AnalyticsService>(this)] {
+        _consentAccepted =
+            GDPR::GDPRService::GDPRAcceptedEvent().Subscribe([self = Engine::Ref<AnalyticsService>(this)] {
                 if (self) self->StartOutletsHeldForConsent();
             });
 }

@@ -7,7 +7,9 @@ namespace Tavrick::Files {
 
 namespace {
 
-uint32_t Byte(std::string_view bytes, size_t at) { return static_cast<unsigned char>(bytes[at]); }
+uint32_t Byte(std::string_view bytes, size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
     uint32_t v = 0;

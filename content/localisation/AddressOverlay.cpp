@@ -12,8 +12,8 @@ std::string OverlayWithoutAddress(const std::string& json, std::string_view memb
     // Text that is no object is the overlay reader's to refuse.
     if (!doc || !doc->is_object() || !doc->contains(key)) return json;
     doc->erase(key);
-    Engine::Debug::LogWarning(owner + ": the remote overlay " + remoteVarId + " may not change " + std::string(member) +
-                              "; the built-in address stays");
+    Engine::Debug::LogWarning(owner + ": the remote overlay " + remoteVarId + " may not change " +
+                              std::string(member) + "; the built-in address stays");
     return doc->dump();
 }
 

@@ -129,7 +129,8 @@ std::string FormatNumber(double v, bool integral, std::string_view format) {
 
 // Integers keep every digit (a double would round those past 2^53); formats other than the
 // plain, "D", "G", "N" and "F" ones go through the decimal path.
-std::optional<std::string> FormatInteger(bool negative, unsigned long long magnitude, std::string_view format) {
+std::optional<std::string> FormatInteger(bool negative, unsigned long long magnitude,
+                                         std::string_view format) {
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
     std::string digits(buf, res.ptr);
@@ -143,10 +144,15 @@ std::optional<std::string> FormatInteger(bool negative, unsigned long long magni
         case 'd':
             while (static_cast<int>(digits.size()) < p) digits.insert(0, "0");
             return sign + digits;
-        case 'g': return sign + digits;
-        case 'n': digits = GroupThousands(digits); [[fallthrough]];
-        case 'f': return sign + digits + (p > 0 ? "." + std::string(static_cast<size_t>(p), '0') : "");
-        default: return std::nullopt;
+        case 'g':
+            return sign + digits;
+        case 'n':
+            digits = GroupThousands(digits);
+            [[fallthrough]];
+        case 'f':
+            return sign + digits + (p > 0 ? "." + std::string(static_cast<size_t>(p), '0') : "");
+        default:
+            return std::nullopt;
     }
 }
 
@@ -156,7 +162,8 @@ std::optional<std::string> FormatIntegralAs(const std::any& value, std::string_v
     if (!v) return std::nullopt;
     const bool negative = *v < 0;
     // The magnitude without overflow for the smallest value of a signed type.
-    const auto magnitude = negative ? 0ull - static_cast<unsigned long long>(*v) : static_cast<unsigned long long>(*v);
+    const auto magnitude =
+        negative ? 0ull - static_cast<unsigned long long>(*v) : static_cast<unsigned long long>(*v);
     if (auto text = FormatInteger(negative, magnitude, format)) return text;
     return FormatNumber(static_cast<double>(*v), true, format);
 }
@@ -186,7 +193,8 @@ std::string FormatValue(const std::any& value, std::string_view formatString) {
     // Texts show no more digits than a double holds.
     if (auto* d = std::any_cast<long double>(&value))
         return FormatNumber(static_cast<double>(*d), false, formatString);
-    Engine::Debug::LogError(std::string("Localisation: cannot format a value of type ") + value.type().name());
+    Engine::Debug::LogError(std::string("Localisation: cannot format a value of type ") +
+                            value.type().name());
     return {};
 }
 

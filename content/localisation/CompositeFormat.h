@@ -28,8 +28,10 @@ std::string FormatValue(const std::any& value, std::string_view formatString);
 /// formatting writes it with a numeric format (an enumeration inside `std::any` has lost its kind).
 template <class T>
 std::any FormatArgument(T value) {
-    if constexpr (std::is_enum_v<T>) return static_cast<std::underlying_type_t<T>>(value);
-    else return value;
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<std::underlying_type_t<T>>(value);
+    else
+        return value;
 }
 
 /// The list of values for `FormatComposite`, enumerations as their numbers.

@@ -17,7 +17,9 @@ namespace {
 // Above every canvas a game builds, as an open list lies over the screen.
 constexpr int kListSortingOrder = 30000;
 
-RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+RectTransform* RectOf(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
 
 GameObject* Child(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
@@ -102,8 +104,8 @@ void Dropdown::BuildList() {
     if (!rect) return;
     const Rect own = rect->rect();
     const float height = itemHeight * static_cast<float>(options.size());
-    GameObject* list = Child("Dropdown List", transform(), {own.width, height},
-                             {0.0f, -(own.height + height) / 2.0f});
+    GameObject* list =
+        Child("Dropdown List", transform(), {own.width, height}, {0.0f, -(own.height + height) / 2.0f});
     auto* canvas = list->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = kListSortingOrder;

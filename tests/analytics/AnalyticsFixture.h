@@ -69,7 +69,9 @@ protected:
     /// The player's consent, as the consent service reports it once found or given: every
     /// outlet that shares identifiers waits for it. (No configuration asset is registered:
     /// registered assets stay for the whole process.)
-    void GiveConsent() { AnalyticsTest::MakeLoaderService<Tavrick::GDPR::GDPRService>(false)->CompleteLoading(); }
+    void GiveConsent() {
+        AnalyticsTest::MakeLoaderService<Tavrick::GDPR::GDPRService>(false)->CompleteLoading();
+    }
 
     /// The configuration: one store entry of this build per list.
     void UseOutlets(const std::vector<std::vector<std::string>>& entries) {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +54,8 @@ protected:
         // One loopback host answers the collector, the metrics endpoint, remote configuration
         // and a banner download.
         server.SetResponder([](const Engine::Testing::LoopbackServer::Received& r, int) {
-            if (r.path.rfind("/remote", 0) == 0) return std::make_pair(200, std::string(R"({"ab_marker":"B"})"));
+            if (r.path.rfind("/remote", 0) == 0)
+                return std::make_pair(200, std::string(R"({"ab_marker":"B"})"));
             if (r.path.rfind("/banner", 0) == 0) return std::make_pair(200, std::string("banner bytes"));
             return std::make_pair(200, std::string("{}"));
         });
@@ -94,18 +95,22 @@ protected:
         Engine::SceneManager::LoadScene(0);
         if (Pump([] {
                 auto* loader = Tavrick::ServiceLocator::Get<Tavrick::Loader>(true);
-                return Engine::SceneManager::GetActiveScene().buildIndex() == 1 && loader && loader->IsLoadingComplete();
+                return Engine::SceneManager::GetActiveScene().buildIndex() == 1 && loader &&
+                       loader->IsLoadingComplete();
             }))
             return ::testing::AssertionSuccess();
         std::string notLoaded;
-        if (auto* loader = Tavrick::ServiceLocator::Get<Tavrick::Loader>(true)) loader->CheckAllServicesLoaded(notLoaded);
-        return ::testing::AssertionFailure() << "start-up did not end; not loaded: " << notLoaded << " active scene "
-                                             << Engine::SceneManager::GetActiveScene().buildIndex() << " quit "
-                                             << Engine::Application::quitRequested() << "\n" << Engine::DumpHierarchy()
-                                             << logs.Dump();
+        if (auto* loader = Tavrick::ServiceLocator::Get<Tavrick::Loader>(true))
+            loader->CheckAllServicesLoaded(notLoaded);
+        return ::testing::AssertionFailure()
+               << "start-up did not end; not loaded: " << notLoaded << " active scene "
+               << Engine::SceneManager::GetActiveScene().buildIndex() << " quit "
+               << Engine::Application::quitRequested() << "\n"
+               << Engine::DumpHierarchy() << logs.Dump();
     }
     static bool Has(const std::vector<std::string>& files, const std::string& prefix) {
-        return std::any_of(files.begin(), files.end(), [&](const std::string& f) { return f.rfind(prefix, 0) == 0; });
+        return std::any_of(files.begin(), files.end(),
+                           [&](const std::string& f) { return f.rfind(prefix, 0) == 0; });
     }
 
     Engine::Testing::LoopbackServer server;
@@ -146,12 +151,14 @@ TEST_F(ForgetMeRunTest, AStartUpPlayAndForgetMeLeaveWhatANewInstallHas) {
     Engine::Reset();
 
     EXPECT_EQ(DataFiles(), std::vector<std::string>{});
-    EXPECT_FALSE(logs.HasSubstring(Engine::LogType::Warning, "the forget-me request did not complete")) << logs.Dump();
+    EXPECT_FALSE(logs.HasSubstring(Engine::LogType::Warning, "the forget-me request did not complete"))
+        << logs.Dump();
 }
 
 TEST_F(ForgetMeRunTest, TheFirstSceneHoldsTheSoundMusicAndTutorialServices) {
     ASSERT_TRUE(StartUp());
-    auto* sounds = dynamic_cast<Tavrick::Audio::SoundService*>(Tavrick::ServiceLocator::Get<Tavrick::Audio::ISoundService>());
+    auto* sounds = dynamic_cast<Tavrick::Audio::SoundService*>(
+        Tavrick::ServiceLocator::Get<Tavrick::Audio::ISoundService>());
     auto* music = Tavrick::ServiceLocator::Get<Tavrick::Audio::IMusicService>();
     auto* tutorial = Tavrick::ServiceLocator::Get<Tavrick::Tutorial::ITutorialManager>();
     ASSERT_TRUE(sounds && music && tutorial);

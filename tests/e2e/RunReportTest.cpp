@@ -12,8 +12,8 @@
 namespace {
 
 std::string RunGame(const std::string& dataDir, const std::string& extra) {
-    const std::string command = std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' --frames 120 " +
-                                extra + " 2>&1";
+    const std::string command =
+        std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' --frames 120 " + extra + " 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -35,8 +35,9 @@ TEST(RunReportTest, OutletsReportSentAndDroppedApartAndNothingIsAliveUnasked) {
     const std::string output = RunGame(dir.string(), "");
     // No metrics endpoint is configured: what that outlet received was dropped, not sent.
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(output, match,
-                                  std::regex(R"(analytics: TavrickMetrics\(Clone\) received (\d+) events, sent (\d+), dropped (\d+))")))
+    ASSERT_TRUE(std::regex_search(
+        output, match,
+        std::regex(R"(analytics: TavrickMetrics\(Clone\) received (\d+) events, sent (\d+), dropped (\d+))")))
         << output;
     EXPECT_EQ(match[2], "0") << output;
     EXPECT_EQ(output.find("alive at exit"), std::string::npos) << output;

@@ -137,7 +137,8 @@ TEST_F(ConsentPopupsTest, ConsentPopupShowsItsTextsAndOpensItsLinksByTheLinkRule
     popup->_termsButton->GetComponent<Engine::Button>()->onClick.Invoke();
     popup->_privacyButton->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_EQ(Engine::Application::OpenedUrls(), std::vector<std::string>{"https://tavrick.games/terms"});
-    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Warning, "OpenLinkButton: refused to open \"javascript:alert(1)\""));
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Warning,
+                                  "OpenLinkButton: refused to open \"javascript:alert(1)\""));
     EXPECT_EQ(manager->GetCurrentPopup<GDPRPopup>(), popup) << "a link leaves the popup open";
 
     // A link the configuration leaves empty is not offered.

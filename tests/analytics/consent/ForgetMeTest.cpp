@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "analytics/consent/GDPRService.h"
 #include "analytics/outlets/AppsFlyerAnalyticServicePlatform.h"
@@ -157,7 +156,8 @@ TEST_F(ForgetMeTest, AnOfflineForgetMeIsSentAgainAtTheNextStart) {
     // Attribution never takes the forgotten player's id, while the request is pending.
     Tavrick::ServiceLocator::ResetForTests();
     Platform::AppsFlyer::state() = {};
-    auto* attribution = Engine::GameObject::Create("AppsFlyer")->AddComponent<Tavrick::Analytics::AppsFlyerAnalyticServicePlatform>();
+    auto* attribution = Engine::GameObject::Create("AppsFlyer")
+                            ->AddComponent<Tavrick::Analytics::AppsFlyerAnalyticServicePlatform>();
     attribution->AppsflyerDevKey = "key";
     attribution->GooglePublicKey = "public";
     attribution->TryToInit();
@@ -166,7 +166,8 @@ TEST_F(ForgetMeTest, AnOfflineForgetMeIsSentAgainAtTheNextStart) {
     Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(consent));
     AnalyticsTest::MakeLoaderService<GDPRService>();
     Start();
-    ASSERT_TRUE(Pump([] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN") || !PlayerPrefs::HasKey("TRDSDK_FORGET_ME"); }));
+    ASSERT_TRUE(Pump(
+        [] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN") || !PlayerPrefs::HasKey("TRDSDK_FORGET_ME"); }));
     ASSERT_EQ(server.Count(), 1);
     EXPECT_NE(server.Requests()[0].body.find("\"trdForgetMe\""), std::string::npos);
     EXPECT_NE(server.Requests()[0].body.find(userId), std::string::npos);

@@ -76,7 +76,8 @@ TEST_F(PushBeforeConsentTest, TheTokenReachesAttributionOnlyOnceThePlayerAccepte
     StepFrames(3);
     EXPECT_TRUE(Platform::AppsFlyer::state().uninstallTokens.empty());
     AnalyticsTest::MakeLoaderService<Tavrick::GDPR::GDPRService>(false)->CompleteLoading();
-    EXPECT_EQ(Platform::AppsFlyer::state().uninstallTokens, std::vector<std::string>{"fresher-token-0000000000"});
+    EXPECT_EQ(Platform::AppsFlyer::state().uninstallTokens,
+              std::vector<std::string>{"fresher-token-0000000000"});
     Platform::FirebaseMessaging::DeliverToken("later-token-0000000000");
     EXPECT_EQ(Platform::AppsFlyer::state().uninstallTokens.size(), 2u);
 }

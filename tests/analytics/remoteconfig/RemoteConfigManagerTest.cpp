@@ -147,7 +147,8 @@ TEST_F(RemoteConfigManagerTest, APlainHttpFetchAddressToAnOutsideHostIsRefused) 
     MakeRemote();
     ASSERT_TRUE(StepUntil([&] { return remote->IsLoaded(); }));
     EXPECT_EQ(FirebaseRemoteConfig::Source(), Platform::RemoteConfigSource::Defaults);
-    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error, "FirebaseRemoteConfig: FetchUrl refused")) << logs.Dump();
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error, "FirebaseRemoteConfig: FetchUrl refused"))
+        << logs.Dump();
     EXPECT_EQ(server.Count(), 0);
 }
 

@@ -120,11 +120,23 @@ TEST_F(AnalyticsServiceTest, LoadingReportsLoadedWhateverTheConfigurationOrTestL
         const char* error;
     };
     const Case cases[] = {
-        {"entry without templates", {{}, {"Test/OutletA"}}, false, false, 1,
+        {"entry without templates",
+         {{}, {"Test/OutletA"}},
+         false,
+         false,
+         1,
          "AnalyticsService::Load - Store GooglePlay added but hasn't any config"},
-        {"empty slot skipped", {{"Test/OutletA", "", "Test/OutletB"}, {"Test/OutletB"}}, false, false, 3,
+        {"empty slot skipped",
+         {{"Test/OutletA", "", "Test/OutletB"}, {"Test/OutletB"}},
+         false,
+         false,
+         3,
          "AnalyticsService::Load - Store GooglePlay has empty GameObject in position 1"},
-        {"unknown template skipped", {{"Test/Missing", "Test/OutletA", "Test/OutletB"}}, false, false, 2,
+        {"unknown template skipped",
+         {{"Test/Missing", "Test/OutletA", "Test/OutletB"}},
+         false,
+         false,
+         2,
          "AnalyticsService::Load - Store GooglePlay has no template \"Test/Missing\" in position 0"},
         {"two entries, both made", {{"Test/OutletA"}, {"Test/OutletB"}}, false, false, 2, nullptr},
         {"test lab", {{"Test/OutletA"}}, true, false, 0, nullptr},
@@ -192,9 +204,8 @@ public:
 
 TEST_F(BeforeConsentTest, OutletsSharingIdentifiersStartOnlyAfterConsentAndSendWhatCameBeforeInOrder) {
     initOutlets = true;
-    Engine::Resources::RegisterPrefab("Test/Anonymous", [](Engine::GameObject& root) {
-        root.AddComponent<AnonymousPlatform>();
-    });
+    Engine::Resources::RegisterPrefab(
+        "Test/Anonymous", [](Engine::GameObject& root) { root.AddComponent<AnonymousPlatform>(); });
     UseOutlets({{"Test/OutletA", "Test/Anonymous"}});
     MakeService();
     service->CustomEvent("e1", 1);

@@ -1,5 +1,3 @@
-#include "content/files/ImageSize.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "content/files/FilesLoadService.h"
+#include "content/files/ImageSize.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
@@ -21,7 +20,8 @@ namespace {
 
 std::string Segment(unsigned char marker, const std::string& payload) {
     const size_t length = payload.size() + 2;
-    std::string out = {'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
+    std::string out = {'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8),
+                       static_cast<char>(length & 0xFF)};
     return out + payload;
 }
 
@@ -30,8 +30,15 @@ std::string Jpeg(unsigned char frame, int width, int height) {
     std::string out = "\xFF\xD8";
     out += Segment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14));
     out += Segment(0xDB, std::string(65, '\x01'));
-    std::string sof = {'\x08', static_cast<char>(height >> 8), static_cast<char>(height & 0xFF),
-                       static_cast<char>(width >> 8), static_cast<char>(width & 0xFF), '\x01', '\x01', '\x11', '\x00'};
+    std::string sof = {'\x08',
+                       static_cast<char>(height >> 8),
+                       static_cast<char>(height & 0xFF),
+                       static_cast<char>(width >> 8),
+                       static_cast<char>(width & 0xFF),
+                       '\x01',
+                       '\x01',
+                       '\x11',
+                       '\x00'};
     out += Segment(frame, sof);
     out += Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6));
     return out + std::string("\x12\x34\xFF\xD9", 4);

@@ -88,8 +88,7 @@ TEST_F(CompositeFormatValues, EveryIntegralAndFloatingTypeIsWritten) {
         {static_cast<long double>(2.25), "0.0", "2.3"},  // halves away from zero
         {'x', "", "x"},
     };
-    for (const ValueCase& c : cases)
-        EXPECT_EQ(FormatValue(c.value, c.format), c.expected) << c.expected;
+    for (const ValueCase& c : cases) EXPECT_EQ(FormatValue(c.value, c.format), c.expected) << c.expected;
     EXPECT_EQ(logs.CountOfType(Engine::LogType::Error), 0) << logs.Dump();
 }
 

@@ -352,9 +352,11 @@ TEST_F(PoEditorLocalizeServiceTest, TheRemoteOverlayCannotMoveTheWebServiceAddre
     WriteBuiltIn(kBuiltIn);
     WriteConfig(R"(["en","ru"])", R"(,"RemoteVarID":"loc_config")");
     Start();
-    EXPECT_EQ(service->GetConfig()->ApiUrl, server.Url("")) << "the token still goes only to the built-in address";
+    EXPECT_EQ(service->GetConfig()->ApiUrl, server.Url(""))
+        << "the token still goes only to the built-in address";
     EXPECT_EQ(service->GetConfig()->RepeatFailLoadMaxCount, 4) << "the rest of the overlay stands";
-    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "the remote overlay loc_config may not change ApiUrl")) << logs.Dump();
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "the remote overlay loc_config may not change ApiUrl"))
+        << logs.Dump();
     EXPECT_GT(server.Count(), 0);
 }
 

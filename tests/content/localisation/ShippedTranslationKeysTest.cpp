@@ -71,7 +71,8 @@ TEST_F(ShippedTranslationKeysTest, EveryNamedKeyHasATextInEveryListedLanguage) {
         Engine::GameObject* copy = Engine::Instantiate(*prefab, holder->transform());
         for (auto* text : copy->GetComponentsInChildren<Tavrick::UI::LocalizedText>(true))
             if (!text->mTerm.empty()) named[text->mTerm] = path;
-        for (auto* item : copy->GetComponentsInChildren<Tavrick::Localisation::POEditorLocalisationItem>(true))
+        for (auto* item :
+             copy->GetComponentsInChildren<Tavrick::Localisation::POEditorLocalisationItem>(true))
             if (!item->GetTerm().empty()) named[item->GetTerm()] = path;
     }
     EXPECT_GT(templates, 10);
@@ -81,7 +82,8 @@ TEST_F(ShippedTranslationKeysTest, EveryNamedKeyHasATextInEveryListedLanguage) {
         for (const auto& language : languages) {
             const std::string code = language["code"];
             auto term = texts.find(key);
-            const bool present = term != texts.end() && term->second.count(code) && !term->second.at(code).empty();
+            const bool present =
+                term != texts.end() && term->second.count(code) && !term->second.at(code).empty();
             EXPECT_TRUE(present) << "\"" << key << "\" (named by " << where << ") has no " << code << " text";
         }
 }

@@ -91,7 +91,8 @@ TEST_F(OneTouchTest, OneFingerReportsItsPhasesAndTwoFingersNothing) {
 TEST_F(OneTouchTest, AFingerOrTheMouseOverUiIsIgnored) {
     Engine::GameObject* canvasGo = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
     canvasGo->AddComponent<Engine::Canvas>();
-    Engine::GameObject* panel = Engine::GameObject::Create<Engine::RectTransform>("Panel", canvasGo->transform());
+    Engine::GameObject* panel =
+        Engine::GameObject::Create<Engine::RectTransform>("Panel", canvasGo->transform());
     static_cast<Engine::RectTransform*>(panel->transform())->SetSizeDelta({200, 200});
     static_cast<Engine::RectTransform*>(panel->transform())->SetPosition({kCentre.x, kCentre.y, 0});
     panel->AddComponent<Engine::Image>();
