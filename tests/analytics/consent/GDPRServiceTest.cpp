@@ -59,11 +59,7 @@ protected:
         accepted = GDPRService::GDPRAcceptedEvent().Subscribe([this] { ++acceptedCount; });
     }
     void UseVersion(std::optional<int> versionTos) {
-        if (!versionTos) {
-            // Registered assets stay for the process: one an earlier test left must not count.
-            Engine::Resources::Register("ServiceConfigs/GDPRService", nullptr);
-            return;
-        }
+        if (!versionTos) return;
         auto config = std::make_unique<GDPRServiceConfig>();
         config->versionTos = *versionTos;
         Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(config));

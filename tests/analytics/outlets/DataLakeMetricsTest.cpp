@@ -105,6 +105,9 @@ TEST_F(CollectionOutletsTest, PurchaseRecordsTheTransactionFirstAndNothingForABa
     service->PurchaseSuccess("USD", "0.99", "pack_3", "", "", "not json");
     service->PurchaseSuccess("", "0.99", "pack_4", "", "", kReceipt);  // no currency
     StepSeconds(5);
+    // The start-up upload may still be under way (frames run fast in an optimised build): a
+    // second upload would be refused, so wait for that one to end first.
+    ASSERT_TRUE(Pump([] { return !TavrickDL::TRD::Instance()->IsUploading(); }));
     TavrickDL::TRD::Instance()->Upload();
     ASSERT_TRUE(Pump([&] { return !Named("tk_purchase_success").empty(); }));
     std::vector<std::string> names;
