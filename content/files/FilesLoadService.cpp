@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "content/files/ImageSize.h"
 #include "content/files/UrlPolicy.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -53,23 +54,6 @@ bool IsCacheFileName(std::string_view name) {
     for (char c : name)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
-}
-
-// Width and height from a PNG's header; nothing when the bytes are not a PNG of a size we take.
-std::optional<std::pair<int, int>> PngSize(const std::string& bytes) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24) return std::nullopt;
-    for (int i = 0; i < 8; ++i)
-        if (static_cast<unsigned char>(bytes[static_cast<size_t>(i)]) != signature[i]) return std::nullopt;
-    if (bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
-    auto be32 = [&bytes](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-    };
-    const uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > kMaxTextureSide || h > kMaxTextureSide) return std::nullopt;
-    return std::make_pair(static_cast<int>(w), static_cast<int>(h));
 }
 
 std::string FileStem(std::string_view url) {
@@ -288,7 +272,7 @@ Engine::Task<TexturePtr> FilesLoadService::GetTextureFromUrl(const std::string& 
     return Request<TexturePtr>(
         Kind::Texture, address, cacheGroup,
         [nonReadable](Fetched& f) -> TexturePtr {
-            auto size = PngSize(f.bytes);
+            auto size = ImageSize(f.bytes, kMaxTextureSide);
             if (!size) return nullptr;
             auto texture = std::make_shared<Engine::Texture2D>(size->first, size->second);
             if (nonReadable) texture->Apply(false, true);
@@ -442,6 +426,9 @@ void FilesLoadService::ClearCache() {
     const std::string folder = CachePath();
     Engine::Debug::LogError(folder, this);
     worker_.WaitIdle();  // nothing queued lands after the clear
+    // The record lists only files that are gone now: written later, it would bring the folder back.
+    cacheVO = {};
+    cacheNeedBeSaved = false;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     for (const auto& entry : fs::directory_iterator(folder, ec))

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/files/UrlPolicy.h"
+#include "content/localisation/AddressOverlay.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
 #include "engine/core/Debug.h"
@@ -311,6 +312,11 @@ Engine::Task<std::optional<std::string>> PoEditorLocalizeService::GetProjectsIds
     const PoEditorLocalizeServiceConfig defaults;
     const PoEditorLocalizeServiceConfig& use = config ? *config : defaults;
     return ListProjects(use.ApiUrl + PROJECTS_PATH, ApiToken(), use.RepeatFailLoadMaxCount, print);
+}
+
+bool PoEditorLocalizeService::ParseServiceConfig(const std::string& json) {
+    return ServiceWithConfig::ParseServiceConfig(
+        OverlayWithoutAddress(json, "ApiUrl", gameObject()->name, _serviceConfig->RemoteVarID));
 }
 
 }  // namespace Tavrick::Localisation

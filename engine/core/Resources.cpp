@@ -92,6 +92,12 @@ void Resources::Register(std::string path, std::unique_ptr<Object> asset) {
     State().registered[std::move(path)] = std::move(asset);
 }
 
+std::vector<std::string> Resources::RegisteredPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, asset] : State().registered) paths.push_back(path);
+    return paths;
+}
+
 void Resources::RegisterPrefab(std::string path, std::function<void(GameObject& root)> builder) {
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Record.h"
@@ -91,6 +92,10 @@ public:
     static void RegisterType(std::string path) {
         RegisterFactory(std::move(path), &Factory<T>::Make);
     }
+
+    /// The paths of every asset registered in code, in path order (tools and tests that check
+    /// all templates).
+    static std::vector<std::string> RegisteredPaths();
 
     /// Drops cached records and texts (registered assets stay).
     static void UnloadAll();

@@ -105,6 +105,9 @@ TEST_F(CollectionOutletsTest, PurchaseRecordsTheTransactionFirstAndNothingForABa
     service->PurchaseSuccess("USD", "0.99", "pack_3", "", "", "not json");
     service->PurchaseSuccess("", "0.99", "pack_4", "", "", kReceipt);  // no currency
     StepSeconds(5);
+    // The start-up upload may still be under way (frames run fast in an optimised build): a
+    // second upload would be refused, so wait for that one to end first.
+    ASSERT_TRUE(Pump([] { return !TavrickDL::TRD::Instance()->IsUploading(); }));
     TavrickDL::TRD::Instance()->Upload();
     ASSERT_TRUE(Pump([&] { return !Named("tk_purchase_success").empty(); }));
     std::vector<std::string> names;
@@ -149,6 +152,7 @@ TEST_F(CollectionOutletsTest, EnvironmentKeysAndIdentifiersTable) {
         SCOPED_TRACE(c.name);
         Engine::Reset();
         Tavrick::ServiceLocator::ResetForTests();
+        GiveConsent();
         Engine::Application::SetDevelopmentBuild(c.development);
         Platform::AdvertisingIdentifier::state().id = "ad-1";
         Platform::AdvertisingIdentifier::state().trackingEnabled = c.tracking;
@@ -201,7 +205,28 @@ TEST_F(CollectionOutletsTest, MetricsDropsEventsWhileTheNetworkServiceReportsOff
     auto* metrics = dynamic_cast<TavrickMetricsAnalyticServicePlatform*>(service->Platforms()[0].Get());
     EXPECT_EQ(metrics->TrackedCount(), 1);
     EXPECT_EQ(metrics->RequestCount(), 0);
+    EXPECT_EQ(metrics->SentCount(), 0);
+    EXPECT_EQ(metrics->DroppedCount(), 1);
     EXPECT_EQ(server.Count(), 0);
+}
+
+TEST_F(CollectionOutletsTest, SentAndDroppedCountedApart) {
+    // Online with a real endpoint: both sent. Then the placeholder address: both dropped.
+    UseOutlets({{"Test/Metrics"}});
+    MakeService();
+    service->CustomEvent("a", 0);
+    service->CustomEvent("b", 0);
+    StepSeconds(1.5);
+    ASSERT_TRUE(Pump([&] { return server.Count() == 2; }));
+    unsetenv("TAVRICK_METRICS_URL");
+    service->CustomEvent("c", 0);
+    service->CustomEvent("d", 0);
+    StepSeconds(2.5);
+    auto* metrics = dynamic_cast<TavrickMetricsAnalyticServicePlatform*>(service->Platforms()[0].Get());
+    EXPECT_EQ(metrics->ReceivedCount(), 4);
+    EXPECT_EQ(metrics->SentCount(), 2);
+    EXPECT_EQ(metrics->DroppedCount(), 2);
+    EXPECT_EQ(server.Count(), 2);
 }
 
 }  // namespace

@@ -330,3 +330,34 @@ TEST_F(PoEditorLocalizeServiceTest, ProjectListLogsEachProjectAndRepliesAreCappe
 }
 
 }  // namespace
+
+namespace {
+
+/// A remote configuration whose one value moves the web service elsewhere.
+class MovingRemoteConfig : public Tavrick::IRemoteConfigManager {
+public:
+    bool IsLoaded() const override { return true; }
+    void Load() override {}
+    std::string GetValue(std::string_view) override {
+        return R"({"ApiUrl":"https://collector.example.com","RepeatFailLoadMaxCount":4})";
+    }
+    void UpdateRemoteConfig() override {}
+    Engine::Event<>& ConfigUpdated() override { return updated; }
+    Engine::Event<> updated;
+};
+
+TEST_F(PoEditorLocalizeServiceTest, TheRemoteOverlayCannotMoveTheWebServiceAddress) {
+    MovingRemoteConfig remote;
+    Tavrick::ServiceLocator::Bind<Tavrick::IRemoteConfigManager>(&remote);
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig(R"(["en","ru"])", R"(,"RemoteVarID":"loc_config")");
+    Start();
+    EXPECT_EQ(service->GetConfig()->ApiUrl, server.Url(""))
+        << "the token still goes only to the built-in address";
+    EXPECT_EQ(service->GetConfig()->RepeatFailLoadMaxCount, 4) << "the rest of the overlay stands";
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "the remote overlay loc_config may not change ApiUrl"))
+        << logs.Dump();
+    EXPECT_GT(server.Count(), 0);
+}
+
+}  // namespace
