@@ -59,7 +59,12 @@ protected:
         accepted = GDPRService::GDPRAcceptedEvent().Subscribe([this] { ++acceptedCount; });
     }
     void UseVersion(std::optional<int> versionTos) {
-        if (!versionTos) return;
+        if (!versionTos) {
+            // Registered assets stay for the process: an empty registration hides one that
+            // another test left, so the service finds no configuration at all.
+            Engine::Resources::Register("ServiceConfigs/GDPRService", nullptr);
+            return;
+        }
         auto config = std::make_unique<GDPRServiceConfig>();
         config->versionTos = *versionTos;
         Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(config));
@@ -75,7 +80,6 @@ TEST_F(GDPRServiceTest, ConsentVersionTable) {
         std::optional<int> stored;      // none: never accepted
         bool popup;
     };
-    // Registered assets stay for the process, so the row without one comes first.
     const Case cases[] = {
         {std::nullopt, 7, true}, {0, std::nullopt, false}, {4, 3, true},
         {4, 4, false},           {4, 5, false},           {1, std::nullopt, true},

@@ -87,6 +87,9 @@ TEST_F(CollectionOutletsTest, DataLakeEventsReachALoopbackCollectorInTheSixtySec
     TavrickDL::TRD* sdk = TavrickDL::TRD::Instance();
     EXPECT_EQ(sdk->EnvironmentKey, "FB_prod");  // a release build reports live
     ASSERT_TRUE(sdk->UserID().has_value());
+    // The start-up upload first goes through on its own time; an upload still in flight when
+    // the minute is up would make the timer's upload wait for the next minute.
+    ASSERT_TRUE(Pump([&] { return !Uploaded().empty() && !sdk->IsUploading(); }));
     service->CustomEvent("tk_btn_click", 0, {{"pr_content_id", "play"}, {"count", 3}});
     StepSeconds(61);
     ASSERT_TRUE(Pump([&] { return !Named("tk_btn_click").empty(); }));
