@@ -117,13 +117,17 @@ std::vector<ScheduledNotification> ReadFile() {
         SetAside(path, error);
         return out;
     }
-    size_t index = 0, overCap = 0;
+    // Refused entries are named up to a few, then counted: a hostile file may hold many.
+    constexpr size_t kNamedRefusals = 10;
+    size_t index = 0, overCap = 0, refusals = 0;
     for (const Engine::Json::Value& n : *list) {
         const size_t at = index++;
         std::string refused;
         std::optional<ScheduledNotification> s = ReadEntry(n, refused);
         if (!s) {
-            Engine::Debug::LogWarning("LocalNotifications: entry " + std::to_string(at) + " dropped (" + refused + ")");
+            if (++refusals <= kNamedRefusals)
+                Engine::Debug::LogWarning("LocalNotifications: entry " + std::to_string(at) + " dropped (" + refused +
+                                          ")");
             continue;
         }
         if (out.size() >= kMaxPending) {
@@ -132,6 +136,9 @@ std::vector<ScheduledNotification> ReadFile() {
         }
         out.push_back(std::move(*s));
     }
+    if (refusals > kNamedRefusals)
+        Engine::Debug::LogWarning("LocalNotifications: " + std::to_string(refusals - kNamedRefusals) +
+                                  " more entries dropped");
     if (overCap > 0)
         Engine::Debug::LogWarning("LocalNotifications: " + std::to_string(overCap) + " entries over the cap of " +
                                   std::to_string(kMaxPending) + " dropped");

@@ -188,9 +188,12 @@ Engine::Task<T> FilesLoadService::Request(Kind kind, std::string address, std::s
                 if (auto hit = co_await Fetch(std::string(kFileScheme) + path)) {
                     T result = make(*hit);
                     // A cache file that does not make the object is as good as none.
-                    if (result && self) {
-                        EditorLog(lines.hit);
-                        UpdateDataBaseRecord(address, cacheGroup);
+                    if (result) {
+                        // The service may have gone during the read: the caller still gets the result.
+                        if (self) {
+                            EditorLog(lines.hit);
+                            UpdateDataBaseRecord(address, cacheGroup);
+                        }
                         if (success) success(result);
                         co_return result;
                     }
