@@ -58,13 +58,14 @@ protected:
         Tavrick::ServiceLocator::Bind<Tavrick::IPopupsManager>(popups);
         accepted = GDPRService::GDPRAcceptedEvent().Subscribe([this] { ++acceptedCount; });
     }
+    void TearDown() override {
+        Engine::Resources::Unregister("ServiceConfigs/GDPRService");  // none left for the next test
+        ConfigAssetsFixture::TearDown();
+    }
     void UseVersion(std::optional<int> versionTos) {
-        if (!versionTos) {
-            // Registered assets stay for the process: an empty registration hides one that
-            // another test left, so the service finds no configuration at all.
-            Engine::Resources::Register("ServiceConfigs/GDPRService", nullptr);
-            return;
-        }
+        // Registered assets stay for the process: one another test left is dropped first.
+        Engine::Resources::Unregister("ServiceConfigs/GDPRService");
+        if (!versionTos) return;
         auto config = std::make_unique<GDPRServiceConfig>();
         config->versionTos = *versionTos;
         Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(config));
