@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "content/files/ImageSize.h"
 #include "content/files/UrlPolicy.h"
@@ -171,9 +172,12 @@ Engine::Task<T> FilesLoadService::Request(Kind kind, std::string address, std::s
                 if (auto hit = co_await Fetch(std::string(kFileScheme) + path)) {
                     T result = make(*hit);
                     // A cache file that does not make the object is as good as none.
-                    if (result && self) {
-                        EditorLog(lines.hit);
-                        UpdateDataBaseRecord(address, cacheGroup);
+                    if (result) {
+                        // The service may have gone during the read: the caller still gets the result.
+                        if (self) {
+                            EditorLog(lines.hit);
+                            UpdateDataBaseRecord(address, cacheGroup);
+                        }
                         if (success) success(result);
                         co_return result;
                     }
@@ -185,7 +189,8 @@ Engine::Task<T> FilesLoadService::Request(Kind kind, std::string address, std::s
             if (auto fetched = co_await Fetch(address)) {
                 T result = make(*fetched);
                 if (result) {
-                    EditorLog(lines.web);
+                    // The service may have gone during the download: the caller still gets the result.
+                    if (self) EditorLog(lines.web);
                     if (named && self) WriteToCache(address, cacheGroup, Bytes(fetched->bytes.begin(), fetched->bytes.end()));
                     if (success) success(result);
                     co_return result;
@@ -372,26 +377,46 @@ void FilesLoadService::RemoveFromCache(const std::string& path) {
     });
 }
 
+std::optional<AssetsCacheDateBaseVO> FilesLoadService::ParseCacheRecord(std::string_view text, std::string* error) {
+    if (text.size() > MAX_RECORD_BYTES) {
+        if (error) *error = "over " + std::to_string(MAX_RECORD_BYTES) + " bytes";
+        return std::nullopt;
+    }
+    std::optional<AssetsCacheDateBaseVO> record = Engine::Json::FromJson<AssetsCacheDateBaseVO>(text, error);
+    if (!record) return std::nullopt;
+    // Only our own file names, each once: a record entry is deleted one day, so it must name a
+    // cache file. A set keeps the load linear in the record's size.
+    for (AssetsCacheGroupVO& group : record->groups) {
+        std::vector<std::string> kept;
+        std::unordered_set<std::string> seen;
+        for (std::string& hash : group.hashes)
+            if (IsCacheFileName(hash) && seen.insert(hash).second) kept.push_back(std::move(hash));
+        group.hashes = std::move(kept);
+    }
+    return record;
+}
+
 void FilesLoadService::LoadCacheDataBase() {
     const std::string path = CachePath() + "/" + CACHE_VO_PATH;
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
+    // A record past its bound would hold the start-up for its load, and be written back whole:
+    // it is set aside unread.
+    if (const auto size = fs::file_size(path, ec); !ec && size > MAX_RECORD_BYTES) {
+        fs::rename(path, path + ".corrupt", ec);
+        Engine::Debug::LogWarning("FilesLoader: cache record " + path + " is over " + std::to_string(MAX_RECORD_BYTES) +
+                                      " bytes (" + std::to_string(size) + "); set aside, starting empty",
+                                  this);
+        return;
+    }
     std::string error;
     auto text = Engine::File::Read(path, &error);
     std::optional<AssetsCacheDateBaseVO> record;
-    if (text) record = Engine::Json::FromJson<AssetsCacheDateBaseVO>(*text, &error);
+    if (text) record = ParseCacheRecord(*text, &error);
     if (!record) {
         Engine::Debug::LogWarning("FilesLoader: cache record " + path + " not read (" + error + "); starting empty",
                                   this);
         return;
-    }
-    // Only our own file names: a record entry is deleted one day, so it must name a cache file.
-    for (AssetsCacheGroupVO& group : record->groups) {
-        std::vector<std::string> kept;
-        for (std::string& hash : group.hashes)
-            if (IsCacheFileName(hash) && std::find(kept.begin(), kept.end(), hash) == kept.end())
-                kept.push_back(std::move(hash));
-        group.hashes = std::move(kept);
     }
     cacheVO = std::move(*record);
 }
@@ -414,6 +439,21 @@ void FilesLoadService::SaveCacheDataBaseInvoked() {
     cacheNeedBeSaved = false;
     // The text is made here, on the main thread, so the worker never reads a changing record.
     std::string text = Engine::Json::ToJson(cacheVO);
+    // Never more than the reader takes: the oldest names of the largest group go first.
+    while (text.size() > MAX_RECORD_BYTES) {
+        auto largest = std::max_element(cacheVO.groups.begin(), cacheVO.groups.end(), [](const auto& a, const auto& b) {
+            return a.hashes.size() < b.hashes.size();
+        });
+        if (largest == cacheVO.groups.end() || largest->hashes.empty()) {
+            Engine::Debug::LogError("FilesLoader: cache record over its bound; not written", this);
+            return;
+        }
+        // A name takes 35 bytes of the text.
+        const size_t drop = std::min(largest->hashes.size(), (text.size() - MAX_RECORD_BYTES) / 35 + 1);
+        for (size_t i = 0; i < drop; ++i) RemoveFromCache(CachePath() + "/" + largest->hashes[i]);
+        largest->hashes.erase(largest->hashes.begin(), largest->hashes.begin() + static_cast<std::ptrdiff_t>(drop));
+        text = Engine::Json::ToJson(cacheVO);
+    }
     worker_.Enqueue([path = CachePath() + "/" + CACHE_VO_PATH, text = std::move(text)] {
         std::string error;
         if (!Engine::File::WriteAtomic(path, text, &error))

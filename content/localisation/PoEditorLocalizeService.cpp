@@ -25,6 +25,12 @@ namespace {
 
 constexpr const char* kLog = "PoEditorLocalizeService: ";
 
+std::string Joined(const std::vector<std::string>& codes) {
+    std::string out;
+    for (const std::string& code : codes) out += (out.empty() ? "" : ", ") + code;
+    return out;
+}
+
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -130,6 +136,15 @@ Engine::Task<std::optional<CachedTranslations>> PoEditorLocalizeService::LoadTra
                                 this);
         co_return std::nullopt;
     }
+    // The same test a refreshed table passes: a cached copy never replaces a fuller table.
+    const std::string missing = Joined(table->LanguagesWithoutTexts());
+    if (!table->IsValid() || !missing.empty()) {
+        Engine::Debug::LogWarning(std::string(kLog) + "LoadTranslationsCachedInDevice: the cached table is not complete" +
+                                      (missing.empty() ? std::string() : " (no texts for " + missing + ")") +
+                                      "; it is not taken",
+                                  this);
+        co_return std::nullopt;
+    }
     Engine::Debug::Log(std::string(kLog) + "LoadTranslationsCachedInDevice completed", this);
     co_return table;
 }
@@ -222,9 +237,7 @@ Engine::Task<std::optional<CachedTranslations>> PoEditorLocalizeService::LoadTra
     if (!self) co_return std::nullopt;
 
     // Only a table with every offered language replaces the one in use and its cached copy.
-    std::string missing;
-    for (const Language& language : kept)
-        if (!table->HasTexts(language.code)) missing += (missing.empty() ? "" : ", ") + language.code;
+    const std::string missing = Joined(table->LanguagesWithoutTexts());
     if (!table->IsValid() || !missing.empty()) {
         Engine::Debug::LogWarning(std::string(kLog) + "LoadTranslationInPoEditor: the downloaded table is not complete" +
                                       (missing.empty() ? std::string() : " (no texts for " + missing + ")") +

@@ -104,6 +104,11 @@ void Resources::RegisterPrefab(std::string path, std::function<void(GameObject& 
     Register(std::move(path), std::make_unique<Prefab>(std::move(name), std::move(builder)));
 }
 
+void Resources::Unregister(std::string_view path) {
+    ResourceState& s = State();
+    if (auto it = s.registered.find(path); it != s.registered.end()) s.registered.erase(it);
+}
+
 void Resources::RegisterFactory(std::string path, MakeFn make) { State().factories[std::move(path)] = make; }
 
 void Resources::UnloadAll() { State().loaded.clear(); }

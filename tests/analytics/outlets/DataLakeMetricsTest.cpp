@@ -52,6 +52,10 @@ protected:
             },
             frames);
     }
+    /// Waits until the start-up upload has gone through, on its own time.
+    bool AwaitStartupUpload() {
+        return Pump([&] { return !Uploaded().empty() && !TavrickDL::TRD::Instance()->IsUploading(); });
+    }
     /// Every uploaded record so far, in upload order.
     std::vector<MapPtr> Uploaded() {
         std::vector<MapPtr> out;
@@ -87,6 +91,8 @@ TEST_F(CollectionOutletsTest, DataLakeEventsReachALoopbackCollectorInTheSixtySec
     TavrickDL::TRD* sdk = TavrickDL::TRD::Instance();
     EXPECT_EQ(sdk->EnvironmentKey, "FB_prod");  // a release build reports live
     ASSERT_TRUE(sdk->UserID().has_value());
+    // An upload still in flight when the minute is up would make the timer's wait for the next.
+    ASSERT_TRUE(AwaitStartupUpload());
     service->CustomEvent("tk_btn_click", 0, {{"pr_content_id", "play"}, {"count", 3}});
     StepSeconds(61);
     ASSERT_TRUE(Pump([&] { return !Named("tk_btn_click").empty(); }));
@@ -105,9 +111,7 @@ TEST_F(CollectionOutletsTest, PurchaseRecordsTheTransactionFirstAndNothingForABa
     service->PurchaseSuccess("USD", "0.99", "pack_3", "", "", "not json");
     service->PurchaseSuccess("", "0.99", "pack_4", "", "", kReceipt);  // no currency
     StepSeconds(5);
-    // The start-up upload may still be under way (frames run fast in an optimised build): a
-    // second upload would be refused, so wait for that one to end first.
-    ASSERT_TRUE(Pump([] { return !TavrickDL::TRD::Instance()->IsUploading(); }));
+    ASSERT_TRUE(AwaitStartupUpload()) << "an upload asked for while one is in flight is refused";
     TavrickDL::TRD::Instance()->Upload();
     ASSERT_TRUE(Pump([&] { return !Named("tk_purchase_success").empty(); }));
     std::vector<std::string> names;

@@ -97,7 +97,10 @@ TEST_F(AnalyticsServiceTest, TesterPurchasesReachOnlyOutletsThatAcceptTesters) {
     MakeService();  // outlet A refuses testers, B accepts them
     service->PurchaseSuccess("USD", "1.99", "pack", "shop", "{}");
     service->PurchaseInitiatedCheckout("USD", "1.99", "pack", "shop");
+    const int reportsBefore = logs.CountOfType(LogType::Warning) + logs.CountOfType(LogType::Error);
     service->AdRevenue("USD", 0.0123, "AppLovin", "REWARDED", "");
+    EXPECT_EQ(logs.CountOfType(LogType::Warning) + logs.CountOfType(LogType::Error), reportsBefore)
+        << "ad revenue with a blank placement is sent without a report";
     service->PurchaseFailed("USD", "1.99", "pack", Platform::PurchaseFailureReason::PaymentDeclined, "shop");
     service->PurchaseFailed("USD", "1.99", "pack", Platform::PurchaseFailureReason::UserCancelled, "shop");
     EXPECT_EQ(Outlet(0)->QueuedKeys(), (Strings{"tk_purchase_error", "tk_purchase_canceled"}));
@@ -106,8 +109,7 @@ TEST_F(AnalyticsServiceTest, TesterPurchasesReachOnlyOutletsThatAcceptTesters) {
     // Revenue travels as invariant decimal text.
     EXPECT_EQ(Outlet(1)->Queue()[2].Parameters()["pr_revenue"], "0.0123");
     EXPECT_EQ(Outlet(1)->Queue()[3].Parameters()["pr_reason"], "PaymentDeclined");
-    EXPECT_TRUE(logs.Has(LogType::Error, "AnalyticsService: AdRevenue placement parameter must be not blank!") ==
-                false);
+    EXPECT_EQ(Outlet(1)->Queue()[2].Parameters()["pr_placement"], "");
 }
 
 TEST_F(AnalyticsServiceTest, LoadingReportsLoadedWhateverTheConfigurationOrTestLab) {

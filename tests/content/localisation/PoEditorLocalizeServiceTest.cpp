@@ -15,6 +15,7 @@
 #include "platform/Cultures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/io/File.h"
 #include "engine/web/Web.h"
 #include "tests/engine/web/LoopbackServer.h"
@@ -259,6 +260,60 @@ TEST_F(PoEditorLocalizeServiceTest, RefreshTakesOnlyOfferedLanguagesAndCachesThe
     EXPECT_EQ(service->Source(), Source::Cache);
     EXPECT_EQ(service->GetTranslationByLanguage("Play", "en", {}), "Play!");
     EXPECT_TRUE(logs.Has(LogType::Log, "PoEditorLocalizeService: LoadTranslationsCachedInDevice completed"));
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ACachedEntryThatCannotBeReadIsRemovedAndMissesAtOnce) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    struct Row {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Row> rows = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+        {"a file over the loader's cap", [](const std::string& path) { std::ofstream(path) << std::string(100, 'x'); }},
+    };
+    for (const Row& row : rows) {
+        Restart();
+        WriteConfigAsset("FilesLoadService", R"({"MaxDownloadBytes":64})");
+        std::filesystem::create_directories(std::filesystem::path(CacheFile()).parent_path());
+        row.make(CacheFile());
+        const double before = Engine::Time::unscaledTime;
+        Start();
+        EXPECT_LT(Engine::Time::unscaledTime - before, 1.0) << row.name << ": no retries of a local file";
+        EXPECT_EQ(service->Source(), Source::BuiltIn) << row.name;
+        EXPECT_FALSE(std::filesystem::exists(CacheFile())) << row.name;
+        EXPECT_FALSE(logs.HasSubstring(LogType::Error, "FilesLoader GetFile asset not loaded")) << row.name;
+    }
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ACachedTableIsTakenOnlyWhenEveryLanguageHasTexts) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    std::filesystem::create_directories(std::filesystem::path(CacheFile()).parent_path());
+    // Valid, but Russian has no text at all.
+    std::ofstream(CacheFile()) << R"({"Languages":[{"name":"English","code":"en"},{"name":"Russian","code":"ru"}],)"
+                                  R"("Contents":[["Hi"],[null]],"Terms":["Hello"]})";
+    Start();
+    EXPECT_EQ(service->Source(), Source::BuiltIn);
+    EXPECT_EQ(service->GetTranslation("Play"), "Play");
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "the cached table is not complete (no texts for ru)"));
+
+    // A complete one is taken; its repeated terms are reported ten times and then counted.
+    std::string terms, row;
+    for (int i = 0; i < 25; ++i) {
+        terms += std::string(i ? "," : "") + "\"Same\"";
+        row += std::string(i ? "," : "") + "\"t\"";
+    }
+    Restart();
+    std::ofstream(CacheFile()) << R"({"Languages":[{"name":"English","code":"en"}],"Contents":[[)" + row +
+                                      R"(]],"Terms":[)" + terms + "]}";
+    Start();
+    EXPECT_EQ(service->Source(), Source::Cache);
+    EXPECT_EQ(logs.Count(LogType::Warning, "CachedTranslations: term Same is listed twice"), 10);
+    EXPECT_TRUE(logs.Has(LogType::Warning, "CachedTranslations: 14 more terms are listed twice"));
 }
 
 TEST_F(PoEditorLocalizeServiceTest, ALanguageThatFailsTenTimesKeepsTheTableInUseAndTheCache) {
