@@ -84,4 +84,11 @@ std::string DateTimeFormat::SecondsToTimeHMS(int seconds) {
     return buf;
 }
 
+std::string DateTimeFormat::TimeSpanToTotalHMS(Engine::TimeSpan span) {
+    long long seconds = span.ticks > 0 ? span.ticks / Engine::TimeSpan::TicksPerSecond : 0;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return buf;
+}
+
 }  // namespace Tavrick

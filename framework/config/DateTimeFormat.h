@@ -23,6 +23,9 @@ public:
     static std::string SecondsToTime(int seconds);
     /// "hh:mm:ss" of the hours, minutes and seconds components (whole days are not shown).
     static std::string SecondsToTimeHMS(int seconds);
+    /// "hh:mm:ss" with the total hours of the span (25 h reads "25:00:00"); a span at or below
+    /// zero reads "00:00:00". For cool-downs that may last longer than a day.
+    static std::string TimeSpanToTotalHMS(Engine::TimeSpan span);
     /// Whether the text is a whole decimal number.
     static bool IsWholeNumber(std::string_view text);
     /// Ticks as decimal text.
