@@ -78,11 +78,11 @@ TEST_F(HourlyBonusManagerTest, ReadyAfterWholeMinutesAndReadyEventAfterTheNextEx
     SetNow(2026, 3, 10, 13, 0, 29);
     EXPECT_FALSE(manager->IsBonusReady("180m")) << "179 minutes 59 seconds";
     EXPECT_EQ(manager->GetTimer("180m"), Engine::TimeSpan::FromSeconds(1));
-    StepSeconds(1.1);
+    manager->UpdateTimer();
     EXPECT_EQ(ready, 0);
     SetNow(2026, 3, 10, 13, 0, 30);
     EXPECT_TRUE(manager->IsBonusReady("180m"));
-    StepSeconds(1.1);
+    manager->UpdateTimer();
     EXPECT_EQ(ready, 1);
 }
 
