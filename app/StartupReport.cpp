@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "analytics/service/AnalyticsService.h"
 #include "analytics/service/AnalyticsServicePlatform.h"
@@ -12,6 +13,7 @@
 #include "economy/bonus/TrophyRoadRewardsManager.h"
 #include "economy/bonus/VipManager.h"
 #include "economy/currency/CurrencyRefillService.h"
+#include "economy/currency/wallet/CurrencyService.h"
 #include "economy/items/ItemsService.h"
 #include "economy/timing/LocalDates.h"
 #include "engine/core/Application.h"
@@ -114,6 +116,17 @@ void PrintGameSceneReport(Loader* loader) {
         }
         std::printf("start-up: services loaded: %s\n", loaded.empty() ? "none" : loaded.c_str());
         if (!waiting.empty()) std::printf("start-up: services still loading: %s\n", waiting.c_str());
+    }
+    if (auto* wallet =
+            dynamic_cast<Currency::CurrencyService*>(ServiceLocator::Get<Currency::ICurrencyManager>(true))) {
+        std::string balances;
+        std::vector<Currency::ICurrencyManager::OptionalCurrency> currencies = wallet->GetAllCurrencyType();
+        for (size_t i = 0; i < currencies.size() && i < wallet->Balances().size(); ++i) {
+            if (!balances.empty()) balances += ", ";
+            balances += (currencies[i] ? EnumToString(*currencies[i]) : "?") + " " + std::to_string(wallet->Balances()[i]);
+        }
+        std::printf("wallet: %s (%s)\n", balances.empty() ? "no currencies" : balances.c_str(),
+                    wallet->LoadedFromSave() ? "from save" : "new player");
     }
     if (IUserInfoService* user = ServiceLocator::Get<IUserInfoService>(true)) {
         std::printf("user: session count %d, playing days %d, first launch %s, installed %s\n",
