@@ -5,7 +5,7 @@
 #include "economy/bonus/TrophyRoadRewardsManager.h"
 #include "economy/bonus/VipHourlyBonus.h"
 #include "economy/bonus/VipManager.h"
-#include "economy/currency/CurrencyRefillService.h"
+#include "economy/currency/refill/CurrencyRefillService.h"
 #include "engine/core/GameObject.h"
 #include "framework/startup/FrameworkScenes.h"
 

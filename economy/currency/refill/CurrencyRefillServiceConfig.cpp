@@ -1,4 +1,4 @@
-#include "economy/currency/CurrencyRefillServiceConfig.h"
+#include "economy/currency/refill/CurrencyRefillServiceConfig.h"
 
 #include "economy/timing/LocalDates.h"
 #include "engine/core/Json.h"

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "economy/currency/CurrencyRefillService.h"
-#include "economy/currency/CurrencyRefillTimer.h"
+#include "economy/currency/refill/CurrencyRefillService.h"
+#include "economy/currency/refill/CurrencyRefillTimer.h"
 #include "engine/ui/Text.h"
 #include "framework/contracts/ILocalisationManager.h"
 #include "tests/economy/bonus/BonusFixture.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "economy/currency/CurrencyRefillServiceConfig.h"
+#include "economy/currency/refill/CurrencyRefillServiceConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"

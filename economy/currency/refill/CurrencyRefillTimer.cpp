@@ -1,6 +1,6 @@
-#include "economy/currency/CurrencyRefillTimer.h"
+#include "economy/currency/refill/CurrencyRefillTimer.h"
 
-#include "economy/currency/CurrencyRefillService.h"
+#include "economy/currency/refill/CurrencyRefillService.h"
 #include "economy/timing/LocalDates.h"
 #include "engine/core/GameObject.h"
 #include "framework/config/EnumNames.h"

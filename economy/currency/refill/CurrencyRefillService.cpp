@@ -1,4 +1,4 @@
-#include "economy/currency/CurrencyRefillService.h"
+#include "economy/currency/refill/CurrencyRefillService.h"
 
 #include <algorithm>
 #include <cstdint>
