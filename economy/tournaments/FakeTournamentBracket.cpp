@@ -1,6 +1,7 @@
 #include "economy/tournaments/FakeTournamentBracket.h"
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 
 #include "economy/tournaments/FakeNamesGenerator.h"
@@ -27,9 +28,11 @@ std::vector<FakeTournamentBracketBase::PlayerPtr> FakeTournamentBracketBase::Cre
     std::vector<PlayerPtr> players;
     players.reserve(static_cast<size_t>(opponents));
     for (int i = 0; i < opponents; ++i) {
-        PlayerPtr player = CreatePlayer(myId + i + 1);
+        // Ids follow the player's; near the top of the range they run below it instead.
+        const bool below = myId > INT_MAX - opponents;
+        PlayerPtr player = CreatePlayer(below ? myId - i - 1 : myId + i + 1);
         player->SetName(names[static_cast<size_t>(i)]);
-        player->SetScore(static_cast<int>(Engine::Random::value() * static_cast<float>(_model.startBotFakeScore)));
+        player->SetScore(FakeTournamentModel::RandomScore(_model.startBotFakeScore));
         player->avatarId = _model.fakeAvatarIdPrefix + std::to_string(i);
         players.push_back(std::move(player));
     }

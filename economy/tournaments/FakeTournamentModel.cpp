@@ -1,6 +1,11 @@
 #include "economy/tournaments/FakeTournamentModel.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 
 namespace Tavrick::Tournaments {
 
@@ -13,6 +18,11 @@ int FakeTournamentModel::NormalisedPlayers(int count, bool* capped) {
     const int upper = lower * 2;
     // Midway between two powers of two rounds up.
     return count - lower < upper - count ? lower : upper;
+}
+
+int FakeTournamentModel::RandomScore(int bound, int base) {
+    const double score = static_cast<double>(base) + std::trunc(static_cast<double>(Engine::Random::value()) * bound);
+    return static_cast<int>(std::clamp<double>(score, INT_MIN, INT_MAX));
 }
 
 void FakeTournamentModel::OnAfterDeserialize() {

@@ -34,6 +34,9 @@ public:
     /// After being read from scene data: a play-off's count becomes the nearest power of two
     /// between 4 and 128 (midway rounds up; above 128 with a warning).
     void OnAfterDeserialize();
+    /// A uniform random share of `bound` (0 to `bound`, truncated toward zero), kept inside
+    /// 32 bits; `base` is added without overflow.
+    static int RandomScore(int bound, int base = 0);
     /// The participant count a play-off of `count` players is played with.
     static int NormalisedPlayers(int count, bool* capped = nullptr);
 

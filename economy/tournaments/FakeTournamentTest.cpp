@@ -51,8 +51,7 @@ void FakeTournamentTest::StartTournament() {
     if (const FlagsSettings* settings = _flagSettings.Get()) flags = settings->FlagsProvider();
     ListExtensions::Shuffle(flags);
     _myPlayer->avatarId = Engine::SystemInfo::region;
-    _myPlayer->SetScore(
-        static_cast<int>(Engine::Random::value() * static_cast<float>(_tournament->Model().startBotFakeScore)));
+    _myPlayer->SetScore(FakeTournamentModel::RandomScore(_tournament->Model().startBotFakeScore));
     ListExtensions::Shuffle(flags);
     const std::vector<FakeTournamentBracketBase::PlayerPtr>& players = _tournament->GetReadOnlyPlayers();
     // Participants beyond the flags keep their own avatar ids, which show the default flag.
@@ -85,8 +84,7 @@ Engine::Task<void> FakeTournamentTest::PlayRoutine() {
         co_await Engine::WaitForSeconds(kTourDelaySeconds);
         if (std::shared_ptr<ITournamentRound> round = tournament->GetNextPlayerRound())
             if (auto opponent = round->GetOpponent(_myPlayer->Id()))
-                _myPlayer->SetScore(_myPlayer->Score() +
-                                    static_cast<int>(Engine::Random::value() * static_cast<float>(opponent->Score())));
+                _myPlayer->SetScore(FakeTournamentModel::RandomScore(opponent->Score(), _myPlayer->Score()));
         tournament->PlayTournament();
         co_await Engine::NextFrame();
     }

@@ -1,6 +1,7 @@
 #include "economy/currency/refill/CurrencyRefillService.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -81,10 +82,12 @@ void CurrencyRefillService::CheckRefills() {
             const int64_t elapsedMinutes = (now - *last).ticks / Engine::TimeSpan::TicksPerMinute;
             const int64_t steps = elapsedMinutes / row.RefillMinuteInterval;
             const int64_t room = static_cast<int64_t>(row.RefillCurrencyMax) - balance;
-            // The product is taken in 64 bits and capped at the distance to the cap.
-            const int64_t value = std::min<int64_t>(room, static_cast<int64_t>(row.RefillCurrencyValue) * steps);
-            wallet->AddCurrency(currency, static_cast<int>(value), REASON::Refill, "CurrencyRefillService",
-                                PLACE::Progress);
+            // Steps beyond the distance to the cap add nothing more, so the product is taken over
+            // at most that many steps, in 64 bits, before the smaller of the two.
+            const int64_t counted = std::min<int64_t>(steps, room);
+            const int64_t value = std::min<int64_t>(room, static_cast<int64_t>(row.RefillCurrencyValue) * counted);
+            wallet->AddCurrency(currency, static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)),
+                                REASON::Refill, "CurrencyRefillService", PLACE::Progress);
             StartClock(currency);
         }
     }
@@ -123,6 +126,7 @@ Engine::TimeSpan CurrencyRefillService::GetTotalTimerForRefill(OptionalCurrency 
     const Engine::DateTime now = LocalDates::Now();
     if (last >= now) return {};
     const int64_t missing = static_cast<int64_t>(row->RefillCurrencyMax) - wallet->GetCurrency(currency);
+    // Both factors fit in 33 bits, the product in 64; the span stops at the calendar's length.
     return LocalDates::AddClamped(last, LocalDates::Minutes(missing * row->RefillMinuteInterval)) - now;
 }
 
