@@ -12,7 +12,7 @@
 #include "economy/bonus/ProgressRewardsManager.h"
 #include "economy/bonus/TrophyRoadRewardsManager.h"
 #include "economy/bonus/VipManager.h"
-#include "economy/currency/CurrencyRefillService.h"
+#include "economy/currency/refill/CurrencyRefillService.h"
 #include "economy/currency/wallet/CurrencyService.h"
 #include "economy/items/ItemsService.h"
 #include "economy/timing/LocalDates.h"
