@@ -8,8 +8,14 @@
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "economy/bonus/HourlyBonusManager.h"
+#include "economy/bonus/ProgressRewardsManager.h"
+#include "economy/bonus/TrophyRoadRewardsManager.h"
+#include "economy/bonus/VipManager.h"
+#include "economy/currency/refill/CurrencyRefillService.h"
 #include "economy/currency/wallet/CurrencyService.h"
 #include "economy/items/ItemsService.h"
+#include "economy/timing/LocalDates.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -65,6 +71,41 @@ void PrintItemsReport() {
                 items->HeldCount(), items->WasFirstStart() ? "first start" : "restored");
 }
 
+/// The timed and progress rewards: refill rows, hourly bonuses, progress rewards, the trophy
+/// road and the VIP status.
+void PrintBonusReport() {
+    using Economy::LocalDates;
+    if (auto* refill = ServiceLocator::Get<Currency::CurrencyRefillService>(true); refill && refill->IsLoaded()) {
+        auto* wallet = ServiceLocator::Get<Currency::ICurrencyManager>(true);
+        const auto& rows = refill->Config()->ReffiledCurrencies;
+        if (rows.empty()) std::printf("refill: none configured\n");
+        for (const auto& row : rows) {
+            const int balance = wallet ? wallet->GetCurrency(row.Currency()) : -1;
+            const bool running = refill->CanBeRefilled(row.Currency()) && refill->GetTimerForRefill(row.Currency()).ticks > 0;
+            const std::string state =
+                running ? "next step in " + LocalDates::FormatCountdown(refill->GetTimerForRefill(row.Currency())) : "full";
+            std::printf("refill: %s %d/%d, %s\n", row._currency.c_str(), balance, row.RefillCurrencyMax, state.c_str());
+        }
+    }
+    if (auto* hourly = ServiceLocator::Get<Bonus::HourlyBonusManager>(true); hourly && hourly->IsLoaded()) {
+        for (const std::string& code : hourly->Codes()) {
+            const std::string state =
+                hourly->IsBonusReady(code) ? "ready" : "in " + LocalDates::FormatCountdown(hourly->GetTimer(code));
+            std::printf("hourly bonus %s: %s (%d %s)\n", code.c_str(), state.c_str(), hourly->GetBonusCurrencyValue(code),
+                        hourly->GetBonusCurrencyID(code).value_or("").c_str());
+        }
+    }
+    if (auto* progress = ServiceLocator::Get<Bonus::ProgressRewardsManager>(true); progress && progress->IsLoaded())
+        std::printf("progress rewards: last step %d\n", progress->LastTakeStep());
+    if (auto* road = ServiceLocator::Get<Bonus::TrophyRoadRewardsManager>(true); road && road->IsLoaded()) {
+        const std::string roadId = road->GetCurrentRoadId();
+        std::printf("trophy road: %s, %d of %zu steps reached\n", roadId.c_str(), road->ReachedStepCount(),
+                    road->GetRoadRewards().size());
+    }
+    if (auto* vip = ServiceLocator::Get<Bonus::VipManager>(true); vip && vip->IsLoaded())
+        std::printf("vip: %s\n", vip->IsUserVip() ? "yes" : "no");
+}
+
 void PrintGameSceneReport(Loader* loader) {
     std::printf("start-up: game scene loaded at %.2f s\n", loader ? loader->GetCurrentLoadingTime() : 0.0f);
     if (loader) {
@@ -101,6 +142,7 @@ void PrintGameSceneReport(Loader* loader) {
                     texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
     PrintItemsReport();
+    PrintBonusReport();
     std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }

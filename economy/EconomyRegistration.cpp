@@ -1,7 +1,9 @@
 #include "economy/EconomyRegistration.h"
 
+#include "economy/bonus/BonusRegistration.h"
 #include "economy/currency/CurrencyRegistration.h"
 #include "economy/items/ItemsRegistration.h"
+#include "economy/tournaments/TournamentsRegistration.h"
 
 namespace Tavrick::Economy {
 
@@ -9,6 +11,8 @@ void RegisterEconomy() {
     // The wallet first: the services after it observe balances while they load.
     RegisterCurrency();
     RegisterItems();
+    RegisterBonus();
+    RegisterTournaments();
 }
 
 }  // namespace Tavrick::Economy

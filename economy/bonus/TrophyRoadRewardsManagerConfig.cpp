@@ -1,0 +1,5 @@
+#include "economy/bonus/TrophyRoadRewardsManagerConfig.h"
+
+#include "engine/core/Json.h"
+
+TAVRICK_ASSET_RECORD_JSON(Tavrick::Bonus::TrophyRoadRewardsManagerConfig)
