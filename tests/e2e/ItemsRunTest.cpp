@@ -16,7 +16,7 @@ namespace {
 
 std::string RunGame(const std::string& dataDir, int& exitCode) {
     const std::string command =
-        std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' --frames 120 2>&1";
+        std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' --frames 600 2>&1";  // long enough for a start advertisement
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;

@@ -45,7 +45,7 @@ TEST(StartupRunTest, SecondRunRestoresTheSave) {
     auto dir = std::filesystem::temp_directory_path() / ("tavrick-e2e-" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
 
-    GameRun first = RunGame(dir.string(), 120);
+    GameRun first = RunGame(dir.string(), 600);  // a second start shows its start advertisement first
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("start-up: chunk 1 loaded"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("start-up: game scene loaded"), std::string::npos) << first.output;
@@ -59,7 +59,7 @@ TEST(StartupRunTest, SecondRunRestoresTheSave) {
     const std::string firstRecord = UserInfoRecord((dir / "save.json").string());
     EXPECT_NE(firstRecord.find("%22SessionCount%22%3a0"), std::string::npos) << firstRecord;
 
-    GameRun second = RunGame(dir.string(), 120);
+    GameRun second = RunGame(dir.string(), 600);  // a second start shows its start advertisement first
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("user: session count 1, playing days 1, first launch no"), std::string::npos)
         << second.output;
