@@ -175,6 +175,11 @@ void MaxSdk::SetUserId(const std::string& userId) {
 void MaxSdk::InitializeSdk() {
     State& s = Simulation();
     Record("InitializeSdk", "");
+    if (s.initialized) {
+        // Already started: the callback comes again for the new caller.
+        After(0, [] { OnSdkInitializedEvent().Invoke(); });
+        return;
+    }
     if (s.initializeCalled) return;
     s.initializeCalled = true;
     if (s.neverInitialises) return;
