@@ -5,6 +5,7 @@
 #include "content/ContentRegistration.h"
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
+#include "game/levels/LevelsRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
 #include "support/SupportRegistration.h"
 #include "ui/UiRegistration.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     Tavrick::Content::RegisterContent();
     Tavrick::Economy::RegisterEconomy();
     Tavrick::Monetisation::RegisterMonetisation();
+    Tavrick::Game::Levels::RegisterLevels();
     Tavrick::Support::RegisterSupport();
     InstallStartupReport();
 }

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "analytics/service/AnalyticsService.h"
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "economy/currency/wallet/CurrencyService.h"
 #include "economy/items/ItemsService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "framework/services/Service.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
+#include "game/levels/progression/LevelsReport.h"
 #include "monetisation/ads/AdsService.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
@@ -75,6 +78,17 @@ void PrintGameSceneReport(Loader* loader) {
         std::printf("start-up: services loaded: %s\n", loaded.empty() ? "none" : loaded.c_str());
         if (!waiting.empty()) std::printf("start-up: services still loading: %s\n", waiting.c_str());
     }
+    if (auto* wallet =
+            dynamic_cast<Currency::CurrencyService*>(ServiceLocator::Get<Currency::ICurrencyManager>(true))) {
+        std::string balances;
+        std::vector<Currency::ICurrencyManager::OptionalCurrency> currencies = wallet->GetAllCurrencyType();
+        for (size_t i = 0; i < currencies.size() && i < wallet->Balances().size(); ++i) {
+            if (!balances.empty()) balances += ", ";
+            balances += (currencies[i] ? EnumToString(*currencies[i]) : "?") + " " + std::to_string(wallet->Balances()[i]);
+        }
+        std::printf("wallet: %s (%s)\n", balances.empty() ? "no currencies" : balances.c_str(),
+                    wallet->LoadedFromSave() ? "from save" : "new player");
+    }
     if (IUserInfoService* user = ServiceLocator::Get<IUserInfoService>(true)) {
         std::printf("user: session count %d, playing days %d, first launch %s, installed %s\n",
                     user->SessionCount(), user->PlayingDaysCount(), user->IsFirstLaunch() ? "yes" : "no",
@@ -92,6 +106,7 @@ void PrintGameSceneReport(Loader* loader) {
         const std::string& outcome = ads->AppOpenAtStartOutcome();
         std::printf("start-up: app-open at start: %s\n", outcome.empty() ? "still running" : outcome.c_str());
     }
+    std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 

@@ -14,6 +14,7 @@
 #include <random>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -120,13 +121,19 @@ void BM_StoreRead100k(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreRead100k)->Unit(benchmark::kMillisecond);
 
-// A fresh engine and the SDK started against the loopback collector, with `records` events stored.
+// A fresh engine and the SDK started against the loopback collector, with `records` events stored
+// (pushed into the store as one recorded event's text: recording them would start uploads).
 TRD* StartForCollector(const Engine::Testing::LoopbackServer& server, int records) {
     FreshEngine();
     TRDTestAccess::KeepPlainCollectURLs(true);
     TRD* t = StartQuiet(server.Url("/q.php"));
-    GameEventTRD e = TenParams();
-    for (int i = 0; i < records; ++i) t->RecordEvent(e);
+    if (records == 0) return t;
+    t->RecordEvent(TenParams());
+    EventStore& store = StoreOf(t);
+    store.Swap();
+    const std::string record = store.Read().at(0);
+    store.ClearOut();
+    for (int i = 0; i < records; ++i) (void)store.Push(record);
     return t;
 }
 
@@ -164,15 +171,17 @@ void BM_JsonRead80000Keys(benchmark::State& state) {
 BENCHMARK(BM_JsonRead80000Keys)->Unit(benchmark::kMillisecond);
 // A game loop at 60 frames a second: each frame's step, then a sleep to the frame's end, as a
 // loop tied to the display would wait. Network work that runs off the frame clock goes on
-// during the sleeps.
+// during the sleeps. `Frame` gives the main thread's time in the step, in milliseconds.
 class FrameLoop {
 public:
     static constexpr float kDelta = 1.0f / 60.0f;
     FrameLoop() : next_(Clock::now()) {}
-    void Frame() {
+    double Frame() {
         next_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kDelta));
         std::this_thread::sleep_until(next_);
+        const auto start = Clock::now();
         Engine::Step(kDelta);
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
 private:
@@ -204,29 +213,34 @@ void BM_PostBatchOf1000At60Fps(benchmark::State& state) {
 }
 BENCHMARK(BM_PostBatchOf1000At60Fps)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Counts the SDK's "store full" warnings: a refused record.
-class RefusalCounter : public Engine::ILogSink {
-public:
-    void Write(Engine::LogType, std::string_view message, const Engine::Object*) override {
-        if (message.find("Event store full") != std::string_view::npos) ++refused;
-    }
-    int refused = 0;
-};
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // The game's side of the drain: records events in its frame's update, as game code does.
 class Producer : public Engine::Behaviour {
 public:
     std::function<void()> offer;
-    void Update() override { offer(); }
+    void Update() override {
+        if (offer) offer();
+    }
 };
 
-// 10,000 events through the SDK to a loopback collector in a 60 fps loop: the upload starts with
-// both store files filled, and the game offers up to 1,000 events a frame, stopping for the frame
-// once the store refuses one (full), so the store stays filled and the figure is what the SDK
-// drains, from the first upload to the collector holding all 10,000.
+// A burst of 10,000 events recorded by the game, 600 a frame for 17 frames of a 60 fps loop,
+// with the SDK started on an empty store and a loopback collector that takes every batch. The
+// SDK starts its uploads itself; a record refused by a full store is lost. Reported: events
+// delivered and dropped (not at the collector when the run ends), the drain rate (events
+// delivered over the time from the burst's first frame to the last delivery), and the longest
+// main-thread frame against the longest idle frame: the same frames recording the same events
+// with no upload to do (one upload held at the collector meanwhile, the store emptied between
+// frames). Each is a run's longest frame, the median over the runs: a frame the system stalled
+// in one run (a write or the scheduler, idle or not) would otherwise stand for all of them.
 void BM_Drain10000At60Fps(benchmark::State& state) {
     constexpr int kEvents = 10000;
-    constexpr int kOfferPerFrame = 1000;
+    constexpr int kPerFrame = 600;
+    constexpr int kBurstFrames = (kEvents + kPerFrame - 1) / kPerFrame;
     Engine::Testing::LoopbackServer server;
     std::atomic<int> received{0};
     server.SetResponder([&](const Engine::Testing::LoopbackServer::Received& r, int) {
@@ -236,45 +250,62 @@ void BM_Drain10000At60Fps(benchmark::State& state) {
         received += n;
         return std::make_pair(200, std::string());
     });
-    RefusalCounter refusals;
-    Engine::Debug::AddSink(&refusals);
     double seconds = 0;
-    long frames = 0;
+    long delivered = 0;
+    std::vector<double> longestFrames, longestIdleFrames;  // one of each a run
     for (auto _ : state) {
         state.PauseTiming();
         TRD* t = StartForCollector(server, 0);
         GameEventTRD e = TenParams();
+        Producer* game = Engine::GameObject::Create("game")->AddComponent<Producer>();
+        game->offer = [&] {
+            for (int i = 0; i < kPerFrame; ++i) t->RecordEvent(e);
+        };
+        // Idle frames: an upload of one event waits at the collector, so nothing else uploads.
+        server.Hold();
+        t->RecordEvent(e);
+        t->Upload();
+        FrameLoop idle;
+        double longestIdleFrame = 0;
+        for (int frame = 0; frame < kBurstFrames; ++frame) {
+            longestIdleFrame = std::max(longestIdleFrame, idle.Frame());
+            StoreOf(t).ClearAll();
+        }
+        longestIdleFrames.push_back(longestIdleFrame);
+        game->offer = nullptr;
+        server.Release();
+        for (int frame = 0; frame < 6000 && t->IsUploading(); ++frame) {
+            Engine::Web::WaitForActivity(0.001);
+            Engine::Step(FrameLoop::kDelta);
+        }
         received = 0;
         int recorded = 0;
-        auto offer = [&] {
-            const int n = std::min(kOfferPerFrame, kEvents - recorded);
-            for (int i = 0; i < n; ++i) {
-                const int before = refusals.refused;
-                t->RecordEvent(e);
-                if (refusals.refused != before) break;
-                ++recorded;
-            }
+        game->offer = [&] {
+            for (int i = 0; i < kPerFrame && recorded < kEvents; ++i, ++recorded) t->RecordEvent(e);
         };
-        offer();
-        Engine::GameObject::Create("game")->AddComponent<Producer>()->offer = offer;
         state.ResumeTiming();
+
         const auto start = std::chrono::steady_clock::now();
+        auto lastDelivery = start;
         FrameLoop loop;
-        t->Upload();  // the upload timer's tick, with the store full: one batch out, one waiting
-        offer();
-        for (int frame = 0; frame < 1800 && received < kEvents; ++frame) {
-            loop.Frame();
-            ++frames;
+        double longestFrame = 0;
+        for (int frame = 0; frame < 600 && received < kEvents; ++frame) {
+            const int before = received;
+            longestFrame = std::max(longestFrame, loop.Frame());
+            if (received != before) lastDelivery = std::chrono::steady_clock::now();
+            // Nothing more to come once the burst is recorded and no upload runs.
+            if (recorded == kEvents && !t->IsUploading() && frame > kBurstFrames + 60) break;
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (received != kEvents) {
-            state.SkipWithError("events lost or not drained");
-            break;
-        }
+        seconds += std::chrono::duration<double>(lastDelivery - start).count();
+        delivered += received;
+        longestFrames.push_back(longestFrame);
     }
-    Engine::Debug::RemoveSink(&refusals);
-    state.counters["events_per_s"] = static_cast<double>(kEvents) * static_cast<double>(state.iterations()) / seconds;
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["events_per_s"] = static_cast<double>(delivered) / seconds;
+    state.counters["delivered"] = static_cast<double>(delivered) / runs;
+    state.counters["dropped"] = kEvents - static_cast<double>(delivered) / runs;
+    state.counters["longest_frame_ms"] = Median(longestFrames);
+    state.counters["idle_frame_ms"] = Median(longestIdleFrames);
     Engine::Reset();
 }
 BENCHMARK(BM_Drain10000At60Fps)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

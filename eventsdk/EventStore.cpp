@@ -1,9 +1,11 @@
 #include "eventsdk/EventStore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/core/PlayerPrefs.h"
+#include "eventsdk/Json.h"
 #include "eventsdk/Logger.h"
 #include "eventsdk/Utils.h"
 
@@ -61,30 +63,36 @@ bool EventStore::Push(std::string_view text) {
     std::lock_guard lock(_lock);
     _scratch.resize(PREFIX_SIZE + text.size());
     if (!text.empty()) std::memcpy(_scratch.data() + PREFIX_SIZE, text.data(), text.size());
-    return WriteFramed(_scratch.data(), text.size());
+    return WriteFramed(_scratch.data(), text.size(), nullptr, nullptr);
 }
 
-bool EventStore::PushFramed(std::string& buffer) {
+bool EventStore::PushFramed(std::string& buffer, int64_t* inLength, bool* full) {
     std::lock_guard lock(_lock);
     if (buffer.size() < PREFIX_SIZE) return false;
-    return WriteFramed(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size() - PREFIX_SIZE);
+    return WriteFramed(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size() - PREFIX_SIZE, inLength, full);
 }
 
-bool EventStore::WriteFramed(uint8_t* framed, size_t textSize) {
+bool EventStore::WriteFramed(uint8_t* framed, size_t textSize, int64_t* inLength, bool* full) {
     if (!_initialised || _disposed) {
         Logger::LogError("Event Store not initialised");
         return false;
     }
     const int64_t length = _infs->Length();
     auto n = static_cast<int64_t>(textSize);
-    if (length + n >= MAX_FILE_SIZE_BYTES) return false;
+    if (length + n >= MAX_FILE_SIZE_BYTES) {
+        if (full) *full = true;
+        return false;
+    }
     // Prefix and record in one write, which reaches the system before the call returns.
     auto len = static_cast<uint32_t>(n);
     framed[0] = static_cast<uint8_t>(len);
     framed[1] = static_cast<uint8_t>(len >> 8);
     framed[2] = static_cast<uint8_t>(len >> 16);
     framed[3] = static_cast<uint8_t>(len >> 24);
-    if (_infs->Write(framed, PREFIX_SIZE + textSize)) return true;
+    if (_infs->Write(framed, PREFIX_SIZE + textSize)) {
+        if (inLength) *inLength = _infs->Length();
+        return true;
+    }
     // A part of a record (the disk filled up) would swallow the records after it.
     Logger::LogError("Failed to write an event to the event store");
     _infs->SetLength(length);
@@ -135,9 +143,8 @@ void EventStore::CutTornTail(Stream& s) {
 }
 
 bool EventStore::Swap() {
-    std::lock_guard lock(_lock);
+    std::scoped_lock lock(_lock, _outLock);
     if (!_initialised || _disposed || _outfs->Length() != 0) return false;
-    _infs->Flush();
     std::swap(_infs, _outfs);
     _infs->Seek(0);
     _infs->SetLength(0);
@@ -153,8 +160,18 @@ bool EventStore::Swap() {
     return true;
 }
 
-std::vector<std::string> EventStore::Read() {
+int64_t EventStore::InLength() {
     std::lock_guard lock(_lock);
+    return _initialised && !_disposed ? _infs->Length() : 0;
+}
+
+int64_t EventStore::OutLength() {
+    std::lock_guard lock(_outLock);
+    return _initialised && !_disposed ? _outfs->Length() : 0;
+}
+
+std::vector<std::string> EventStore::Read() {
+    std::lock_guard lock(_outLock);
     std::vector<std::string> records;
     if (!_initialised || _disposed) return records;
     Stream& s = *_outfs;
@@ -170,32 +187,70 @@ std::vector<std::string> EventStore::Read() {
     return records;
 }
 
+EventStore::Batch EventStore::ReadBatch() {
+    std::lock_guard lock(_outLock);
+    Batch batch;
+    if (!_initialised || _disposed) return batch;
+    Stream& s = *_outfs;
+    s.Seek(0);
+    auto body = std::make_shared<std::string>();
+    body->reserve(static_cast<size_t>(std::min<int64_t>(s.Length(), MAX_FILE_SIZE_BYTES + PREFIX_SIZE)) + 16);
+    *body += "{\"eventList\":[";
+    // One damaged record would make the collector refuse the whole batch, and a refused batch
+    // is cleared: only records that are JSON go out.
+    std::string record;
+    int64_t whole = 0;  // the end of the last whole record
+    while (NextRecord(s, &record, &batch.damage)) {
+        whole = s.Position();
+        if (!Json::IsValid(record)) {
+            ++batch.dropped;
+            continue;
+        }
+        if (batch.records++) body->push_back(',');
+        *body += record;
+    }
+    *body += "]}";
+    if (batch.damage) s.SetLength(whole);
+    if (batch.records == 0 && s.Length() > 0) ClearStream(s);
+    s.Seek(0);
+    batch.body = std::move(body);
+    return batch;
+}
+
 void EventStore::ClearStream(Stream& s) {
     s.Seek(0);
     if (s.CanSeek()) s.SetLength(0);
 }
 
 void EventStore::ClearOut() {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(_outLock);
     if (_initialised && !_disposed) ClearStream(*_outfs);
 }
 
 void EventStore::ClearAll() {
-    std::lock_guard lock(_lock);
+    std::scoped_lock lock(_lock, _outLock);
     if (!_initialised || _disposed) return;
     ClearStream(*_infs);
     ClearStream(*_outfs);
 }
 
 void EventStore::FlushBuffers() {
-    std::lock_guard lock(_lock);
-    if (!_initialised || _disposed) return;
-    _infs->Flush();
-    _outfs->Flush();
+    {
+        std::lock_guard lock(_lock);
+        if (!_initialised || _disposed) return;
+        _infs->Flush();
+    }
+    std::lock_guard lock(_outLock);
+    if (_initialised && !_disposed) _outfs->Flush();
+}
+
+void EventStore::FlushOut() {
+    std::lock_guard lock(_outLock);
+    if (_initialised && !_disposed) _outfs->Flush();
 }
 
 void EventStore::Dispose() {
-    std::lock_guard lock(_lock);
+    std::scoped_lock lock(_lock, _outLock);
     if (_disposed) return;
     _disposed = true;
     if (_infs && !_infs->Flush()) Logger::LogError("Failed to dispose EventStore cleanly. flush failed");

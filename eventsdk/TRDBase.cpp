@@ -78,6 +78,10 @@ Engine::Task<TRDBase::SendResult> TRDBase::SendWithRetries(HttpRequest request, 
     for (int attempt = 1;; ++attempt) {
         NetworkResult reply = co_await Network::SendRequest(request);
         result.statusCode = reply.statusCode;
+        if (!reply.sent) {
+            result.sent = false;
+            break;
+        }
         result.succeeded = reply.statusCode >= 1 && reply.statusCode <= 399;
         if (result.succeeded) break;
         if (logFailures) Logger::LogDebug("Error posting events: " + reply.error + " " + reply.data);

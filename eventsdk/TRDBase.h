@@ -74,13 +74,15 @@ protected:
     bool IsRepeating() const;
 
     /// The outcome of a request sent with retries: whether it succeeded (status 1 to 399) and
-    /// the last status.
+    /// the last status; `sent` is false when its preparation found nothing to send.
     struct SendResult {
         bool succeeded = false;
         int statusCode = 0;
+        bool sent = true;
     };
     /// Sends `request` up to `HttpRequestMaxRetries` times, `HttpRequestRetryDelaySeconds` of
-    /// real time apart, until it succeeds. Failures log at DEBUG when `logFailures`.
+    /// real time apart, until it succeeds. Failures log at DEBUG when `logFailures`. The
+    /// request's `Prepare` runs once, before the first attempt.
     Engine::Task<SendResult> SendWithRetries(HttpRequest request, bool logFailures);
 
     TRD& trd;

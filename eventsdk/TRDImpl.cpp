@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/util/SecureRandom.h"
 #include "eventsdk/ClientInfo.h"
 #include "eventsdk/Json.h"
@@ -150,11 +152,11 @@ TRDImpl::TRDImpl(TRD& owner) : TRDBase(owner) {
             settings.UseEventStore = false;
         }
     }
-    eventStore = std::make_unique<EventStore>(dir, settings.UseEventStore);
+    eventStore = std::make_shared<EventStore>(dir, settings.UseEventStore);
     if (settings.UseEventStore && !eventStore->IsInitialised()) {
         Logger::LogWarning("Failed to access event store path, event caching disabled.");
         settings.UseEventStore = false;
-        eventStore = std::make_unique<EventStore>(dir, false);
+        eventStore = std::make_shared<EventStore>(dir, false);
     }
     actionStore = std::make_unique<ActionStore>(PersistentPath(Settings::ACTIONS_STORAGE_PATH));
     imageMessageStore = std::make_unique<ImageMessageStore>(&trd);
@@ -230,7 +232,8 @@ bool TRDImpl::WriteRecord(const GameEventBase& gameEvent, std::string& out, std:
     const TRD& t = trd;
     const Engine::DateTime now = Engine::Clock::UtcNow();
     const std::optional<std::string> firstSession = StoredText(TRD::PF_KEY_FIRST_SESSION);
-    // The number is taken even when the record then fails to serialise.
+    // The number is taken even when the record then fails to serialise; a record the store
+    // refuses gives it back (`RecordEvent`).
     const int eventNumber = ++trd.EventNumber;
 
     out += "{\"eventName\":";
@@ -317,12 +320,34 @@ EventAction TRDImpl::RecordEvent(const GameEventBase& gameEvent) {
     std::string error;
     // The record is built after room for the store's length prefix, so it is pushed as it is.
     recordBuffer.assign(EventStore::PREFIX_SIZE, '\0');
-    if (WriteRecord(gameEvent, recordBuffer, &error)) {
-        if (!eventStore->PushFramed(recordBuffer)) Logger::LogWarning("Event store full, dropping '" + gameEvent.Name() + "' event.");
-    } else {
+    const int numberBefore = trd.EventNumber;
+    int64_t inLength = 0;
+    if (!WriteRecord(gameEvent, recordBuffer, &error)) {
         Logger::LogWarning("Unable to generate JSON for '" + gameEvent.Name() + "' event. " + error);
+    } else if (bool full = false; eventStore->PushFramed(recordBuffer, &inLength, &full)) {
+        // A burst would fill the in file long before the timer's next upload: the record that
+        // takes it past a quarter of its cap starts one at once.
+        constexpr int64_t soon = EventStore::MAX_FILE_SIZE_BYTES / 4;
+        if (!uploading && inLength >= soon && inLength - static_cast<int64_t>(recordBuffer.size()) < soon) Upload();
+    } else {
+        // Not kept: the numbers of the kept records stay consecutive.
+        trd.EventNumber = numberBefore;
+        // With the collector out of reach a full store refuses every record: the refusals are
+        // counted, not logged each (other refusals logged their error).
+        if (full) {
+            ++droppedEvents;
+            ReportDroppedEvents();
+        }
     }
     return EventAction(shared, EventAction::EMPTY_TRIGGERS, actionStore.get(), &trd.Settings);
+}
+
+void TRDImpl::ReportDroppedEvents() {
+    const double now = Engine::Time::realtimeSinceStartup;
+    if (droppedEvents == 0 || (lastDropReport && now - *lastDropReport < 60.0)) return;
+    Logger::LogWarning(std::to_string(droppedEvents) + " events dropped: event store full");
+    droppedEvents = 0;
+    lastDropReport = now;
 }
 
 void TRDImpl::RequestSessionConfiguration() {
@@ -406,11 +431,54 @@ void TRDImpl::Upload() {
         Logger::LogError("You must first start the SDK via the StartSDK method.");
         return;
     }
+    // The timer calls every minute: refusals of a spell with the collector out of reach end up
+    // reported even when no record comes after them.
+    ReportDroppedEvents();
     if (uploading) {
         Logger::LogWarning("Event upload already in progress, try again later.");
         return;
     }
     uploadRoutine = StartRoutine(UploadRoutine(shared_from_this()), "UploadRoutine");
+}
+
+// What the worker found wrong in the out file, for the main thread to log.
+struct TRDImpl::BatchReport {
+    std::mutex lock;
+    size_t dropped = 0;
+    const char* damage = nullptr;
+};
+
+HttpRequest TRDImpl::BatchRequest(std::shared_ptr<BatchReport> report) const {
+    const bool hashed = !trd.HashSecret.empty();
+    std::string url = hashed ? std::string() : TRD::FormatURI(Settings::COLLECT_URL_PATTERN, trd.CollectURL(),
+                                                              trd.EnvironmentKey, std::nullopt);
+    HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
+    request.HTTPMethod = HTTPMethodType::POST;
+    request.setHeader("Content-Type", "application/json");
+    // Reading, checking and joining a batch of up to 1 MiB took the main thread most of a frame:
+    // the web worker does it, then starts the transfer. What it needs is copied here.
+    request.Prepare = [store = eventStore, report, hashed, secret = trd.HashSecret, host = trd.CollectURL(),
+                       envKey = trd.EnvironmentKey](HttpRequest& r) {
+        EventStore::Batch batch = store->ReadBatch();
+        {
+            std::lock_guard lock(report->lock);
+            report->dropped = batch.dropped;
+            report->damage = batch.damage;
+        }
+        if (batch.records == 0) return false;
+        if (hashed)
+            r.URL = TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, host, envKey, TRD::GenerateHash(*batch.body, secret));
+        r.HTTPBody = std::move(batch.body);
+        return true;
+    };
+    // Delivered or refused for good (400): cleared on the worker, at once and off the frame.
+    // Kept for a later upload: only now put on the disk, which a delivered batch never needs (and
+    // truncating a file on the disk costs milliseconds).
+    request.OnAnswer = [store = eventStore](int status) {
+        if (status >= 1 && status <= 400) store->ClearOut();
+        else store->FlushOut();
+    };
+    return request;
 }
 
 Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
@@ -421,71 +489,32 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
         ~Flag() { f = false; }
     } flag(uploading);
 
-    // A batch this large means records come in faster than the timer sends them (the in file
-    // would fill and drop records): once it is through, the next batch goes at once, until one
-    // comes out smaller. A failed batch still waits for the next upload.
-    constexpr size_t backlogBatchBytes = EventStore::MAX_FILE_SIZE_BYTES / 4;
-    bool backlog = false;
     for (;;) {
         eventStore->Swap();
-        std::vector<std::string> events = eventStore->Read();
-        // One damaged record would make the collector refuse the whole batch, and a refused batch
-        // is cleared: only records that are JSON go out.
-        size_t dropped = 0;
-        std::erase_if(events, [&](const std::string& e) {
-            bool bad = !Json::IsValid(e);
-            dropped += bad;
-            return bad;
-        });
-        if (dropped)
-            Logger::LogWarning("Dropping " + std::to_string(dropped) + " stored event" + (dropped == 1 ? "" : "s") +
-                               " that " + (dropped == 1 ? "is" : "are") + " not valid JSON.");
-        if (events.empty()) {
-            // Nothing left to send of a batch that held only damaged records.
-            if (dropped) eventStore->ClearOut();
-            // The answer may have come before this frame's game code recorded anything: nothing
-            // waiting yet does not end the backlog, so look once more after the next frame's updates.
-            if (backlog) uploadRoutine = StartRoutine(UploadAfterNextFrame(self), "UploadRoutine");
-            co_return;
-        }
+        if (eventStore->OutLength() == 0) co_return;
         Logger::LogDebug("Starting event upload.");
-
-        size_t size = 16;
-        for (const auto& e : events) size += e.size() + 1;
-        std::string body;
-        body.reserve(size);
-        body += "{\"eventList\":[";
-        for (size_t i = 0; i < events.size(); ++i) {
-            if (i) body.push_back(',');
-            body += events[i];
+        auto report = std::make_shared<BatchReport>();
+        SendResult result = co_await SendWithRetries(BatchRequest(report), true);
+        {
+            std::lock_guard lock(report->lock);
+            const size_t dropped = report->dropped;
+            if (report->damage) Logger::LogError(report->damage);
+            if (dropped)
+                Logger::LogWarning("Dropping " + std::to_string(dropped) + " stored event" + (dropped == 1 ? "" : "s") +
+                                   " that " + (dropped == 1 ? "is" : "are") + " not valid JSON.");
         }
-        body += "]}";
-        backlog = body.size() >= backlogBatchBytes;
-
-        std::string url = !trd.HashSecret.empty()
-                              ? TRD::FormatURI(Settings::COLLECT_HASH_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
-                                               TRD::GenerateHash(body, trd.HashSecret))
-                              : TRD::FormatURI(Settings::COLLECT_URL_PATTERN, trd.CollectURL(), trd.EnvironmentKey,
-                                               std::nullopt);
-        HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
-        request.HTTPMethod = HTTPMethodType::POST;
-        request.HTTPBody = std::move(body);
-        request.setHeader("Content-Type", "application/json");
-
-        SendResult result = co_await SendWithRetries(std::move(request), true);
+        // Nothing left to send of a batch that held only damaged records (cleared already).
+        if (!result.sent) co_return;
         if (!result.succeeded && result.statusCode != 400) {
             Logger::LogWarning("Event upload failed - try again later.");
             co_return;
         }
         Logger::LogDebug(result.succeeded ? "Event upload successful." : "Collect rejected events, possible corruption.");
-        eventStore->ClearOut();
-        if (!backlog) co_return;
+        eventStore->ClearOut();  // done on the worker; a no-op on the empty file
+        // Records that came in meanwhile and already passed the mark go at once: the record that
+        // passed it found this upload running.
+        if (eventStore->InLength() < EventStore::MAX_FILE_SIZE_BYTES / 4) co_return;
     }
-}
-
-Engine::Task<void> TRDImpl::UploadAfterNextFrame(std::shared_ptr<TRDBase> self) {
-    co_await Engine::NextFrame();
-    if (started && !uploading) co_await UploadRoutine(std::move(self));
 }
 
 void TRDImpl::ClearPersistentData() {

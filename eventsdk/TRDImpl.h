@@ -48,14 +48,20 @@ public:
 
 private:
     Engine::Task<void> UploadRoutine(std::shared_ptr<TRDBase> self);
-    /// The upload routine one frame on, unless one runs by then or the SDK stopped.
-    Engine::Task<void> UploadAfterNextFrame(std::shared_ptr<TRDBase> self);
+    struct BatchReport;
+    /// The request that sends the out file: the batch is read, checked and joined on the web
+    /// worker, which leaves what the main thread should log in `report`, and the out file is
+    /// cleared there once the collector took it.
+    HttpRequest BatchRequest(std::shared_ptr<BatchReport> report) const;
+    /// Logs the records refused since the last report, at most once a minute of real time.
+    void ReportDroppedEvents();
     void TriggerDefaultEvents(bool isNewPlayer);
     /// Appends the record of an event as JSON to `out`; false, with the reason in `error`, when
     /// it cannot be written (`out` then holds a part of it).
     bool WriteRecord(const GameEventBase& gameEvent, std::string& out, std::string* error);
 
-    std::unique_ptr<EventStore> eventStore;
+    /// Shared with the web worker, which reads and clears the batch of a running upload.
+    std::shared_ptr<EventStore> eventStore;
     std::unique_ptr<ActionStore> actionStore;
     std::unique_ptr<ExecutionCountManager> executionCountManager;
     std::unique_ptr<ImageMessageStore> imageMessageStore;
@@ -73,6 +79,9 @@ private:
     int retryAttempts = 0;
     Engine::RoutineHandle uploadRoutine;
     std::string recordBuffer;
+    /// Records refused by a full store since the last report, and when that report was logged.
+    int droppedEvents = 0;
+    std::optional<double> lastDropReport;
     /// A session date's text as last read and its parsed value: records read the dates every
     /// time, but they change once a session.
     struct ParsedDate {

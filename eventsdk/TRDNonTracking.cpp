@@ -64,7 +64,7 @@ void TRDNonTracking::ForgetMe() {
                                            trd.EnvironmentKey, std::nullopt);
     HttpRequest request(url, trd.Settings.HttpRequestCollectTimeoutSeconds);
     request.HTTPMethod = HTTPMethodType::POST;
-    request.HTTPBody = std::move(*text);
+    request.SetBody(std::move(*text));
     request.setHeader("Content-Type", "application/json");
     StartRoutine(ForgetMeRoutine(shared_from_this(), std::move(request)), "ForgetMe");
 }

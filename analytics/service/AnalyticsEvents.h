@@ -4,121 +4,134 @@
 
 #include "framework/config/EnumNames.h"
 
+// Each enumeration below is one list, X(member, number), from which both the members and their
+// names come: a member's name is its key text.
+
+// The framework's event keys; a member ending in "_" is a prefix that the sender completes. The
+// numbers are data (outlet templates store their filter prefixes by number): a member keeps its
+// number for good, and a new one takes the next free number.
+#define TAVRICK_ANALYTICS_EVENTS(X)      \
+    X(tk_loading_start, 0)               \
+    X(tk_loading_end, 1)                 \
+    X(tk_loading_step, 2)                \
+    X(tk_store_, 3)                      \
+    X(tk_purchase_checkout, 4)           \
+    X(tk_purchase_success, 5)            \
+    X(tk_purchase_error, 6)              \
+    X(tk_purchase_canceled, 7)           \
+    X(tk_purchase_first_, 8)             \
+    X(tk_purchase_not_found, 9)          \
+    X(tk_shop_show, 10)                  \
+    X(tk_shop_click, 11)                 \
+    X(tk_subscription_trial, 12)         \
+    X(tk_subscription_charged, 13)       \
+    X(tk_ads_rewarded_button_showed, 14) \
+    X(tk_ads_rewarded_button_click, 15)  \
+    X(tk_ads_rewarded_showed, 16)        \
+    X(tk_ads_rewarded_complete, 17)      \
+    X(tk_ads_rewarded_canceled, 18)      \
+    X(tk_ads_rewarded_error, 19)         \
+    X(tk_ads_insterstitial_showed, 20)   \
+    X(tk_ads_insterstitial_closed, 21)   \
+    X(tk_ads_banner_showed, 22)          \
+    X(tk_ads_revenue, 23)                \
+    X(tk_tutorial_started, 24)           \
+    X(tk_tutorial_step, 25)              \
+    X(tk_tutorial_completed, 26)         \
+    X(tk_user_level, 27)                 \
+    X(tk_first_click, 28)                \
+    X(tk_btn_click, 29)                  \
+    X(tk_scene_changed, 30)              \
+    X(tk_popup_opened, 31)               \
+    X(tk_popup_closed, 32)               \
+    X(tk_screen_opened, 33)              \
+    X(tk_promo_show, 34)                 \
+    X(tk_promo_showed, 35)               \
+    X(tk_promo_completed, 36)            \
+    X(tk_promo_closed, 37)               \
+    X(tk_level_opened, 38)               \
+    X(tk_level_started, 39)              \
+    X(tk_level_failed, 40)               \
+    X(tk_level_completed, 41)            \
+    X(tk_level_, 42)                     \
+    X(tk_quest_start, 43)                \
+    X(tk_quest_complete, 44)             \
+    X(tk_new_score, 45)                  \
+    X(tk_achievement, 46)                \
+    X(tk_resources_add, 47)              \
+    X(tk_resources_remove, 48)           \
+    X(tk_daily_bonus_collect, 49)        \
+    X(tk_social_signup, 50)              \
+    X(tk_request_checkout, 51)           \
+    X(tk_request_success, 52)            \
+    X(tk_share_checkout, 53)             \
+    X(tk_share_success, 54)              \
+    X(tk_rateus_show, 55)                \
+    X(tk_rateus_completed, 56)           \
+    X(tk_support_initiate, 57)           \
+    X(tk_support_write, 58)              \
+    X(tk_support_send, 59)               \
+    X(tk_support_sent, 60)               \
+    X(tk_session_start_, 61)             \
+    X(tk_lifetime, 62)                   \
+    X(tk_lifetime_, 63)                  \
+    X(tk_gdpr_show, 64)                  \
+    X(tk_gdpr_accept, 65)                \
+    X(tk_gdpr_forget_click, 66)          \
+    X(tk_gdpr_forgeted, 67)              \
+    X(tk_gdpr_ios_permission, 68)        \
+    X(tk_resources_balance, 69)          \
+    X(tk_ui_showed, 70)                  \
+    X(tk_ads_appopen_showed, 71)         \
+    X(tk_ads_appopen_closed, 72)         \
+    X(tk_loading_configs, 73)
+
+// The framework's parameter keys; their numbers never leave the program.
+#define TAVRICK_ANALYTICS_PROPERTIES(X) \
+    X(pr_user_id, 0)                    \
+    X(pr_level, 1)                      \
+    X(pr_level_type, 2)                 \
+    X(pr_level_score, 3)                \
+    X(pr_content, 4)                    \
+    X(pr_content_id, 5)                 \
+    X(pr_content_type, 6)               \
+    X(pr_placement, 7)                  \
+    X(pr_currency, 8)                   \
+    X(pr_event_name, 9)                 \
+    X(pr_item_id, 10)                   \
+    X(pr_item_type, 11)                 \
+    X(pr_amount, 12)                    \
+    X(pr_balance_amount, 13)            \
+    X(pr_social_type, 14)               \
+    X(pr_purchases_count, 15)           \
+    X(pr_step, 16)                      \
+    X(pr_reason, 17)                    \
+    X(pr_receipt, 18)                   \
+    X(pr_revenue, 19)                   \
+    X(pr_seconds, 20)                   \
+    X(pr_booster_use, 21)               \
+    X(pr_minutes, 22)                   \
+    X(pr_ad_network, 23)                \
+    X(pr_ad_format, 24)                 \
+    X(pr_value, 25)                     \
+    X(pr_level_time, 26)                \
+    X(pr_miss, 27)                      \
+    X(pr_ab_marker, 28)                 \
+    X(pr_ab_marker_from_cache, 29)
+
+#define TAVRICK_ANALYTICS_ENUM_VALUE(member, number) member = number,
+#define TAVRICK_ANALYTICS_EVENT_NAME(member, number) \
+    {Tavrick::Analytics::AnalyticsEvents::member, #member},
+#define TAVRICK_ANALYTICS_PROPERTY_NAME(member, number) \
+    {Tavrick::Analytics::AnalyticsProperties::member, #member},
+
 namespace Tavrick::Analytics {
 
-/// The framework's event keys: a member's name is its key text, and a member ending in "_" is a
-/// prefix that the sender completes. The numbers are data: outlet templates store filter
-/// prefixes by number.
-enum class AnalyticsEvents : int {
-    tk_loading_start = 0,
-    tk_loading_end = 1,
-    tk_loading_step = 2,
-    tk_store_ = 3,
-    tk_purchase_checkout = 4,
-    tk_purchase_success = 5,
-    tk_purchase_error = 6,
-    tk_purchase_canceled = 7,
-    tk_purchase_first_ = 8,
-    tk_purchase_not_found = 9,
-    tk_shop_show = 10,
-    tk_shop_click = 11,
-    tk_subscription_trial = 12,
-    tk_subscription_charged = 13,
-    tk_ads_rewarded_button_showed = 14,
-    tk_ads_rewarded_button_click = 15,
-    tk_ads_rewarded_showed = 16,
-    tk_ads_rewarded_complete = 17,
-    tk_ads_rewarded_canceled = 18,
-    tk_ads_rewarded_error = 19,
-    tk_ads_insterstitial_showed = 20,
-    tk_ads_insterstitial_closed = 21,
-    tk_ads_banner_showed = 22,
-    tk_ads_revenue = 23,
-    tk_tutorial_started = 24,
-    tk_tutorial_step = 25,
-    tk_tutorial_completed = 26,
-    tk_user_level = 27,
-    tk_first_click = 28,
-    tk_btn_click = 29,
-    tk_scene_changed = 30,
-    tk_popup_opened = 31,
-    tk_popup_closed = 32,
-    tk_screen_opened = 33,
-    tk_promo_show = 34,
-    tk_promo_showed = 35,
-    tk_promo_completed = 36,
-    tk_promo_closed = 37,
-    tk_level_opened = 38,
-    tk_level_started = 39,
-    tk_level_failed = 40,
-    tk_level_completed = 41,
-    tk_level_ = 42,
-    tk_quest_start = 43,
-    tk_quest_complete = 44,
-    tk_new_score = 45,
-    tk_achievement = 46,
-    tk_resources_add = 47,
-    tk_resources_remove = 48,
-    tk_daily_bonus_collect = 49,
-    tk_social_signup = 50,
-    tk_request_checkout = 51,
-    tk_request_success = 52,
-    tk_share_checkout = 53,
-    tk_share_success = 54,
-    tk_rateus_show = 55,
-    tk_rateus_completed = 56,
-    tk_support_initiate = 57,
-    tk_support_write = 58,
-    tk_support_send = 59,
-    tk_support_sent = 60,
-    tk_session_start_ = 61,
-    tk_lifetime = 62,
-    tk_lifetime_ = 63,
-    tk_gdpr_show = 64,
-    tk_gdpr_accept = 65,
-    tk_gdpr_forget_click = 66,
-    tk_gdpr_forgeted = 67,
-    tk_gdpr_ios_permission = 68,
-    tk_resources_balance = 69,
-    tk_ui_showed = 70,
-    tk_ads_appopen_showed = 71,
-    tk_ads_appopen_closed = 72,
-    tk_loading_configs = 73,
-};
+/// The framework's event keys (see TAVRICK_ANALYTICS_EVENTS).
+enum class AnalyticsEvents : int { TAVRICK_ANALYTICS_EVENTS(TAVRICK_ANALYTICS_ENUM_VALUE) };
 
-/// The framework's parameter keys; a member's name is its key text.
-enum class AnalyticsProperties : int {
-    pr_user_id = 0,
-    pr_level = 1,
-    pr_level_type = 2,
-    pr_level_score = 3,
-    pr_content = 4,
-    pr_content_id = 5,
-    pr_content_type = 6,
-    pr_placement = 7,
-    pr_currency = 8,
-    pr_event_name = 9,
-    pr_item_id = 10,
-    pr_item_type = 11,
-    pr_amount = 12,
-    pr_balance_amount = 13,
-    pr_social_type = 14,
-    pr_purchases_count = 15,
-    pr_step = 16,
-    pr_reason = 17,
-    pr_receipt = 18,
-    pr_revenue = 19,
-    pr_seconds = 20,
-    pr_booster_use = 21,
-    pr_minutes = 22,
-    pr_ad_network = 23,
-    pr_ad_format = 24,
-    pr_value = 25,
-    pr_level_time = 26,
-    pr_miss = 27,
-    pr_ab_marker = 28,
-    pr_ab_marker_from_cache = 29,
-};
+/// The framework's parameter keys (see TAVRICK_ANALYTICS_PROPERTIES).
+enum class AnalyticsProperties : int { TAVRICK_ANALYTICS_PROPERTIES(TAVRICK_ANALYTICS_ENUM_VALUE) };
 
 }  // namespace Tavrick::Analytics
 
@@ -126,119 +139,19 @@ template <>
 struct Tavrick::EnumTraits<Tavrick::Analytics::AnalyticsEvents> {
     static constexpr std::string_view name = "AnalyticsEvents";
     static constexpr EnumMember<Tavrick::Analytics::AnalyticsEvents> members[] = {
-        {Tavrick::Analytics::AnalyticsEvents::tk_loading_start, "tk_loading_start"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_loading_end, "tk_loading_end"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_loading_step, "tk_loading_step"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_store_, "tk_store_"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_purchase_checkout, "tk_purchase_checkout"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_purchase_success, "tk_purchase_success"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_purchase_error, "tk_purchase_error"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_purchase_canceled, "tk_purchase_canceled"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_purchase_first_, "tk_purchase_first_"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_purchase_not_found, "tk_purchase_not_found"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_shop_show, "tk_shop_show"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_shop_click, "tk_shop_click"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_subscription_trial, "tk_subscription_trial"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_subscription_charged, "tk_subscription_charged"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_rewarded_button_showed, "tk_ads_rewarded_button_showed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_rewarded_button_click, "tk_ads_rewarded_button_click"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_rewarded_showed, "tk_ads_rewarded_showed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_rewarded_complete, "tk_ads_rewarded_complete"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_rewarded_canceled, "tk_ads_rewarded_canceled"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_rewarded_error, "tk_ads_rewarded_error"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_insterstitial_showed, "tk_ads_insterstitial_showed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_insterstitial_closed, "tk_ads_insterstitial_closed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_banner_showed, "tk_ads_banner_showed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_revenue, "tk_ads_revenue"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_tutorial_started, "tk_tutorial_started"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_tutorial_step, "tk_tutorial_step"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_tutorial_completed, "tk_tutorial_completed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_user_level, "tk_user_level"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_first_click, "tk_first_click"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_btn_click, "tk_btn_click"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_scene_changed, "tk_scene_changed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_popup_opened, "tk_popup_opened"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_popup_closed, "tk_popup_closed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_screen_opened, "tk_screen_opened"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_promo_show, "tk_promo_show"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_promo_showed, "tk_promo_showed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_promo_completed, "tk_promo_completed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_promo_closed, "tk_promo_closed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_level_opened, "tk_level_opened"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_level_started, "tk_level_started"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_level_failed, "tk_level_failed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_level_completed, "tk_level_completed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_level_, "tk_level_"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_quest_start, "tk_quest_start"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_quest_complete, "tk_quest_complete"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_new_score, "tk_new_score"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_achievement, "tk_achievement"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_resources_add, "tk_resources_add"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_resources_remove, "tk_resources_remove"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_daily_bonus_collect, "tk_daily_bonus_collect"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_social_signup, "tk_social_signup"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_request_checkout, "tk_request_checkout"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_request_success, "tk_request_success"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_share_checkout, "tk_share_checkout"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_share_success, "tk_share_success"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_rateus_show, "tk_rateus_show"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_rateus_completed, "tk_rateus_completed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_support_initiate, "tk_support_initiate"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_support_write, "tk_support_write"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_support_send, "tk_support_send"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_support_sent, "tk_support_sent"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_session_start_, "tk_session_start_"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_lifetime, "tk_lifetime"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_lifetime_, "tk_lifetime_"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_gdpr_show, "tk_gdpr_show"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_gdpr_accept, "tk_gdpr_accept"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_gdpr_forget_click, "tk_gdpr_forget_click"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_gdpr_forgeted, "tk_gdpr_forgeted"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_gdpr_ios_permission, "tk_gdpr_ios_permission"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_resources_balance, "tk_resources_balance"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ui_showed, "tk_ui_showed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_appopen_showed, "tk_ads_appopen_showed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_ads_appopen_closed, "tk_ads_appopen_closed"},
-        {Tavrick::Analytics::AnalyticsEvents::tk_loading_configs, "tk_loading_configs"},
-    };
+        TAVRICK_ANALYTICS_EVENTS(TAVRICK_ANALYTICS_EVENT_NAME)};
 };
 
 template <>
 struct Tavrick::EnumTraits<Tavrick::Analytics::AnalyticsProperties> {
     static constexpr std::string_view name = "AnalyticsProperties";
     static constexpr EnumMember<Tavrick::Analytics::AnalyticsProperties> members[] = {
-        {Tavrick::Analytics::AnalyticsProperties::pr_user_id, "pr_user_id"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_level, "pr_level"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_level_type, "pr_level_type"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_level_score, "pr_level_score"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_content, "pr_content"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_content_id, "pr_content_id"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_content_type, "pr_content_type"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_placement, "pr_placement"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_currency, "pr_currency"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_event_name, "pr_event_name"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_item_id, "pr_item_id"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_item_type, "pr_item_type"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_amount, "pr_amount"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_balance_amount, "pr_balance_amount"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_social_type, "pr_social_type"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_purchases_count, "pr_purchases_count"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_step, "pr_step"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_reason, "pr_reason"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_receipt, "pr_receipt"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_revenue, "pr_revenue"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_seconds, "pr_seconds"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_booster_use, "pr_booster_use"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_minutes, "pr_minutes"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_ad_network, "pr_ad_network"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_ad_format, "pr_ad_format"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_value, "pr_value"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_level_time, "pr_level_time"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_miss, "pr_miss"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_ab_marker, "pr_ab_marker"},
-        {Tavrick::Analytics::AnalyticsProperties::pr_ab_marker_from_cache, "pr_ab_marker_from_cache"},
-    };
+        TAVRICK_ANALYTICS_PROPERTIES(TAVRICK_ANALYTICS_PROPERTY_NAME)};
 };
+
+#undef TAVRICK_ANALYTICS_ENUM_VALUE
+#undef TAVRICK_ANALYTICS_EVENT_NAME
+#undef TAVRICK_ANALYTICS_PROPERTY_NAME
 
 namespace Tavrick::Analytics {
 

@@ -63,14 +63,26 @@ void RenderSystem::AddParticleSystem(ParticleSystem* system) {
 void RenderSystem::RemoveParticleSystem(ParticleSystem* system) { RemoveItem(particles, system); }
 
 void RenderSystem::Animate(bool fixedStep) {
-    // Snapshots: callbacks may enable, disable or destroy animators and emitters.
-    std::vector<Ref<Animator>> toAnimate = animators;
+    // Snapshots: callbacks may enable, disable or destroy animators and emitters. The kept ones
+    // are reused (a pass inside a pass, which nothing does today, takes copies of its own).
+    std::vector<Ref<Animator>> nestedAnimate;
+    std::vector<Ref<ParticleSystem>> nestedSimulate;
+    const bool nested = animating_;
+    std::vector<Ref<Animator>>& toAnimate = nested ? nestedAnimate : animateSnapshot_;
+    std::vector<Ref<ParticleSystem>>& toSimulate = nested ? nestedSimulate : simulateSnapshot_;
+    animating_ = true;
+    toAnimate.assign(animators.begin(), animators.end());
     for (const Ref<Animator>& ref : toAnimate)
         if (Animator* a = ref.Get(); a && a->isActiveAndEnabled()) a->Tick(fixedStep);
-    if (fixedStep) return;
-    std::vector<Ref<ParticleSystem>> toSimulate = particles;
-    for (const Ref<ParticleSystem>& ref : toSimulate)
-        if (ParticleSystem* p = ref.Get(); p && p->isActiveAndEnabled()) p->Simulate();
+    if (!fixedStep) {
+        toSimulate.assign(particles.begin(), particles.end());
+        for (const Ref<ParticleSystem>& ref : toSimulate)
+            if (ParticleSystem* p = ref.Get(); p && p->isActiveAndEnabled()) p->Simulate();
+    }
+    // Handles are let go at once: a snapshot must not keep the objects' control blocks alive.
+    toAnimate.clear();
+    toSimulate.clear();
+    animating_ = nested;
 }
 
 void RenderSystem::Draw() {

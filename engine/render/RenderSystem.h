@@ -36,6 +36,10 @@ private:
     void Animate(bool fixedStep);
     void Draw();
     bool hooked_ = false;  // hooks and reset handler installed (once per process)
+    // The snapshots `Animate` walks, kept between frames so a steady frame allocates nothing.
+    std::vector<Ref<Animator>> animateSnapshot_;
+    std::vector<Ref<ParticleSystem>> simulateSnapshot_;
+    bool animating_ = false;
 };
 
 }  // namespace Engine

@@ -94,23 +94,32 @@ void UISystem::RunLayouts(RectTransform* scope) {
         ILayoutElement* element;  // groups: they report sizes too
         bool self;
         int depth;
+        size_t order;  // position in `layouts`: ties keep it
     };
-    std::vector<Item> items;
+    // Kept between passes: a pass follows every change of a text or a rectangle, often every
+    // frame (a counting label), and allocates nothing once the lists have grown. A pass never
+    // runs inside another (`runningLayout_`), so one pair serves.
+    static std::vector<Item> up, down;
+    up.clear();
     for (Behaviour* b : layouts) {
         if (!b->isActiveAndEnabled()) continue;
         if (scope && !b->transform()->IsChildOf(scope)) continue;
         auto* controller = dynamic_cast<ILayoutController*>(b);
         if (!controller) continue;
-        items.push_back({b, controller, dynamic_cast<ILayoutElement*>(b),
-                         dynamic_cast<ILayoutSelfController*>(b) != nullptr, Depth(b->transform())});
+        up.push_back({b, controller, dynamic_cast<ILayoutElement*>(b),
+                      dynamic_cast<ILayoutSelfController*>(b) != nullptr, Depth(b->transform()), up.size()});
     }
+    down.assign(up.begin(), up.end());
     // Inputs from the deepest up (a group needs its children's sizes); rectangles from the top
     // down (a child's room comes from its parent), self-sizing before groups on one object.
-    std::vector<Item> up = items, down = items;
-    std::stable_sort(up.begin(), up.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    std::stable_sort(down.begin(), down.end(), [](const Item& a, const Item& b) {
+    std::sort(up.begin(), up.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.order < b.order;
+    });
+    std::sort(down.begin(), down.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
-        return a.self && !b.self;
+        if (a.self != b.self) return a.self;
+        return a.order < b.order;
     });
     for (const Item& i : up)
         if (i.element) SafeLayoutCall(i.behaviour, [&] { i.element->CalculateLayoutInputHorizontal(); });

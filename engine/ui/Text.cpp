@@ -6,13 +6,15 @@ namespace Engine {
 
 namespace {
 
-// Characters per line, counting UTF-8 code points and skipping markup when asked.
-std::vector<int> LineLengths(const std::string& s, bool skipTags) {
-    std::vector<int> lines{0};
+// Characters of the longest line, counting UTF-8 code points and skipping markup when asked.
+// One pass and no list: a layout asks at every change of a text, often every frame.
+int LongestLine(const std::string& s, bool skipTags) {
+    int longest = 0, current = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c == '\n') {
-            lines.push_back(0);
+            longest = std::max(longest, current);
+            current = 0;
             continue;
         }
         if (skipTags && c == '<') {
@@ -23,9 +25,9 @@ std::vector<int> LineLengths(const std::string& s, bool skipTags) {
             }
         }
         if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        ++lines.back();
+        ++current;
     }
-    return lines;
+    return std::max(longest, current);
 }
 
 }  // namespace
@@ -51,8 +53,7 @@ void Text::SetFontSize(int size) {
 
 float Text::preferredWidth() const {
     if (text_.empty()) return 0.0f;
-    std::vector<int> lines = LineLengths(text_, supportRichText);
-    int longest = *std::max_element(lines.begin(), lines.end());
+    int longest = LongestLine(text_, supportRichText);
     float advance = (font_ ? font_->characterWidth : 0.5f) * static_cast<float>(fontSize_);
     return static_cast<float>(longest) * advance;
 }

@@ -1,7 +1,10 @@
 #include "engine/web/Web.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -18,19 +21,21 @@ namespace Engine {
 
 namespace {
 
-// One transfer: built on the main thread, then owned by the worker while it runs, then handed
-// back finished. Never used by both threads at once.
+// One transfer: queued on the main thread, then owned by the worker, which prepares it, sets up
+// its handle and runs it, then handed back finished. Never used by both threads at once.
 struct Transfer {
     int id = 0;
+    WebRequest request;  // curl reads its url, headers and body while sending
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::string body;  // curl reads it while sending
     std::string reply;
     CURLcode result = CURLE_OK;
     long status = 0;
-    size_t maxReply = 0;     // 0: any size
-    bool tooLarge = false;  // the reply passed `maxReply`
+    bool tooLarge = false;  // the reply passed `request.maxResponseBytes`
+    bool notSent = false;   // `request.prepare` found nothing to send
+    std::string prepareError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    WebResponse response;  // made on the worker once the transfer ended
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -48,12 +53,96 @@ struct Pending {
 
 size_t WriteReply(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    if (t->maxReply > 0 && t->reply.size() + size * count > t->maxReply) {
+    const size_t maxReply = t->request.maxResponseBytes;
+    if (maxReply > 0 && t->reply.size() + size * count > maxReply) {
         t->tooLarge = true;
         return 0;  // curl ends the transfer with a write error
     }
     t->reply.append(data, size * count);
     return size * count;
+}
+
+WebError ErrorOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OK: return WebError::None;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return WebError::CouldNotResolve;
+        case CURLE_COULDNT_CONNECT: return WebError::CouldNotConnect;
+        case CURLE_OPERATION_TIMEDOUT: return WebError::Timeout;
+        case CURLE_FILESIZE_EXCEEDED: return WebError::TooLarge;
+        default: return WebError::Other;
+    }
+}
+
+// Runs the request's preparation; false when there is nothing to send (or it failed).
+bool Prepare(Transfer& t) {
+    if (!t.request.prepare) return true;
+    try {
+        if (t.request.prepare(t.request)) return true;
+    } catch (const std::exception& e) {
+        t.prepareError = std::string("Preparing the request failed: ") + e.what();
+    } catch (...) {
+        t.prepareError = "Preparing the request failed";
+    }
+    t.notSent = true;
+    return false;
+}
+
+// Sets up the curl handle from the prepared request.
+void Configure(Transfer& t) {
+    WebRequest& request = t.request;
+    t.easy = curl_easy_init();
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteReply);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    if (request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    // A declared length over the cap fails before any of the body arrives.
+    if (request.maxResponseBytes > 0)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
+
+    if (request.method == "GET") {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else {
+        if (request.method == "POST") curl_easy_setopt(e, CURLOPT_POST, 1L);
+        else curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        const std::string& body = request.sharedBody ? *request.sharedBody : request.body;
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    }
+    for (const auto& [name, value] : request.headers)
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    // The whole body goes at once; waiting for "100 Continue" only costs a round trip.
+    t.headers = curl_slist_append(t.headers, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+}
+
+// The answer of an ended (or unsent) transfer, and the request's own follow-up to it.
+void Finish(Transfer& t) {
+    WebResponse& r = t.response;
+    if (t.notSent) {
+        r.error = WebError::NotSent;
+        r.errorText = t.prepareError.empty() ? "Nothing to send" : t.prepareError;
+        return;
+    }
+    r.error = t.tooLarge ? WebError::TooLarge : ErrorOf(t.result);
+    r.statusCode = r.error == WebError::None ? t.status : 0;
+    if (r.error == WebError::TooLarge)
+        r.errorText = "Reply larger than " + std::to_string(t.request.maxResponseBytes) + " bytes";
+    else if (r.error != WebError::None)
+        r.errorText = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(t.result);
+    if (r.error != WebError::TooLarge) r.text = std::move(t.reply);
+    if (!t.request.onTransferEnded) return;
+    try {
+        t.request.onTransferEnded(r);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Web: follow-up of ") + t.request.url + " threw: " + e.what());
+    } catch (...) {
+        Debug::LogError("Web: follow-up of " + t.request.url + " threw");
+    }
 }
 
 // A thread that drives the multi handle, so transfers move on between frames. It touches only
@@ -102,6 +191,12 @@ public:
 
 private:
     void Run() {
+#ifdef SCHED_BATCH
+        // Waking the worker (a request sent in the middle of a frame) must not hand it the CPU
+        // of the main thread that woke it: without wake-up preemption it runs once one is free.
+        sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+#endif
         std::vector<std::unique_ptr<Transfer>> adds;
         std::vector<int> removes;
         std::vector<std::unique_ptr<Transfer>> done;
@@ -112,8 +207,18 @@ private:
                 adds.swap(toAdd_);
                 removes.swap(toRemove_);
             }
-            // Adds first: a request aborted right after it was sent arrives in the same batch.
+            // Adds first: a request aborted right after it was sent arrives in the same batch, and
+            // is dropped before its preparation runs.
             for (auto& t : adds) {
+                if (std::find(removes.begin(), removes.end(), t->id) != removes.end()) continue;
+                if (!Prepare(*t)) {
+                    Finish(*t);
+                    done.push_back(std::move(t));
+                    continue;
+                }
+                // An abort that came while it was being prepared: nothing of it goes out.
+                if (RemovedSince(t->id)) continue;
+                Configure(*t);
                 curl_multi_add_handle(multi_, t->easy);
                 running_.emplace(t->id, std::move(t));
             }
@@ -143,6 +248,7 @@ private:
                 running_.erase(it);
                 t->result = code;
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &t->status);
+                Finish(*t);
                 done.push_back(std::move(t));
             }
             if (!done.empty()) {
@@ -158,6 +264,11 @@ private:
         }
         for (auto& [id, t] : running_) curl_multi_remove_handle(multi_, t->easy);
         running_.clear();
+    }
+
+    bool RemovedSince(int id) {
+        std::lock_guard lock(mutex_);
+        return std::find(toRemove_.begin(), toRemove_.end(), id) != toRemove_.end();
     }
 
     CURLM* multi_;
@@ -182,18 +293,6 @@ struct State {
 State& S() {
     static State s;
     return s;
-}
-
-WebError ErrorOf(CURLcode code) {
-    switch (code) {
-        case CURLE_OK: return WebError::None;
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return WebError::CouldNotResolve;
-        case CURLE_COULDNT_CONNECT: return WebError::CouldNotConnect;
-        case CURLE_OPERATION_TIMEDOUT: return WebError::Timeout;
-        case CURLE_FILESIZE_EXCEEDED: return WebError::TooLarge;
-        default: return WebError::Other;
-    }
 }
 
 void Deliver(Pending& p, const WebResponse& response) {
@@ -228,14 +327,7 @@ void Poll() {
     for (auto& t : s.finished) {
         Pending p;
         if (!Detach(t->id, p)) continue;  // aborted, timed out or reset while it finished
-        WebResponse r;
-        r.error = t->tooLarge ? WebError::TooLarge : ErrorOf(t->result);
-        r.statusCode = r.error == WebError::None ? t->status : 0;
-        if (r.error == WebError::TooLarge)
-            r.errorText = "Reply larger than " + std::to_string(t->maxReply) + " bytes";
-        else if (r.error != WebError::None)
-            r.errorText = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(t->result);
-        if (r.error != WebError::TooLarge) r.text = std::move(t->reply);
+        WebResponse r = std::move(t->response);
         done.emplace_back(std::move(p), std::move(r));
     }
     s.finished.clear();
@@ -278,40 +370,12 @@ void EnsureRunning() {
 int Web::Send(WebRequest request, Callback onComplete) {
     EnsureRunning();
     State& s = S();
+    // The handle is set up on the worker, after the request's own preparation has run there.
     auto t = std::make_unique<Transfer>();
     t->id = s.nextId++;
-    t->body = std::move(request.body);
-    t->easy = curl_easy_init();
-
-    CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteReply);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    if (request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
-    // A declared length over the cap fails before any of the body arrives.
-    t->maxReply = request.maxResponseBytes;
-    if (t->maxReply > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxReply));
-
-    if (request.method == "GET") {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    } else {
-        if (request.method == "POST") curl_easy_setopt(e, CURLOPT_POST, 1L);
-        else curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
-    }
-    for (const auto& [name, value] : request.headers)
-        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
-    // The whole body goes at once; waiting for "100 Continue" only costs a round trip.
-    t->headers = curl_slist_append(t->headers, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-
     int id = t->id;
-    s.pending.emplace(id, Pending{std::move(request.url), request.timeoutSeconds, Time::realtimeSinceStartup,
-                                  std::move(onComplete)});
+    s.pending.emplace(id, Pending{request.url, request.timeoutSeconds, Time::realtimeSinceStartup, std::move(onComplete)});
+    t->request = std::move(request);
     s.worker->Add(std::move(t));
     return id;
 }

@@ -21,6 +21,7 @@ const char* WebErrorName(WebError error) {
         case WebError::Timeout: return "Timeout";
         case WebError::Aborted: return "Aborted";
         case WebError::TooLarge: return "TooLarge";
+        case WebError::NotSent: return "NotSent";
         case WebError::Other: return "Other";
     }
     return "Other";

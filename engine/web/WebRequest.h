@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,8 @@ enum class WebError {
     Aborted,
     /// The reply's body passed the request's `maxResponseBytes`.
     TooLarge,
+    /// The request's `prepare` found nothing to send: no transfer took place.
+    NotSent,
     /// Any other failure of the transfer (TLS, broken connection, malformed reply ...).
     Other,
 };
@@ -49,6 +53,19 @@ struct WebRequest {
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// Sent in place of `body` when set: bytes the caller shares with the transfer, so a
+    /// request sent again (a retry) reuses them without a copy.
+    std::shared_ptr<const std::string> sharedBody;
+    /// Runs on the web worker, off the main thread, before the transfer starts: it fills in what
+    /// is slow to make (a body read from files) and may change `url`, `headers`, `body` and
+    /// `sharedBody`. False sends nothing and the request completes with `WebError::NotSent`.
+    /// It must touch no main-thread state; what it shares with the caller needs its own lock.
+    std::function<bool(WebRequest&)> prepare;
+    /// Runs on the web worker once the transfer has ended (not after `NotSent`), before the
+    /// answer goes to the main thread: work that follows the answer at once (clearing what
+    /// was sent) without waiting for a frame. Same rules as `prepare`; it also runs for a
+    /// request that was aborted after its transfer ended.
+    std::function<void(const WebResponse&)> onTransferEnded;
     /// Seconds of the engine's real time before the request fails with `Timeout`; 0 waits
     /// for ever.
     int timeoutSeconds = 0;

@@ -1,13 +1,16 @@
 // The event store's two framed files as a restart finds them: the input is the in file and the
 // out file (the first two bytes give the in file's length, the third which name each has).
-// Opening, reading the out file, appending, swapping and reading again never fail hard, every
-// record read has a length the format allows, and a record pushed after opening is never lost.
+// Opening, building an upload batch from the out file, reading it, appending, swapping and
+// reading again never fail hard, every record read has a length the format allows, a batch body
+// is JSON and what it leaves is its whole records, and a record pushed after opening is never
+// lost.
 
 #include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "eventsdk/EventStore.h"
+#include "eventsdk/Json.h"
 #include "eventsdk/Logger.h"
 #include "fuzz/common/FuzzSupport.h"
 
@@ -48,7 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     EventStore store(dir, true);
     FUZZ_CHECK(store.IsInitialised(), "the store did not open its files");
-    CheckRecords(store.Read());
+    const EventStore::Batch sent = store.ReadBatch();
+    FUZZ_CHECK(sent.body && TavrickDL::Json::IsValid(*sent.body), "a batch body that is not JSON");
+    // What the batch read stays for a later upload, cut back to its whole records; an out file
+    // with nothing to send is cleared.
+    const std::vector<std::string> kept = store.Read();
+    CheckRecords(kept);
+    FUZZ_CHECK(kept.size() == (sent.records == 0 ? 0 : sent.records + sent.dropped),
+               "the out file lost whole records or kept damaged ones");
     const std::string marker = "{\"fuzz\":1}";
     const bool pushed = store.Push(marker);
     store.ClearOut();

@@ -23,8 +23,8 @@ namespace Tavrick::Ads {
 
 namespace {
 
-void Log(const std::string& text) { Engine::Debug::Log(text); }
-void Warn(const std::string& text) { Engine::Debug::LogWarning(text); }
+void Log(std::string_view text) { Engine::Debug::Log(text); }
+void Warn(std::string_view text) { Engine::Debug::LogWarning(text); }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 

@@ -56,6 +56,10 @@ TEST(StartupRunTest, SecondRunRestoresTheSave) {
     // The built-in table, in the default language of an English device.
     EXPECT_NE(first.output.find("localisation: language en, 92 texts, table built in"), std::string::npos)
         << first.output;
+    EXPECT_NE(first.output.find("GameDataService, VibrationTapticService"), std::string::npos) << first.output;
+    // The game scene has no level object yet.
+    EXPECT_NE(first.output.find("levels: no level object for Main; nothing to play"), std::string::npos)
+        << first.output;
     const std::string firstRecord = UserInfoRecord((dir / "save.json").string());
     EXPECT_NE(firstRecord.find("%22SessionCount%22%3a0"), std::string::npos) << firstRecord;
 

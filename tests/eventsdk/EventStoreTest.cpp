@@ -170,6 +170,45 @@ TEST_F(EventStoreTest, ADamagedOutFileIsClearedAndKeepsTheRecordsBeforeTheDamage
     EXPECT_EQ(big[0].size(), 1048572u);
 }
 
+TEST_F(EventStoreTest, ABatchJoinsTheJsonRecordsAndADamagedOutFileKeepsItsWholeRecordsForARetry) {
+    struct Case {
+        const char* label;
+        std::string out;
+        const char* body;  // nothing: no batch to send
+        size_t dropped;
+        const char* damage;
+        std::string left;  // the out file afterwards
+    };
+    const std::string good = Prefix(7) + "{\"n\":1}";
+    const Case cases[] = {
+        {"whole", good + Prefix(7) + "[1,2,3]", R"({"eventList":[{"n":1},[1,2,3]]})", 0, nullptr, good + Prefix(7) + "[1,2,3]"},
+        {"a record that is not JSON", good + Prefix(3) + "{{{", R"({"eventList":[{"n":1}]})", 1, nullptr,
+         good + Prefix(3) + "{{{"},
+        {"a bad length", good + Prefix(0) + Prefix(5) + "after", R"({"eventList":[{"n":1}]})", 0,
+         "Event Store file corruption while reading event length.", good},
+        {"a record cut short", good + Prefix(50) + "short", R"({"eventList":[{"n":1}]})", 0,
+         "Event Store file corruption while reading event.", good},
+        {"only damage", Prefix(3) + "{{{" + Prefix(0), nullptr, 1, "Event Store file corruption while reading event length.",
+         ""},
+        {"empty", "", nullptr, 0, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        logs.Clear();
+        WriteFile("B", c.out);
+        EventStore store(Dir(), true);
+        const EventStore::Batch batch = store.ReadBatch();
+        if (c.body) {
+            ASSERT_TRUE(batch.body) << c.label;
+            EXPECT_EQ(*batch.body, c.body) << c.label;
+        }
+        EXPECT_EQ(batch.records == 0, c.body == nullptr) << c.label;
+        EXPECT_EQ(batch.dropped, c.dropped) << c.label;
+        EXPECT_STREQ(batch.damage, c.damage) << c.label;
+        EXPECT_EQ(Bytes("B"), c.left) << c.label;
+        EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << c.label;  // the caller reports
+    }
+}
+
 TEST_F(EventStoreTest, FileNamesFromPreferencesMustBePlainAndDistinct) {
     for (auto [in, out] : std::vector<std::pair<std::string, std::string>>{
              {"../escape", "B"}, {"A", "/tmp/x"}, {"C", "C"}, {"..", "B"}, {"sub\\x", "B"}}) {

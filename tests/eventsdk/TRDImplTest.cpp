@@ -2,10 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "eventsdk/TRDNonTracking.h"
 #include "tests/eventsdk/TRDFixture.h"
 
@@ -308,6 +322,232 @@ TEST_F(TRDImplTest, IdentifierSettersRecordWhatChangesWhileStarted) {
     EXPECT_EQ(t->AndroidRegistrationID(), "a-4");
     EXPECT_EQ(t->CrossGameUserID(), "cg-4");
     EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_CROSS_GAME_USER_ID"), "cg-2");
+}
+
+// What a burst of records needs from the texts the collector received: the values of one
+// number member, in the order they were posted.
+std::vector<int64_t> Numbers(const std::string& body, std::string_view member) {
+    std::vector<int64_t> out;
+    const std::string key = "\"" + std::string(member) + "\":";
+    for (size_t at = body.find(key); at != std::string::npos; at = body.find(key, at + 1))
+        out.push_back(std::strtoll(body.c_str() + at + key.size(), nullptr, 10));
+    return out;
+}
+
+GameEventTRD Numbered(int64_t i) {
+    GameEventTRD e("burst");
+    e.AddParam("pr_i", Value(static_cast<long long>(i))).AddParam("pr_pad", std::string(300, 'x'));
+    return e;
+}
+
+TEST_F(TRDImplTest, ABurstWithTheCollectorReachableArrivesWholeOnceAndInOrder) {
+    defaultEvents = false;
+    backgroundUpload = true;  // the timer sends the rest below a quarter of the cap
+    TRD* t = Start();
+    constexpr int kEvents = 10000;
+    int recorded = 0;
+    // 10,000 events over 10 s of frames, 17 a frame.
+    for (int frame = 0; frame < 600; ++frame) {
+        for (int k = 0; k < 17 && recorded < kEvents; ++k) t->RecordEvent(Numbered(recorded++)).Run();
+        Engine::Web::WaitForActivity(0.005);
+        Step();
+    }
+    ASSERT_EQ(recorded, kEvents);
+    ASSERT_TRUE(Pump([&] { return EventFileSize("A") == 0 && EventFileSize("B") == 0 && !t->IsUploading(); }, 4000));
+
+    std::vector<int64_t> indices, numbers;
+    for (const auto& r : server.Requests()) {
+        for (int64_t i : Numbers(r.body, "pr_i")) indices.push_back(i);
+        for (int64_t n : Numbers(r.body, "eventNumber")) numbers.push_back(n);
+    }
+    ASSERT_EQ(indices.size(), static_cast<size_t>(kEvents));
+    for (int i = 0; i < kEvents; ++i) {
+        ASSERT_EQ(indices[i], i) << "at " << i;
+        ASSERT_EQ(numbers[i], i + 1) << "at " << i;
+    }
+    EXPECT_GT(server.Count(), 20);  // in batches as the in file filled, not once a minute
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "dropped"));
+    EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
+}
+
+TEST_F(TRDImplTest, WithTheCollectorDownTheStoreKeepsItsCapAndCountsWhatItDropsOnceAMinute) {
+    defaultEvents = false;
+    backgroundUpload = true;
+    TRD* t = Start("", LoopbackServer::DeadUrl());
+    // The reports so far: the count of each and the time it was logged.
+    std::vector<std::pair<int64_t, double>> reports;
+    size_t seen = 0;
+    auto collect = [&] {
+        auto entries = logs.Entries();
+        for (; seen < entries.size(); ++seen) {
+            const std::string& m = entries[seen].message;
+            const std::string tail = " events dropped: event store full";
+            const std::string head = "[TKSDK] [WARNING] ";
+            if (entries[seen].type != LogType::Warning || m.size() < head.size() + tail.size() ||
+                m.compare(0, head.size(), head) != 0 || m.compare(m.size() - tail.size(), tail.size(), tail) != 0)
+                continue;
+            reports.emplace_back(std::strtoll(m.c_str() + head.size(), nullptr, 10), Engine::Time::realtimeSinceStartup);
+        }
+    };
+    // Three minutes of records, ten every quarter of a second, then two quiet minutes.
+    int recorded = 0;
+    for (int frame = 0; frame < 4 * 60 * 5; ++frame) {
+        if (frame < 4 * 60 * 3)
+            for (int k = 0; k < 10; ++k) t->RecordEvent(Numbered(recorded++)).Run();
+        Engine::Web::WaitForActivity(0.005);
+        Step(0.25f);
+        collect();
+    }
+
+    const int kept = t->EventNumber;
+    const std::string inFile = PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE");
+    EXPECT_LE(EventFileSize(inFile.c_str()), 1048576u + 4u);
+    EXPECT_GE(EventFileSize(inFile.c_str()), 1048576u - 1000u);
+    int64_t dropped = 0;
+    for (size_t i = 0; i < reports.size(); ++i) {
+        dropped += reports[i].first;
+        if (i) {
+            EXPECT_GE(reports[i].second - reports[i - 1].second, 60.0 - 1e-6);
+        }
+    }
+    EXPECT_GT(kept, 1000);
+    EXPECT_EQ(dropped, recorded - kept);
+    EXPECT_GE(reports.size(), 3u);
+    EXPECT_LE(reports.size(), 6u);
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Event store full"));
+
+    // The kept records, the waiting batch first, carry the numbers 1 to `kept`.
+    std::vector<int64_t> numbers;
+    for (int file = 0; file < 2; ++file)
+        for (const std::string& r : TakeStored(t))
+            for (int64_t n : Numbers(r, "eventNumber")) numbers.push_back(n);
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(kept));
+    for (int i = 0; i < kept; ++i) ASSERT_EQ(numbers[i], i + 1) << "at " << i;
+}
+
+// The child's side of the kill test below, run by the test binary itself with the parent's
+// data folder and collector: records numbered events in frames and writes each number to the
+// report pipe once its record call has returned, until the parent kills it.
+void RecordUntilKilled(const char* dataDir, const char* collector, int reportFd) {
+    Engine::Application::SetPersistentDataPath(dataDir);
+    PlayerPrefs::Reload();
+    TRD* t = TRD::Instance();
+    t->Settings.BackgroundEventUpload = false;
+    t->Settings.OnFirstRunSendNewPlayerEvent = false;
+    t->Settings.OnInitSendGameStartedEvent = false;
+    t->Settings.OnInitSendClientDeviceEvent = false;
+    ConfigurationTRD c;
+    c.environmentKeyDev = "TVRK_dev";
+    c.collectUrl = collector;
+    t->StartSDK(c);
+    int64_t i = 0;
+    // Well below the cap, so every record is kept; then frames until the kill.
+    for (int frame = 0; frame < 200000; ++frame) {
+        for (int k = 0; k < 25 && i < 1500; ++k, ++i) {
+            t->RecordEvent(Numbered(i)).Run();
+            const std::string line = std::to_string(i) + "\n";
+            if (::write(reportFd, line.data(), line.size()) < 0) std::_Exit(3);
+        }
+        Engine::Web::WaitForActivity(0.001);
+        Engine::Step(1.0f / 60.0f);
+    }
+    std::_Exit(2);  // not killed: the parent fails
+}
+
+TEST_F(TRDImplTest, AKillDuringAnUploadLosesNoReturnedRecordAndResendsAtMostTheBatchInFlight) {
+    if (const char* dir = std::getenv("TAVRICK_KILL_TEST_DIR")) {
+        fs::remove_all(dataDir);  // the child's own folder: it works in the parent's
+        RecordUntilKilled(dir, std::getenv("TAVRICK_KILL_TEST_COLLECTOR"), 3);
+    }
+
+    // The child: this test alone, in a process of its own, reporting on fd 3.
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, report[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string filter =
+        std::string("--gtest_filter=") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
+        "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> env{"TAVRICK_KILL_TEST_DIR=" + dataDir, "TAVRICK_KILL_TEST_COLLECTOR=" + server.Url(kPath)};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp, argv{const_cast<char*>(exe.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    server.Hold();  // the child's first upload stays under way
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(report[1]);
+    struct Reap {
+        pid_t pid;
+        ~Reap() {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } reap{child};
+
+    // Returned records, read from the pipe; the kill comes once an upload is under way and
+    // records have gone on after it.
+    std::string text;
+    auto readReports = [&](int timeoutMs) {
+        pollfd p{report[0], POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0) return false;
+        char buffer[4096];
+        ssize_t n = ::read(report[0], buffer, sizeof(buffer));
+        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        return n > 0;
+    };
+    auto returned = [&] { return std::count(text.begin(), text.end(), '\n'); };
+    bool underWay = false;
+    for (int round = 0; round < 3000 && !underWay; ++round) {
+        readReports(10);
+        underWay = server.Count() == 1 && returned() > 700;
+    }
+    ASSERT_TRUE(underWay) << "records returned: " << returned() << ", requests: " << server.Count();
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    reap.pid = 0;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    while (readReports(0)) {
+    }
+    ::close(report[0]);
+    server.Release();
+
+    // The restart on the same folder sends what the killed process kept.
+    defaultEvents = false;
+    Restart();
+    TRD* t = Start();
+    for (int k = 0; k < 10 && (EventFileSize("A") > 0 || EventFileSize("B") > 0); ++k) UploadAndWait(t);
+    ASSERT_EQ(EventFileSize("A") + EventFileSize("B"), 0u);
+
+    std::map<int64_t, int> sent;
+    const auto requests = server.Requests();
+    std::set<int64_t> inFlight;
+    for (size_t r = 0; r < requests.size(); ++r) {
+        const std::vector<int64_t> batch = Numbers(requests[r].body, "pr_i");
+        EXPECT_TRUE(std::is_sorted(batch.begin(), batch.end())) << "request " << r;
+        for (int64_t i : batch) {
+            ++sent[i];
+            if (r == 0) inFlight.insert(i);
+        }
+    }
+    ASSERT_FALSE(inFlight.empty());
+    std::istringstream lines(text);
+    int64_t last = -1;
+    for (std::string line; std::getline(lines, line);) {
+        const int64_t i = std::stoll(line);
+        EXPECT_EQ(i, last + 1);
+        last = i;
+        EXPECT_GE(sent[i], 1) << "record " << i << " returned but was lost";
+    }
+    for (const auto& [i, count] : sent) EXPECT_LE(count, inFlight.count(i) ? 2 : 1) << "record " << i;
 }
 
 }  // namespace

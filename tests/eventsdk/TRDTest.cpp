@@ -363,57 +363,59 @@ TEST_F(TRDTest, TheUploadTimerRunsOnRealTimeAndASecondStartDoesNotDoubleIt) {
     EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "already in progress"));
 }
 
-TEST_F(TRDTest, ALargeBatchIsFollowedAtOnceByTheNextUntilOneComesOutSmall) {
+TEST_F(TRDTest, ARecordTakingTheInFilePastAQuarterStartsAnUploadAndItsBacklogFollowsAtOnce) {
     defaultEvents = false;
     TRD* t = Start();  // no upload timer: every request below is the SDK's own
     GameEventTRD bulk("bulk");
     bulk.AddParam("pr_pad", std::string(400, 'x'));
-    auto recordBulk = [&] {
-        for (int i = 0; i < 400; ++i) t->RecordEvent(bulk);  // about 400 KB: a backlog
+    // Records until one starts an upload; how many that took.
+    auto recordUntilUploading = [&] {
+        size_t n = 0;
+        while (!t->IsUploading() && n < 5000) {
+            t->RecordEvent(bulk);
+            ++n;
+        }
+        return n;
     };
+    constexpr size_t quarter = 1048576 / 4;
 
-    // Large, then the small rest that came in meanwhile; then nothing until the next upload.
+    // The record that passes a quarter starts the upload; what passes it again meanwhile goes
+    // at once after the answer; then nothing until the next upload.
     server.Reply(200);
     server.Hold();
-    recordBulk();
-    t->Upload();
+    const size_t first = recordUntilUploading();
     ASSERT_TRUE(Pump([&] { return server.Count() == 1; }));
-    t->RecordEvent("meanwhile");
+    // The in file's bytes then: the records with their prefixes, in place of the body's commas
+    // and its 16 characters around the list.
+    const size_t inFile = server.Requests()[0].body.size() - 16 - (first - 1) + 4 * first;
+    EXPECT_GE(inFile, quarter);
+    EXPECT_LT(inFile - inFile / first, quarter);  // one record less would not have reached it
+    for (int i = 0; i < 400; ++i) t->RecordEvent(bulk);
     server.Release();
     ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
     ASSERT_EQ(server.Count(), 2);
-    EXPECT_EQ(Records(0).size(), 400u);
-    EXPECT_EQ(Names(1), std::vector<std::string>{"meanwhile"});
+    EXPECT_EQ(Records(0).size(), first);
+    EXPECT_EQ(Records(1).size(), 400u);
     t->RecordEvent("after");
     StepFrames(10);
     EXPECT_EQ(server.Count(), 2);
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "already in progress"));
 
-    // A large batch that fails stays for the next upload, with nothing sent after it.
+    // A failed batch stays and nothing follows it; the next record past the mark sends it again,
+    // unchanged, and then the new backlog.
     t->Settings.HttpRequestMaxRetries = 1;
     server.Reply(500);
-    recordBulk();
-    UploadAndWait(t);
+    const size_t failed = recordUntilUploading();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
     StepFrames(10);
-    EXPECT_EQ(server.Count(), 3);
-    EXPECT_EQ(Records(2).size(), 401u);
+    ASSERT_EQ(server.Count(), 3);
+    EXPECT_EQ(Records(2).size(), failed + 1);  // with "after"
     server.Reply(200);
-    UploadAndWait(t);
-    ASSERT_EQ(server.Count(), 4);
+    const size_t next = recordUntilUploading();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    ASSERT_EQ(server.Count(), 5);
     EXPECT_EQ(server.Requests()[3].body, server.Requests()[2].body);
-
-    // A large batch answered before the frame's game code ran: what the next frame records
-    // still goes at once; then a frame with nothing ends the run.
-    server.Hold();
-    recordBulk();
-    t->Upload();
-    ASSERT_TRUE(Pump([&] { return server.Count() == 5; }));
-    server.Release();
-    ASSERT_TRUE(Engine::Web::WaitForActivity(10.0));
-    Step();  // the answer arrives; nothing is waiting
-    EXPECT_FALSE(t->IsUploading());
-    t->RecordEvent("next frame");
-    ASSERT_TRUE(Pump([&] { return server.Count() == 6 && !t->IsUploading(); }));
-    EXPECT_EQ(Names(5), std::vector<std::string>{"next frame"});
+    EXPECT_EQ(Records(4).size(), next);
 }
 
 TEST_F(TRDTest, AHashSecretPicksTheHashedAddressAndNoSecretOrKeyIsLogged) {

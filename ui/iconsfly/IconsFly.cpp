@@ -85,8 +85,17 @@ std::vector<Engine::Vector2> FlyToCounter::FlightPath(Engine::Vector2 s, Engine:
 void FlyToCounter::IconArrived(int index) {
     if (CallbackOnStep) CallbackOnStep();
     if (!_firstIconTargetCallback) return;
-    if (index == 0) _firstIconTargetCallback->StartTriggerCallback(GetTimeLeft());
+    if (index == 0 && !_waitingStarted) {
+        _waitingStarted = true;
+        _firstIconTargetCallback->StartTriggerCallback(GetTimeLeft());
+    }
     _firstIconTargetCallback->StepArrivedTriggerCallback();
+}
+
+void FlyToCounter::ReleaseWaiting() {
+    if (!_firstIconTargetCallback || _waitingStarted) return;
+    _waitingStarted = true;
+    _firstIconTargetCallback->Cancel();
 }
 
 Engine::Task<void> FlyToCounter::Play(ContainerFactory getContainer) {
@@ -94,6 +103,7 @@ Engine::Task<void> FlyToCounter::Play(ContainerFactory getContainer) {
     if (_count <= 0) {
         // Nothing to fly: the job ends at once, so the batch and later jobs go on.
         SetComplete();
+        ReleaseWaiting();
         if (CallbackOnFinish) CallbackOnFinish();
         co_return;
     }
@@ -160,6 +170,7 @@ Engine::Task<void> FlyToCounter::Play(ContainerFactory getContainer) {
     for (auto& handle : handles)
         if (handle.IsValid()) Engine::Addressables::Release(handle);
     SetComplete();
+    ReleaseWaiting();
     if (CallbackOnFinish) CallbackOnFinish();
 }
 

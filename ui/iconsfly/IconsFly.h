@@ -114,6 +114,8 @@ public:
                  std::string iconPath, int count, Engine::RectTransform* startRect, Engine::RectTransform* targetRect,
                  Action callbackOnStart, Action callbackOnFinish, Action callbackOnStep,
                  std::shared_ptr<TriggerConditionBase> triggerCondition);
+    /// A job that dies before its first icon arrived cancels the counter's held-back update.
+    ~FlyToCounter() override { ReleaseWaiting(); }
 
     Engine::Task<void> Play(ContainerFactory getContainer) override;
     float GetFlyTime() const override { return _delay + ICON_FLY_TIME + static_cast<float>(_count) * NEXT_ICON_FLY_DELAY; }
@@ -127,6 +129,9 @@ public:
 
 private:
     void IconArrived(int index);
+    /// Ends the counter's wait when no icon started it: the counter shows the balance again
+    /// instead of holding the old number for good.
+    void ReleaseWaiting();
 
     float _delay;
     std::string _iconPath;
@@ -134,6 +139,7 @@ private:
     Engine::Ref<Engine::RectTransform> _startRectTransform;
     Engine::Ref<Engine::RectTransform> _targetRectTransform;
     std::shared_ptr<Currency::CurrencyCounterWaitingData> _firstIconTargetCallback;
+    bool _waitingStarted = false;
 };
 
 /// Samples a Bezier curve through control points (de Casteljau).

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "ui/helpers/materials/OwnedMaterial.h"
 #include "ui/widgets/UniversalText.h"
 
 namespace Tavrick::UI::Templates {
@@ -62,12 +63,6 @@ void ChangeUIColor::SetAlpha(float alpha, float duration) {
 }  // namespace Tavrick::Effects
 
 namespace Tavrick::UI {
-
-Engine::Material* MakeOwnedMaterialCopy(Engine::GameObject* holder, const Engine::Material& source) {
-    auto* owner = holder->AddComponent<OwnedMaterial>();
-    owner->material = std::make_unique<Engine::Material>(source);
-    return owner->material.get();
-}
 
 void GrayScaleUIMaterialSetup::Awake() {
     if (auto* material = _material.Get())

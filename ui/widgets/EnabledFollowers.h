@@ -3,7 +3,6 @@
 // Components that follow a button's enabled state through `Enable(bool)` (true: enabled),
 // wired to the button's enabled event or called by code.
 
-#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -87,15 +86,6 @@ private:
 }  // namespace Tavrick::Effects
 
 namespace Tavrick::UI {
-
-/// Keeps a material made for one object alive as long as that object.
-class OwnedMaterial : public Engine::Component {
-public:
-    std::unique_ptr<Engine::Material> material;
-};
-
-/// Makes a copy of `source` owned by `holder`'s object.
-Engine::Material* MakeOwnedMaterialCopy(Engine::GameObject* holder, const Engine::Material& source);
 
 /// Gives every image on its object and below (inactive ones too) its own copy of the grey
 /// material, then removes itself.

@@ -16,8 +16,8 @@ namespace {
 
 using Platform::MaxSdk;
 
-void Log(const std::string& text) { Engine::Debug::Log(text); }
-void Warn(const std::string& text) { Engine::Debug::LogWarning(text); }
+void Log(std::string_view text) { Engine::Debug::Log(text); }
+void Warn(std::string_view text) { Engine::Debug::LogWarning(text); }
 
 std::string PlatformLabel() {
     return Engine::Application::platform() == Engine::RuntimePlatform::Android ? "Android" : "Other";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -316,6 +319,78 @@ TEST_F(WebTest, AReplyOverItsSizeCapFailsWithoutItsBody) {
             EXPECT_EQ(got->text.size(), 4096u);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebTest, APreparationAndAFollowUpRunOnTheWorkerAroundTheTransfer) {
+    server.Reply(201, "taken");
+    const std::thread::id main = std::this_thread::get_id();
+    // What the worker saw, read once the answer is in (its delivery orders it after them).
+    struct Seen {
+        bool preparedOffMain = false;
+        bool followedOffMain = false;
+        long followedStatus = 0;
+        int serverCountAtPrepare = -1;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto shared = std::make_shared<const std::string>("{\"from\":\"worker\"}");
+    WebRequest req = WebRequest::Post(server.Url("/wrong"), "replaced", "application/json");
+    req.prepare = [&, seen, shared](WebRequest& r) {
+        seen->preparedOffMain = std::this_thread::get_id() != main;
+        seen->serverCountAtPrepare = server.Count();
+        r.url = server.Url("/right");
+        r.sharedBody = shared;  // sent in place of `body`, without a copy
+        return true;
+    };
+    req.onTransferEnded = [seen, main](const WebResponse& r) {
+        seen->followedOffMain = std::this_thread::get_id() != main;
+        seen->followedStatus = r.statusCode;
+    };
+    std::optional<WebResponse> got;
+    Web::Send(std::move(req), [&](const WebResponse& r) { got = r; });
+    ASSERT_TRUE(PumpUntilDone(got));
+    EXPECT_EQ(got->statusCode, 201);
+    EXPECT_EQ(got->text, "taken");
+    EXPECT_TRUE(seen->preparedOffMain);
+    EXPECT_EQ(seen->serverCountAtPrepare, 0);
+    EXPECT_TRUE(seen->followedOffMain);
+    EXPECT_EQ(seen->followedStatus, 201);
+    ASSERT_EQ(server.Count(), 1);
+    EXPECT_EQ(server.Requests()[0].path, "/right");
+    EXPECT_EQ(server.Requests()[0].body, *shared);
+    EXPECT_EQ(server.Requests()[0].contentLength, std::to_string(shared->size()));
+}
+
+TEST_F(WebTest, APreparationWithNothingToSendOrThatThrowsCompletesNotSentWithoutARequest) {
+    struct Case {
+        const char* label;
+        std::function<bool(WebRequest&)> prepare;
+        const char* errorText;
+    };
+    const Case cases[] = {
+        {"nothing to send", [](WebRequest&) { return false; }, "Nothing to send"},
+        {"a throw", [](WebRequest&) -> bool { throw std::runtime_error("disk gone"); },
+         "Preparing the request failed: disk gone"},
+    };
+    for (const Case& c : cases) {
+        bool followed = false;
+        WebRequest req = WebRequest::Post(server.Url("/x"), "body");
+        req.prepare = c.prepare;
+        req.onTransferEnded = [&followed](const WebResponse&) { followed = true; };
+        std::optional<WebResponse> got;
+        Web::Send(std::move(req), [&](const WebResponse& r) { got = r; });
+        ASSERT_TRUE(PumpUntilDone(got)) << c.label;
+        EXPECT_EQ(got->error, WebError::NotSent) << c.label;
+        EXPECT_EQ(got->statusCode, 0) << c.label;
+        EXPECT_EQ(got->errorText, c.errorText) << c.label;
+        EXPECT_STREQ(WebErrorName(got->error), "NotSent");
+        EXPECT_FALSE(followed) << c.label;
+    }
+    EXPECT_EQ(server.Count(), 0);
+    EXPECT_EQ(Web::PendingCount(), 0);
 }
 
 }  // namespace

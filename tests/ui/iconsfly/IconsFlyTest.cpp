@@ -15,11 +15,15 @@ using namespace Tavrick::UI::IconsFly;
 
 namespace {
 
-class Waiting : public Tavrick::Currency::CurrencyCounterWaitingData {
-public:
-    void StartTriggerCallback(float time) override { calls.push_back("start " + std::to_string(time > 0)); }
-    void StepArrivedTriggerCallback() override { calls.push_back("step"); }
+using Tavrick::Currency::CurrencyCounterWaitingData;
+
+/// A counter's waiting record that writes down what the flight told it.
+struct Waiting {
     std::vector<std::string> calls;
+    std::shared_ptr<CurrencyCounterWaitingData> data = std::make_shared<CurrencyCounterWaitingData>(
+        [this](CurrencyCounterWaitingData& d) { calls.push_back("start " + std::to_string(d.Time > 0)); },
+        [this] { calls.push_back("step"); }, [this](CurrencyCounterWaitingData&) { calls.push_back("cancel"); }, 0,
+        "test");
 };
 
 class IconsFlyTest : public UiFixture {
@@ -52,7 +56,7 @@ protected:
                                       std::shared_ptr<Waiting> waiting = nullptr) {
         std::string n = name;
         return std::make_shared<FlyToCounter>(
-            waiting, 0.3f, "Currency/Coins", count, from, to,
+            waiting ? waiting->data : nullptr, 0.3f, "Currency/Coins", count, from, to,
             [&log, n] { log.push_back(n + " start f" + std::to_string(Engine::Time::frameCount)); },
             [&log, n] { log.push_back(n + " finish"); }, [&log, n] { log.push_back(n + " step"); }, condition);
     }
@@ -111,7 +115,8 @@ TEST_F(IconsFlyTest, QueuedJobsStartAFrameApartOrAfterThePreviousFinished) {
 
 TEST_F(IconsFlyTest, EmptyAndFailedJobsCompleteSoTheBatchEnds) {
     std::vector<std::string> log;
-    auto empty = Job(0, log, "empty");
+    auto emptyWaiting = std::make_shared<Waiting>();
+    auto empty = Job(0, log, "empty", nullptr, emptyWaiting);
     auto after = Job(1, log, "after", std::make_shared<PreviousMustFinish>());
     auto sameSpot = std::make_shared<FlyToCounter>(nullptr, 0.0f, "Currency/Missing", 2, from, from, nullptr, nullptr,
                                                    nullptr, nullptr);
@@ -126,6 +131,17 @@ TEST_F(IconsFlyTest, EmptyAndFailedJobsCompleteSoTheBatchEnds) {
     EXPECT_TRUE(after->IsComplete());
     EXPECT_TRUE(sameSpot->IsComplete());
     EXPECT_EQ(log.front(), "empty finish");
+    // No icon will start the counter: its held-back update is called off.
+    EXPECT_EQ(emptyWaiting->calls, std::vector<std::string>{"cancel"});
+}
+
+TEST_F(IconsFlyTest, AJobGoneBeforeItsFirstArrivalCancelsTheCountersWait) {
+    std::vector<std::string> log;
+    auto waiting = std::make_shared<Waiting>();
+    {
+        auto job = Job(3, log, "a", nullptr, waiting);
+    }
+    EXPECT_EQ(waiting->calls, std::vector<std::string>{"cancel"});
 }
 
 TEST_F(IconsFlyTest, AJobThatFailsIsCompletedSoTheNextOneStarts) {
