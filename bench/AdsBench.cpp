@@ -31,56 +31,52 @@ namespace {
 using namespace Engine;
 using Tavrick::CURRENCY;
 using Tavrick::PLACE;
+using Tavrick::REASON;
+using Tavrick::Analytics::AnalyticsParameters;
+using OptionalCurrency = Tavrick::Analytics::IAnalyticsManager::OptionalCurrency;
 using namespace Tavrick::Ads;
 
 /// Analytics that takes every event and keeps a count.
 class CountingAnalytics : public Tavrick::Analytics::IAnalyticsManager {
 public:
-    using P = Tavrick::Analytics::AnalyticsParameters;
-    using OC = Tavrick::Analytics::IAnalyticsManager::OptionalCurrency;
     long events = 0;
-    void Load() override {}
-    bool IsLoaded() const override { return true; }
-    void LoadingConfigs(const std::string&, const std::string&, int) override {}
-    void LoadingStart() override {}
-    void LoadingStep(int, int) override {}
-    void LoadingEnd(int) override {}
-    void TutorialCompleted(int, const P&) override {}
-    void TutorialStarted(const P&) override {}
-    void UserLevelAchieved(int, const P&) override {}
-    void LevelCompleted(int, const std::string&, int, const P&) override {}
-    void LevelFailed(int, const std::string&, int, const P&) override {}
-    void LevelOpened(int, const std::string&, const P&) override {}
-    void LevelStarted(int, const std::string&, const P&) override {}
-    void NewScore(int, const std::string&, int, const P&) override {}
-    void AchievementUnlocked(const std::string&, const P&) override {}
-    void ResourcesBalance(OC, int, const P&) override {}
-    void ResourceAdd(OC, int, const std::string&, const std::string&, PLACE, int, const P&) override { ++events; }
-    void ResourceAdd(const std::string&, int, const std::string&, const std::string&, const std::string&, int,
-                     const P&) override {}
-    void ResourceRemove(OC, int, const std::string&, const std::string&, PLACE, int, const P&) override {}
-    void ResourceRemove(const std::string&, int, const std::string&, const std::string&, const std::string&, int,
-                        const P&) override {}
-    void PurchaseCanceled(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-    void PurchaseFailed(const std::string&, const std::string&, const std::string&, Platform::PurchaseFailureReason,
-                        const std::string&) override {}
-    void PurchaseInitiatedCheckout(const std::string&, const std::string&, const std::string&,
-                                   const std::string&) override {}
-    void PurchaseSuccess(const std::string&, const std::string&, const std::string&, const std::string&,
-                         const std::string&) override {}
-    void PurchaseSuccess(const std::string&, const std::string&, const std::string&, const std::string&,
-                         const std::string&, const P&) override {}
-    void AdRevenue(const std::string&, double, const std::string&, const std::string&, const std::string&) override {}
-    void RequestCheckout(const std::string&, PLACE, const P&) override {}
-    void RequestCheckout(const std::string&, const std::string&, const P&) override {}
-    void RequestSuccess(const std::string&, PLACE, const P&) override {}
-    void RequestSuccess(const std::string&, const std::string&, const P&) override {}
-    void ShareSuccess(const std::string&, PLACE, const P&) override {}
-    void SocialSignUp(const P&) override {}
-    void CustomEvent(const std::string&, int, const P&) override { ++events; }
+    void Load() override {  }
+    bool IsLoaded() const override { return false; }
+    void LoadingConfigs(const std::string&, const std::string&, int) override {  }
+    void LoadingStart() override {  }
+    void LoadingStep(int, int) override {  }
+    void LoadingEnd(int) override {  }
+    void TutorialCompleted(int, const AnalyticsParameters&) override {  }
+    void TutorialStarted(const AnalyticsParameters&) override {  }
+    void UserLevelAchieved(int, const AnalyticsParameters&) override {  }
+    void LevelCompleted(int, const std::string&, int, const AnalyticsParameters&) override {  }
+    void LevelFailed(int, const std::string&, int, const AnalyticsParameters&) override {  }
+    void LevelOpened(int, const std::string&, const AnalyticsParameters&) override {  }
+    void LevelStarted(int, const std::string&, const AnalyticsParameters&) override {  }
+    void NewScore(int, const std::string&, int, const AnalyticsParameters&) override {  }
+    void AchievementUnlocked(const std::string&, const AnalyticsParameters&) override {  }
+    void ResourcesBalance(OptionalCurrency, int, const AnalyticsParameters&) override {  }
+    void ResourceAdd(OptionalCurrency, int, const std::string&, const std::string&, PLACE, int, const AnalyticsParameters&) override {  }
+    void ResourceAdd(const std::string&, int, const std::string&, const std::string&, const std::string&, int, const AnalyticsParameters&) override {  }
+    void ResourceRemove(OptionalCurrency, int, const std::string&, const std::string&, PLACE, int, const AnalyticsParameters&) override {  }
+    void ResourceRemove(const std::string&, int, const std::string&, const std::string&, const std::string&, int, const AnalyticsParameters&) override {  }
+    void PurchaseCanceled(const std::string&, const std::string&, const std::string&, const std::string&) override {  }
+    void PurchaseFailed(const std::string&, const std::string&, const std::string&, Platform::PurchaseFailureReason, const std::string&) override {  }
+    void PurchaseInitiatedCheckout(const std::string&, const std::string&, const std::string&, const std::string&) override {  }
+    void PurchaseSuccess(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {  }
+    void PurchaseSuccess(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {  }
+    void AdRevenue(const std::string&, double, const std::string&, const std::string&, const std::string&) override {  }
+    void RequestCheckout(const std::string&, PLACE, const AnalyticsParameters&) override {  }
+    void RequestCheckout(const std::string&, const std::string&, const AnalyticsParameters&) override {  }
+    void RequestSuccess(const std::string&, PLACE, const AnalyticsParameters&) override {  }
+    void RequestSuccess(const std::string&, const std::string&, const AnalyticsParameters&) override {  }
+    void ShareCheckout(const std::string&, PLACE, const AnalyticsParameters&) override {  }
+    void ShareSuccess(const std::string&, PLACE, const AnalyticsParameters&) override {  }
+    void SocialSignUp(const AnalyticsParameters&) override {  }
+    void CustomEvent(const std::string&, int, const AnalyticsParameters&) override { ++events; }
     bool IsTesterUser() override { return false; }
-    void LogDebug(const std::string&, bool) override {}
-    void SetGeneralParameterToAllEvents(const std::string&, const Engine::Json::OrderedValue&) override {}
+    void LogDebug(const std::string&, bool) override {  }
+    void SetGeneralParameterToAllEvents(const std::string&, const Engine::Json::OrderedValue&) override {  }
 };
 
 /// An adapter that is always ready and answers shows inside the call, so the figures hold the
