@@ -78,6 +78,8 @@ TAVRICK_FUZZ_SECTION(overlay) {
     for (int i = 0; i < 5; ++i) Engine::Step(0.25f);
     (void)ads->GetBannerOffsets();
     ads->HideBanners();
+    // Routines of this input (the adapter's set-up, the network's answers) end with it.
+    Engine::Reset();
 }
 
 TAVRICK_FUZZ_SECTION(cooldown) {
