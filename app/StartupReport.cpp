@@ -134,8 +134,9 @@ void PrintAnalyticsReport() {
     if (analytics) {
         for (const auto& ref : analytics->Platforms())
             if (const Analytics::AnalyticsServicePlatform* outlet = ref.Get())
-                std::printf("analytics: %s received %d events, sent %d\n", outlet->gameObject()->name.c_str(),
-                            outlet->ReceivedCount(), outlet->TrackedCount());
+                std::printf("analytics: %s received %d events, sent %d, dropped %d\n",
+                            outlet->gameObject()->name.c_str(), outlet->ReceivedCount(), outlet->SentCount(),
+                            outlet->DroppedCount());
     }
     std::printf("remote config: %s\n", Platform::RemoteConfigSourceName(Platform::FirebaseRemoteConfig::Source()));
 }
