@@ -6,6 +6,7 @@
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "game/levels/LevelsRegistration.h"
+#include "monetisation/MonetisationRegistration.h"
 #include "support/SupportRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -18,6 +19,7 @@ void RegisterAll() {
     Tavrick::Analytics::RegisterAnalytics();
     Tavrick::Content::RegisterContent();
     Tavrick::Economy::RegisterEconomy();
+    Tavrick::Monetisation::RegisterMonetisation();
     Tavrick::Game::Levels::RegisterLevels();
     Tavrick::Support::RegisterSupport();
     InstallStartupReport();

@@ -26,6 +26,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
 #include "game/levels/progression/LevelsReport.h"
+#include "monetisation/ads/AdsService.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
 #include "support/logs/DevDebugLogHandler.h"
@@ -143,6 +144,10 @@ void PrintGameSceneReport(Loader* loader) {
     }
     PrintItemsReport();
     PrintBonusReport();
+    if (auto* ads = dynamic_cast<Ads::AdsService*>(ServiceLocator::Get<Ads::IAdsManager>(true))) {
+        const std::string& outcome = ads->AppOpenAtStartOutcome();
+        std::printf("start-up: app-open at start: %s\n", outcome.empty() ? "still running" : outcome.c_str());
+    }
     std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
@@ -196,12 +201,40 @@ void PrintLogsReport() {
     std::printf("logs: %s, %s\n", memory.c_str(), file.c_str());
 }
 
+void PrintAdsReport() {
+    auto* ads = dynamic_cast<Ads::AdsService*>(ServiceLocator::Get<Ads::IAdsManager>(true));
+    if (!ads) {
+        std::printf("ads: no network (no ads service)\n");
+        return;
+    }
+    Ads::IAdsPlatform* adapter = ads->Adapter();
+    if (!adapter) {
+        std::printf("ads: no network (%s)\n", ads->NoNetworkReason().c_str());
+        return;
+    }
+    auto yes = [](bool value) { return value ? "yes" : "no"; };
+    std::string initialised = "not initialised";
+    if (ads->AdapterInitialisedAt() >= 0) {
+        char text[48];
+        std::snprintf(text, sizeof text, "initialised at %.2f s", ads->AdapterInitialisedAt());
+        initialised = text;
+    }
+    std::printf("ads: network %s, %s; ready: rewarded %s, interstitial %s, app-open %s, banner %s; shown: %d rewarded, "
+                "%d interstitial, %d app-open; no-ads %s\n",
+                adapter->PlatformName().c_str(), initialised.c_str(), yes(adapter->IsRewardedReady()),
+                yes(adapter->IsInterstitialReady()), yes(adapter->IsAppOpenAdAvailable()),
+                yes(adapter->IsBannerReady()), ads->RewardedShownCount(), ads->InterstitialShownCount(),
+                ads->AppOpenShownCount(), ads->IsAdDisabled() ? "on" : "off");
+}
+
 bool NothingLeftToDo() {
     Loader* loader = ServiceLocator::Get<Loader>(true);
     if (!loader || !loader->IsLoadingComplete()) return false;
     if (Engine::SceneManager::GetActiveScene().buildIndex() != 1) return false;
     std::string notLoaded;
     if (!loader->CheckAllServicesLoaded(notLoaded)) return false;
+    // An advertisement on screen is work: it ends by itself.
+    if (auto* ads = ServiceLocator::Get<Ads::IAdsManager>(true); ads && ads->IsAdsShowedNow()) return false;
     auto* saves = dynamic_cast<Saves::SaveService*>(ServiceLocator::Get<Saves::ISaveService>(true));
     return !saves || !saves->HasPendingSave();
 }

@@ -10,6 +10,9 @@ void InstallStartupReport();
 /// remote configuration came from.
 void PrintAnalyticsReport();
 
+/// Prints, at the end of a run, the ad network's state and what it showed.
+void PrintAdsReport();
+
 /// Prints, at the end of a run, how many lines the in-memory log keeps and dropped, and
 /// whether the development log writes.
 void PrintLogsReport();

@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
         ++frame;
     }
     if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
+    Tavrick::App::PrintAdsReport();
     Tavrick::App::PrintAnalyticsReport();
     Tavrick::App::PrintLogsReport();
     Engine::SendApplicationQuit();

@@ -21,6 +21,14 @@ enum class BANNER_POS : int {
     NONE = 2,
 };
 
+/// The kind of a banner a placement asks for.
+enum class BANNER_TYPE : int {
+    BANNER = 0,
+    SMART = 1,
+    RECTANGLE = 2,
+    NONE = 3,
+};
+
 /// Advertisements per placement: readiness, shows, reward lookups, the banner and the flag
 /// that a full-screen advertisement is on screen. Callbacks may be empty.
 class IAdsManager {
@@ -83,5 +91,16 @@ struct Tavrick::EnumTraits<Tavrick::Ads::BANNER_POS> {
         {Tavrick::Ads::BANNER_POS::TOP, "TOP"},
         {Tavrick::Ads::BANNER_POS::BOTTOM, "BOTTOM"},
         {Tavrick::Ads::BANNER_POS::NONE, "NONE"},
+    };
+};
+
+template <>
+struct Tavrick::EnumTraits<Tavrick::Ads::BANNER_TYPE> {
+    static constexpr std::string_view name = "BANNER_TYPE";
+    static constexpr EnumMember<Tavrick::Ads::BANNER_TYPE> members[] = {
+        {Tavrick::Ads::BANNER_TYPE::BANNER, "BANNER"},
+        {Tavrick::Ads::BANNER_TYPE::SMART, "SMART"},
+        {Tavrick::Ads::BANNER_TYPE::RECTANGLE, "RECTANGLE"},
+        {Tavrick::Ads::BANNER_TYPE::NONE, "NONE"},
     };
 };

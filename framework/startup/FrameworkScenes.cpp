@@ -64,7 +64,8 @@ void AddMarker(Engine::GameObject& loader, int chunk, float limit) {
 void BuildLoaderScene(Engine::Scene) {
     Engine::GameObject* loaderObject = Engine::GameObject::Create("Loader");
     loaderObject->SetActive(false);
-    loaderObject->AddComponent<Loader>();
+    // The game scene waits for an app-open advertisement shown at start.
+    loaderObject->AddComponent<Loader>()->_autoLoadWaitsForAdsToEnd = true;
     loaderObject->AddComponent<LoaderCompleteHelper>();
 
     // Chunk 1: what every later service needs.

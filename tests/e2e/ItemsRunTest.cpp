@@ -28,7 +28,7 @@ TEST(ItemsRunTest, ItemsEnterTheSaveAndAreRestored) {
     ASSERT_TRUE(doc.contains("items_data")) << doc.dump();
     EXPECT_NE(doc.dump().find("startItemsInited%22%3atrue"), std::string::npos) << doc.dump();
 
-    const GameRun secondRun = RunGame(dir.path(), "--frames 120");
+    const GameRun secondRun = RunGame(dir.path(), "--frames 600");  // a second start shows its start advertisement first
     const std::string& second = secondRun.output;
     ASSERT_EQ(secondRun.exitCode, 0) << second;
     EXPECT_NE(second.find("items: 4 declared in 2 groups, 3 held (restored)"), std::string::npos) << second;

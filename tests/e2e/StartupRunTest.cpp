@@ -38,7 +38,7 @@ TEST(StartupRunTest, SecondRunRestoresTheSave) {
     const std::string firstRecord = UserInfoRecord(dir / "save.json");
     EXPECT_NE(firstRecord.find("%22SessionCount%22%3a0"), std::string::npos) << firstRecord;
 
-    GameRun second = RunGame(dir.path(), "--frames 120");
+    GameRun second = RunGame(dir.path(), "--frames 600");  // a second start shows its start advertisement first
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("user: session count 1, playing days 1, first launch no"), std::string::npos)
         << second.output;

@@ -37,7 +37,7 @@ TEST_F(WalletRunTest, ANewPlayerThenTheSavedWallet) {
     EXPECT_EQ(written, nlohmann::json::parse(R"({"currency_values":[0,0,0,0,0],
         "currency_names":["Level","Coins","Noads","Vip","MetaRoomElement"]})"));
 
-    GameRun second = RunGame(dir.path(), "--frames 120");
+    GameRun second = RunGame(dir.path(), "--frames 600");  // a second start shows its start advertisement first
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("wallet: Level 0, Coins 0, Noads 0, Vip 0, MetaRoomElement 0 (from save)"),
               std::string::npos)
