@@ -8,8 +8,10 @@
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "app/Registration.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "economy/chestroom/ChestRoomService.h"
 #include "economy/currency/wallet/CurrencyService.h"
 #include "economy/items/ItemsService.h"
+#include "economy/metaroom/GameMetaRoomService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -64,6 +66,29 @@ void PrintItemsReport() {
                 items->HeldCount(), items->WasFirstStart() ? "first start" : "restored");
 }
 
+/// "chest room: <k>/<n> keys, open | closed".
+void PrintChestRoomReport() {
+    auto* room = dynamic_cast<ChestRoom::ChestRoomService*>(ServiceLocator::Get<ChestRoom::IChestRoomService>(true));
+    if (!room || !room->IsLoaded()) return;
+    std::printf("chest room: %d/%d keys, %s\n", room->CurrentCollectedKeys(), room->MinKeysToOpen(),
+                room->CanOpenChestNow() ? "open" : "closed");
+}
+
+/// "meta room: room <id>, <p>/<n> products owned, gifts left yes | no"; reads without
+/// touching the gift choice.
+void PrintMetaRoomReport() {
+    auto* rooms =
+        dynamic_cast<Services::GameMetaRoomService*>(ServiceLocator::Get<Services::IGameMetaRoomService>(true));
+    if (!rooms || !rooms->IsLoaded()) return;
+    Game::MetaRoom::Data::RoomData* room = rooms->GetCurrentRoom();
+    if (!room) {
+        std::printf("meta room: no room configured\n");
+        return;
+    }
+    std::printf("meta room: room %d, %d/%d products owned, gifts left %s\n", room->Id(), rooms->OwnedCount(),
+                rooms->ProductCount(), rooms->IsHaveAnyPromo() ? "yes" : "no");
+}
+
 void PrintGameSceneReport(Loader* loader) {
     std::printf("start-up: game scene loaded at %.2f s\n", loader ? loader->GetCurrentLoadingTime() : 0.0f);
     if (loader) {
@@ -100,6 +125,8 @@ void PrintGameSceneReport(Loader* loader) {
                     texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
     }
     PrintItemsReport();
+    PrintChestRoomReport();
+    PrintMetaRoomReport();
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 

@@ -1,7 +1,9 @@
 #include "economy/EconomyRegistration.h"
 
+#include "economy/chestroom/ChestRoomRegistration.h"
 #include "economy/currency/CurrencyRegistration.h"
 #include "economy/items/ItemsRegistration.h"
+#include "economy/metaroom/MetaRoomRegistration.h"
 
 namespace Tavrick::Economy {
 
@@ -9,6 +11,9 @@ void RegisterEconomy() {
     // The wallet first: the services after it observe balances while they load.
     RegisterCurrency();
     RegisterItems();
+    // The chest room, then the meta rooms.
+    RegisterChestRoom();
+    RegisterMetaRoom();
 }
 
 }  // namespace Tavrick::Economy

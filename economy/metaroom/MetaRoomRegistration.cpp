@@ -1,0 +1,20 @@
+#include "economy/metaroom/MetaRoomRegistration.h"
+
+#include "economy/metaroom/GameMetaRoomConfig.h"
+#include "economy/metaroom/GameMetaRoomService.h"
+#include "economy/metaroom/store/StoreTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/SpriteAssets.h"
+#include "framework/startup/FrameworkScenes.h"
+
+namespace Tavrick::Economy {
+
+void RegisterMetaRoom() {
+    Engine::SpriteAssets::Install();
+    Game::MetaRoom::UI::RegisterStoreTemplates();
+    // Chunk 2, after the save service chose its storage and after the wallet.
+    AddLoaderChild(2, "GameMetaRoomService",
+                   [](Engine::GameObject& child) { child.AddComponent<Services::GameMetaRoomService>(); });
+}
+
+}  // namespace Tavrick::Economy
