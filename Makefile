@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 30
 # Least seconds each benchmark runs in `make bench`.
 BENCH_MIN_TIME ?= 0.2
 
-.PHONY: deps configure build test play bench fuzz clean
+.PHONY: deps configure build test test-release play bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,12 @@ build: configure
 
 test: build
 	@cd $(DEV_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests in the optimised build, where a fault that only optimisation shows appears.
+test-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build $(REL_DIR) -j $(JOBS)
+	@cd $(REL_DIR) && ctest --output-on-failure -j $(JOBS)
 
 play: build
 	@$(DEV_DIR)/app/tavrick-game $(PLAY_ARGS)

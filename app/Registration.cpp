@@ -5,6 +5,7 @@
 #include "content/ContentRegistration.h"
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
+#include "game/levels/LevelsRegistration.h"
 #include "support/SupportRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -17,6 +18,7 @@ void RegisterAll() {
     Tavrick::Analytics::RegisterAnalytics();
     Tavrick::Content::RegisterContent();
     Tavrick::Economy::RegisterEconomy();
+    Tavrick::Game::Levels::RegisterLevels();
     Tavrick::Support::RegisterSupport();
     InstallStartupReport();
 }

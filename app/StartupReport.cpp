@@ -21,6 +21,7 @@
 #include "framework/services/Service.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
+#include "game/levels/progression/LevelsReport.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
 #include "support/logs/DevDebugLogHandler.h"
@@ -127,6 +128,7 @@ void PrintGameSceneReport(Loader* loader) {
     PrintItemsReport();
     PrintChestRoomReport();
     PrintMetaRoomReport();
+    std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 
@@ -154,8 +156,9 @@ void PrintAnalyticsReport() {
     if (analytics) {
         for (const auto& ref : analytics->Platforms())
             if (const Analytics::AnalyticsServicePlatform* outlet = ref.Get())
-                std::printf("analytics: %s received %d events, sent %d\n", outlet->gameObject()->name.c_str(),
-                            outlet->ReceivedCount(), outlet->TrackedCount());
+                std::printf("analytics: %s received %d events, sent %d, dropped %d\n",
+                            outlet->gameObject()->name.c_str(), outlet->ReceivedCount(), outlet->SentCount(),
+                            outlet->DroppedCount());
     }
     std::printf("remote config: %s\n", Platform::RemoteConfigSourceName(Platform::FirebaseRemoteConfig::Source()));
 }

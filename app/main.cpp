@@ -41,7 +41,7 @@ void PrintUsage() {
         "                    (with neither: stop when the game has nothing left to do)\n"
         "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
         "  --seed N          seed of the game's random numbers\n"
-        "  --dump-tree       print the scene tree when the run ends\n"
+        "  --dump-tree       print the scene tree and the objects alive when the run ends\n"
         "  --development-build\n"
         "                    run as a development build (the development log in the data folder)\n"
         "  --app-version V   the application's version for this run (default 1.0.0)\n");
@@ -151,8 +151,14 @@ int main(int argc, char** argv) {
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);
-    for (auto& [type, count] : Engine::LiveObjectCounts())
-        std::printf("  alive at exit: %s x%d\n", type.c_str(), count);
+    // The objects still standing when the loop ends are the game's services and scene: worth a
+    // look only while diagnosing, so they come with the tree.
+    if (options.dumpTree)
+        for (auto& [type, count] : Engine::LiveObjectCounts())
+            std::printf("  alive at exit: %s x%d\n", type.c_str(), count);
     Engine::Reset();
+    // After the reset nothing may be left: anything here outlived the engine that owns it.
+    for (auto& [type, count] : Engine::LiveObjectCounts())
+        std::printf("tavrick-game: left after shutdown: %s x%d\n", type.c_str(), count);
     return 0;
 }

@@ -1,14 +1,19 @@
 #include "content/ContentRegistration.h"
 
+#include <memory>
 #include <string>
 
 #include "content/atlases/SpriteAtlasLateBindingService.h"
 #include "content/files/FilesLoadService.h"
 #include "content/localisation/PoEditorLocalizeService.h"
+#include "content/sound/MusicService.h"
+#include "content/sound/SoundService.h"
 #include "content/tutorial/TutorialComponents.h"
 #include "content/tutorial/TutorialManager.h"
 #include "engine/assets/Addressables.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +55,16 @@ void RegisterContent() {
                    [](Engine::GameObject& child) { child.AddComponent<Localisation::PoEditorLocalizeService>(); });
     AddLoaderChild(2, "SpriteAtlasLateBindingService",
                    [](Engine::GameObject& child) { child.AddComponent<Atlases::SpriteAtlasLateBindingService>(); });
+    // Sound, music and the tutorial read the save, so they start in the chunk after it; scenes
+    // built later (sound buttons, tutorial parts) find them in the locator.
+    AddLoaderChild(2, "SoundService",
+                   [](Engine::GameObject& child) { child.AddComponent<Audio::SoundService>(); });
+    AddLoaderChild(2, "MusicService",
+                   [](Engine::GameObject& child) { child.AddComponent<Audio::MusicService>(); });
+    AddLoaderChild(2, "TutorialManager",
+                   [](Engine::GameObject& child) { child.AddComponent<Tutorial::TutorialManager>(); });
+    // The interface sounds the shipped sound configuration names.
+    Engine::Resources::Register("Audio/click", std::make_unique<Engine::AudioClip>("click", 0.15f));
     Engine::Addressables::RegisterPrefab(std::string(kDefaultMaskAddress) + Tutorial::TutorialManager::MaskExtension,
                                          BuildDefaultMask);
 }

@@ -1,6 +1,8 @@
 #include "platform/FirebaseRemoteConfig.h"
 
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
 #include "engine/io/File.h"
+#include "engine/web/Address.h"
 #include "engine/web/Web.h"
 #include "platform/StandIn.h"
 
@@ -68,6 +71,21 @@ std::string FetchUrl() {
     return (*tree)["FetchUrl"].get<std::string>();
 }
 
+// The rule of every endpoint: https, or plain http to a loopback host; no user details.
+bool IsAllowedFetchUrl(std::string_view url) {
+    auto startsWith = [url](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    if (startsWith("http://")) return Engine::IsLoopbackURL(url);
+    if (!startsWith("https://")) return false;
+    std::string_view authority = url.substr(8);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    return !authority.empty() && authority.find('@') == std::string_view::npos;
+}
+
 }  // namespace
 
 const char* RemoteConfigSourceName(RemoteConfigSource source) {
@@ -96,7 +114,15 @@ Engine::Task<void> FirebaseRemoteConfig::FetchAsync(double) {
         co_await Engine::NextFrame();
         throw std::runtime_error("network unavailable");
     }
-    const std::string url = FetchUrl();
+    std::string url = FetchUrl();
+    if (!url.empty() && !IsAllowedFetchUrl(url)) {
+        // Refused like no address at all: the bundled values stand in, so start-up goes on.
+        Engine::Debug::LogError(
+            "FirebaseRemoteConfig: FetchUrl refused, it must be https (plain http only to a loopback host); "
+            "the "
+            "bundled values stand in");
+        url.clear();
+    }
     if (url.empty()) {
         auto text = Engine::Resources::ReadText(std::string(DEFAULTS_ASSET) + ".json");
         co_await Engine::NextFrame();

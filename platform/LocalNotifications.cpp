@@ -1,5 +1,10 @@
 #include "platform/LocalNotifications.h"
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
@@ -10,64 +15,152 @@ namespace Platform {
 
 namespace {
 
+constexpr size_t kMaxPending = 500;
+constexpr int kFirstAutomaticId = 1000;
+
 struct PluginState {
     bool refuse = false;
     // Automatic ids stay clear of the small ids callers choose (positions in their lists).
-    int nextId = 1000;
+    int nextId = kFirstAutomaticId;
 };
 
 PluginState& State() { return StandInState<PluginState>(); }
 
-constexpr size_t kMaxPending = 500;
+// The stored forms, read through the record conversions: a member of the wrong kind, or a
+// number its field cannot hold, refuses the entry it stands in.
+struct StoredAction {
+    std::string identifier;
+    std::string title;
+    std::string icon;
+    bool foreground = true;
+    TAVRICK_RECORD(identifier, title, icon, foreground)
+};
 
-// One stored entry; none when a field is missing its form (that entry alone is dropped).
-std::optional<ScheduledNotification> ReadEntry(const nlohmann::json& n) {
-    if (!n.is_object()) return std::nullopt;
-    ScheduledNotification s;
-    try {
-        s.Id = n.value("id", 0);
-        // Fire times are 64-bit tick counts; a text keeps every digit through any JSON reader.
-        s.FireTicks = std::stoll(n.value("fireTicks", std::string("0")));
-        s.Title = n.value("title", "");
-        s.Message = n.value("message", "");
-        s.BgColor = n.value("bgColor", 0u);
-        s.Sound = n.value("sound", false);
-        s.Vibrate = n.value("vibrate", false);
-        s.Lights = n.value("lights", false);
-        s.BigIcon = n.value("bigIcon", "");
-        s.SoundName = n.value("soundName", "");
-        s.Channel = n.value("channel", "");
-        if (n.contains("actions") && n["actions"].is_array())
-            for (const auto& a : n["actions"])
-                if (a.is_object())
-                    s.Actions.push_back({a.value("identifier", ""), a.value("title", ""), a.value("icon", ""),
-                                         a.value("foreground", true)});
-    } catch (...) {
+struct StoredNotification {
+    int id = 0;
+    // Fire times are 64-bit tick counts; a text keeps every digit through any JSON reader.
+    std::string fireTicks = "0";
+    std::string title;
+    std::string message;
+    uint32_t bgColor = 0;
+    bool sound = false;
+    bool vibrate = false;
+    bool lights = false;
+    std::string bigIcon;
+    std::string soundName;
+    std::string channel;
+    std::vector<StoredAction> actions;
+    TAVRICK_RECORD(id, fireTicks, title, message, bgColor, sound, vibrate, lights, bigIcon, soundName, channel, actions)
+};
+
+struct StoredCounter {
+    int nextId = kFirstAutomaticId;
+    TAVRICK_RECORD(nextId)
+};
+
+// One stored entry; none (the reason in `error`) when the entry is refused.
+std::optional<ScheduledNotification> ReadEntry(const Engine::Json::Value& n, std::string& error) {
+    StoredNotification stored;
+    if (!Engine::Json::Overwrite(n, stored, &error)) return std::nullopt;
+    if (stored.id < 0) {
+        error = "negative id";
         return std::nullopt;
     }
-    if (s.Id < 0) return std::nullopt;
+    ScheduledNotification s;
+    s.Id = stored.id;
+    const std::string& ticks = stored.fireTicks;
+    auto [end, ec] = std::from_chars(ticks.data(), ticks.data() + ticks.size(), s.FireTicks);
+    if (ticks.empty() || ec != std::errc() || end != ticks.data() + ticks.size()) {
+        error = "fireTicks is not a tick count";
+        return std::nullopt;
+    }
+    s.Title = std::move(stored.title);
+    s.Message = std::move(stored.message);
+    s.BgColor = stored.bgColor;
+    s.Sound = stored.sound;
+    s.Vibrate = stored.vibrate;
+    s.Lights = stored.lights;
+    s.BigIcon = std::move(stored.bigIcon);
+    s.SoundName = std::move(stored.soundName);
+    s.Channel = std::move(stored.channel);
+    for (StoredAction& a : stored.actions)
+        s.Actions.push_back({std::move(a.identifier), std::move(a.title), std::move(a.icon), a.foreground});
     return s;
+}
+
+// An unreadable file is kept aside for a look later; the schedule starts empty.
+void SetAside(const std::string& path, const std::string& reason) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".corrupt", ec);
+    Engine::Debug::LogError("LocalNotifications: unreadable " + path + " (" + reason + "), treated as empty" +
+                            (ec ? "" : "; kept as " + std::string(LocalNotifications::FileName) + ".corrupt"));
 }
 
 std::vector<ScheduledNotification> ReadFile() {
     std::vector<ScheduledNotification> out;
+    const std::string path = LocalNotifications::FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return out;  // nothing scheduled yet
     std::string error;
-    std::optional<std::string> text = Engine::File::Read(LocalNotifications::FilePath(), &error);
-    if (!text) return out;  // nothing scheduled yet
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc["notifications"].is_array()) {
-        Engine::Debug::LogError("LocalNotifications: unreadable " + LocalNotifications::FilePath() +
-                                ", treated as empty");
+    std::optional<std::string> text = Engine::File::Read(path, &error);
+    if (!text) {
+        Engine::Debug::LogError("LocalNotifications: " + path + " not read (" + error + "), treated as empty");
         return out;
     }
-    for (const auto& n : doc["notifications"]) {
-        if (out.size() >= kMaxPending) break;
-        if (std::optional<ScheduledNotification> s = ReadEntry(n)) out.push_back(std::move(*s));
+    std::optional<Engine::Json::Value> doc = Engine::Json::Parse(*text, &error);
+    if (doc && !doc->is_object()) error = "not an object";
+    const Engine::Json::Value* list = nullptr;
+    if (doc && doc->is_object())
+        if (auto found = doc->find("notifications"); found != doc->end() && found->is_array()) list = &*found;
+    if (doc && doc->is_object() && !list) error = "no list of notifications";
+    if (!list) {
+        SetAside(path, error);
+        return out;
     }
-    const auto next = doc.find("nextId");
-    if (next != doc.end() && next->is_number_integer())
-        State().nextId = std::max(State().nextId, next->get<int>());
+    // Refused entries are named up to a few, then counted: a hostile file may hold many.
+    constexpr size_t kNamedRefusals = 10;
+    size_t index = 0, overCap = 0, refusals = 0;
+    for (const Engine::Json::Value& n : *list) {
+        const size_t at = index++;
+        std::string refused;
+        std::optional<ScheduledNotification> s = ReadEntry(n, refused);
+        if (!s) {
+            if (++refusals <= kNamedRefusals)
+                Engine::Debug::LogWarning("LocalNotifications: entry " + std::to_string(at) + " dropped (" + refused +
+                                          ")");
+            continue;
+        }
+        if (out.size() >= kMaxPending) {
+            ++overCap;
+            continue;
+        }
+        out.push_back(std::move(*s));
+    }
+    if (refusals > kNamedRefusals)
+        Engine::Debug::LogWarning("LocalNotifications: " + std::to_string(refusals - kNamedRefusals) +
+                                  " more entries dropped");
+    if (overCap > 0)
+        Engine::Debug::LogWarning("LocalNotifications: " + std::to_string(overCap) + " entries over the cap of " +
+                                  std::to_string(kMaxPending) + " dropped");
+    StoredCounter counter;
+    std::string counterError;
+    if (doc->contains("nextId") && Engine::Json::Overwrite(*doc, counter, &counterError))
+        State().nextId = std::max(State().nextId, counter.nextId);
     return out;
+}
+
+// The next automatic id: from the stored counter on, past ids in use, wrapping at the largest
+// int to the first automatic id.
+int TakeAutomaticId(const std::vector<ScheduledNotification>& list) {
+    auto next = [](int id) { return id >= std::numeric_limits<int>::max() ? kFirstAutomaticId : id + 1; };
+    int id = std::max(State().nextId, kFirstAutomaticId);
+    // At most `list.size()` ids are in use, so one of the first `list.size() + 1` tried is free.
+    for (size_t tries = 0; tries <= list.size(); ++tries) {
+        if (std::none_of(list.begin(), list.end(), [id](const ScheduledNotification& n) { return n.Id == id; })) break;
+        id = next(id);
+    }
+    State().nextId = next(id);
+    return id;
 }
 
 bool WriteFile(const std::vector<ScheduledNotification>& list, std::string* error) {
@@ -105,7 +198,7 @@ std::optional<int> Schedule(std::optional<int> id, Engine::TimeSpan delay, Sched
     std::vector<ScheduledNotification> list = ReadFile();
     if (id) std::erase_if(list, [&](const ScheduledNotification& n) { return n.Id == *id; });
     if (list.size() >= kMaxPending) return std::nullopt;
-    s.Id = id ? *id : State().nextId++;
+    s.Id = id ? *id : TakeAutomaticId(list);
     s.FireTicks = Engine::Clock::Now().ticks + std::max<int64_t>(0, delay.ticks);
     list.push_back(std::move(s));
     std::string error;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/contracts/IAnalyticsManager.h"
 #include "framework/services/ServiceLocator.h"
+#include "ui/widgets/OpenLinkButton.h"
 
 namespace Tavrick::GDPR {
 
@@ -34,6 +35,16 @@ void GDPRPopup::Init(std::function<void()> callbackAction, int eighteenToggleAct
         if (callback) callback();
         if (self) self->Close();
     });
+}
+
+void GDPRPopup::SetLinks(const std::string& termsUrl, const std::string& privacyUrl) {
+    for (auto [button, url] :
+         {std::pair{_termsButton.Get(), &termsUrl}, std::pair{_privacyButton.Get(), &privacyUrl}}) {
+        if (!button) continue;
+        // The button's own rules decide at the click which links may open.
+        button->SetLink(*url);
+        button->gameObject()->SetActive(!url->empty());
+    }
 }
 
 }  // namespace Tavrick::GDPR

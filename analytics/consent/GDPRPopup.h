@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,10 @@ namespace Tavrick::Analytics {
 class IAnalyticsManager;
 }
 
+namespace Tavrick::Network {
+class OpenLinkButton;
+}
+
 namespace Tavrick::GDPR {
 
 /// The consent popup: an optional 18+ toggle and the accept button. Only the accept button
@@ -25,10 +30,15 @@ public:
     Engine::Ref<Engine::Button> _acceptButon;
     /// May be none.
     Engine::Ref<Engine::Toggle> _eigteenToggle;
+    /// The links to the terms of service and the privacy policy (either may be none).
+    Engine::Ref<Network::OpenLinkButton> _termsButton;
+    Engine::Ref<Network::OpenLinkButton> _privacyButton;
 
     /// Shows or hides the toggle, reports the show, and wires the accept button to
     /// `callbackAction` (may be empty) and the close.
     virtual void Init(std::function<void()> callbackAction, int eighteenToggleActive, int eighteenToggleChecked);
+    /// The pages the two link buttons open; a button without a page is hidden.
+    void SetLinks(const std::string& termsUrl, const std::string& privacyUrl);
 
 protected:
     void Awake() override;

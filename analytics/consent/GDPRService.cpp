@@ -7,15 +7,16 @@
 #include "analytics/consent/GDPRPopup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
-#include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "eventsdk/Settings.h"
 #include "eventsdk/TRD.h"
 #include "framework/contracts/IAnalyticsManager.h"
+#include "framework/contracts/IFilesLoader.h"
 #include "framework/saves/ISaveService.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/AppsFlyer.h"
@@ -36,6 +37,7 @@ struct ConsentState {
     Engine::Event<> accepted;
     Engine::Event<> forgotten;
     bool forgetting = false;
+    bool given = false;
 };
 
 ConsentState& State() {
@@ -47,6 +49,7 @@ ConsentState& State() {
             state.accepted.UnsubscribeAll();
             state.forgotten.UnsubscribeAll();
             state.forgetting = false;
+            state.given = false;
         });
     }
     return state;
@@ -72,9 +75,15 @@ std::string SdkFilesFolder() {
 Engine::Event<>& GDPRService::GDPRAcceptedEvent() { return State().accepted; }
 Engine::Event<>& GDPRService::UserForgetedEvent() { return State().forgotten; }
 bool GDPRService::IsForgetting() { return State().forgetting; }
+bool GDPRService::IsAccepted() {
+    return State().given && !State().forgetting;
+}
 
 void GDPRService::Load() {
     Engine::Debug::Log("GDPRService Load", gameObject());
+    FinishSdkForgetMe();
+    if (PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME))
+        StartCoroutine(FinishSdkForgetMeWhenAnswered(), "FinishSdkForgetMeWhenAnswered");
     // The class defaults stand in for a missing asset; consent then counts as not given.
     configFound_ = Engine::Resources::TryLoad<GDPRServiceConfig>(ResourcePath()) != nullptr;
     LoadServiceConfig();
@@ -110,6 +119,7 @@ void GDPRService::AcceptGDPR() {
 }
 
 void GDPRService::CompleteLoading() {
+    State().given = true;
     GDPRAcceptedEvent().Invoke();
     ServiceLoadingComplete();
 }
@@ -161,10 +171,56 @@ Engine::Task<void> GDPRService::ForgetMe() {
     if (!Platform::LocalNotifications::ClearAllNotifications(&clearError))
         Engine::Debug::LogError("GDPRService: could not clear the pending notifications: " + clearError);
 
+    // The content cache: the loader's worker settles first, so no queued file lands after.
+    if (auto* files = ServiceLocator::Get<IFilesLoader>(true)) files->ClearCache();
+
     if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) co_await saves->DeleteSaveData();
+
+    // Whatever else the game wrote under its data folder (remote-configuration values with the
+    // A/B marker, the cloud copy, unreadable saves kept aside, caches, logs) goes too: the next
+    // start finds what a new install finds, and at most the SDK's keys for its repeated request.
+    SweepDataFolder(retryLater);
 
     UserForgetedEvent().Invoke();
     Engine::Application::Quit();
+}
+
+void GDPRService::SweepDataFolder(bool keepPreferences) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Engine::Application::persistentDataPath();
+    const fs::path preferences = fs::path(PlayerPrefs::FilePath()).lexically_normal();
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return;
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder, error)) entries.push_back(entry.path());
+    for (const fs::path& entry : entries) {
+        if (keepPreferences && entry.lexically_normal() == preferences) continue;
+        std::error_code removeError;
+        fs::remove_all(entry, removeError);
+        if (removeError)
+            Engine::Debug::LogError("GDPRService: could not delete " + entry.filename().string() + ": " +
+                                    removeError.message());
+    }
+}
+
+void GDPRService::FinishSdkForgetMe() {
+    using TavrickDL::TRD;
+    if (!PlayerPrefs::HasKey(TRD::PF_KEY_FORGOTTEN)) return;
+    // The collector confirmed an earlier forget-me: the keys kept to repeat it go, so the event
+    // SDK and attribution start as on a new install, with a new user id.
+    for (const std::string& key : SdkRetryKeys()) PlayerPrefs::DeleteKey(key);
+    PlayerPrefs::DeleteKey(TRD::PF_KEY_FORGOTTEN);
+    PlayerPrefs::Save();
+    Engine::Debug::Log("GDPRService: the earlier forget-me was confirmed; the event SDK starts afresh",
+                       gameObject());
+}
+
+Engine::Task<void> GDPRService::FinishSdkForgetMeWhenAnswered() {
+    // The repeated request is answered on a later frame; until then the keys stay.
+    while (PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME) &&
+           !PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN))
+        co_await Engine::WaitForSecondsRealtime(1.0);
+    FinishSdkForgetMe();
 }
 
 }  // namespace Tavrick::GDPR
@@ -187,6 +243,7 @@ void GDPRService::CallGDPRPopup() {
     Engine::Ref<GDPRService> self(this);
     popup->Init([self] { if (self) self->GDPRPopupCallback(); }, config->eighteenToggleActive,
                 config->eighteenToggleChecked);
+    popup->SetLinks(config->termsUrl, config->privacyUrl);
 }
 
 }  // namespace Tavrick::GDPR

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Record.h"
 #include "engine/core/Task.h"
@@ -17,7 +19,12 @@ public:
     int eighteenToggleActive = 0;
     /// 1: the toggle starts checked.
     int eighteenToggleChecked = 0;
-    TAVRICK_ASSET_RECORD(ServiceConfig, versionTos, eighteenToggleActive, eighteenToggleChecked)
+    /// The pages the consent popup links: the terms of service and the privacy policy (empty:
+    /// that link is not shown).
+    std::string termsUrl;
+    std::string privacyUrl;
+    TAVRICK_ASSET_RECORD(ServiceConfig, versionTos, eighteenToggleActive, eighteenToggleChecked, termsUrl,
+                         privacyUrl)
 };
 
 /// Asks once per terms version, during start-up, for the player's consent, and holds back its
@@ -52,10 +59,19 @@ public:
     static Engine::Task<void> ForgetMe();
     /// True once a forget-me wipe has begun in this process: writers of player data stand still.
     static bool IsForgetting();
+    /// True once the player's consent was found or given in this process, and no forget-me has
+    /// begun since: what outlets that share identifiers wait for.
+    static bool IsAccepted();
 
     static std::string InternalGDPRGetVersionTOS() { return "0"; }
 
 private:
+    /// Deletes everything in the data folder, but for the preferences file when asked to keep it.
+    static void SweepDataFolder(bool keepPreferences);
+    /// After the collector confirmed an earlier forget-me: drops the keys kept for it.
+    void FinishSdkForgetMe();
+    Engine::Task<void> FinishSdkForgetMeWhenAnswered();
+
     InjectService<IPopupsManager> _popupsManager{this};
     bool configFound_ = false;
 };

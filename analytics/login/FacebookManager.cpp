@@ -1,5 +1,7 @@
 #include "analytics/login/FacebookManager.h"
 
+#include <cstring>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -40,7 +42,9 @@ std::string FacebookManager::RedactedResult(const Platform::LoginResult& result)
     }
     // Whatever the shape, the token itself never reaches a log.
     if (!result.AccessToken.empty())
-        for (size_t at = text.find(result.AccessToken); at != std::string::npos; at = text.find(result.AccessToken, at))
+        // The search goes on after each placeholder, which may itself hold a short token.
+        for (size_t at = text.find(result.AccessToken); at != std::string::npos;
+             at = text.find(result.AccessToken, at + std::strlen(kRedacted)))
             text.replace(at, result.AccessToken.size(), kRedacted);
     return text;
 }

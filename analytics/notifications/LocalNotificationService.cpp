@@ -141,8 +141,10 @@ std::optional<int64_t> LocalNotificationService::StoredFireTicks(const std::stri
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return ticks;
     // A record of an older version kept the ticks as a float.
+    // Only a time a tick count can hold: anything else (past 2^63, infinite, NaN) counts as none.
     const float old = PlayerPrefs::GetFloat(key, -1.0f);
-    if (old >= 0.0f) return static_cast<int64_t>(old);
+    constexpr float kTicksEnd = 9223372036854775808.0f;  // 2^63
+    if (old >= 0.0f && old < kTicksEnd) return static_cast<int64_t>(old);
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "analytics/service/InvariantNumbers.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Record.h"
 #include "eventsdk/TRD.h"
 #include "framework/contracts/IAdsManager.h"
@@ -62,6 +63,17 @@ void AppsFlyerAnalyticServicePlatform::TryToInit() {
         // The SDK's own debug output only in development builds.
         const bool debug = Engine::Application::isDevelopmentBuild();
         Platform::AppsFlyer::setIsDebug(debug);
+        // The event SDK keeps a forgotten player's id only to repeat the forget-me request:
+        // attribution never takes it, and waits for the new install's own id.
+        if (ForgetMeOfSdkUserPending()) {
+            if (!_forgottenIdNoted)
+                LogDebug(
+                    "AppsFlyerAnalyticServicePlatform can't start, cause the TRD user asked to be forgotten",
+                    true);
+            _forgottenIdNoted = true;
+            StartCoroutine(RetryInit(), "RetryInit");
+            return;
+        }
         TavrickDL::TRD* sdk = TavrickDL::TRD::Instance();
         const std::optional<std::string> userID = sdk ? sdk->UserID() : std::nullopt;
         if (!userID || userID->empty()) {
@@ -82,6 +94,11 @@ void AppsFlyerAnalyticServicePlatform::TryToInit() {
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("AppsflyerAnalyticsServicePlatform:Init error ") + e.what(), this);
     }
+}
+
+bool AppsFlyerAnalyticServicePlatform::ForgetMeOfSdkUserPending() {
+    return Engine::PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME) ||
+           Engine::PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN);
 }
 
 Engine::Task<void> AppsFlyerAnalyticServicePlatform::RetryInit() {

@@ -34,6 +34,8 @@ public:
 
     /// Logs what is missing; true when nothing is.
     bool ValidateSettings();
+    /// Whether the event SDK's stored user asked to be forgotten (request pending or answered).
+    static bool ForgetMeOfSdkUserPending();
     /// The mediation network of a network's name (case and blanks ignored).
     static Platform::AppsFlyerAdRevenueMediationNetworkType GetNetworkType(const std::string& network);
 
@@ -46,6 +48,7 @@ private:
     void PurchaseSuccess(const std::string& currency, const std::string& price, const std::string& itemID,
                          const std::string& placement, const std::string& receipt);
     bool _settingsFailed = false;
+    bool _forgottenIdNoted = false;
 };
 
 }  // namespace Tavrick::Analytics

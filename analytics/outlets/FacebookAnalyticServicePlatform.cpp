@@ -69,7 +69,8 @@ void FacebookAnalyticServicePlatform::Inited() {
 }
 
 void FacebookAnalyticServicePlatform::OnApplicationPause(bool paused) {
-    if (paused) return;
+    // Held back until consent: a resume must not start the SDK (and log a launch) early.
+    if (paused || WaitsForConsent) return;
     if (FB::IsInitialized()) {
         if (!AutoLogging() && TrackAppLaunch) FB::LogAppEvent(APP_LAUNCH);
         FB::ActivateApp();
@@ -85,9 +86,11 @@ void FacebookAnalyticServicePlatform::OnApplicationPause(bool paused) {
 
 void FacebookAnalyticServicePlatform::TrackEvent(AnalyticsEvent& currentEvent) {
     try {
-        if (!FB::IsInitialized()) return;
         const std::string& key = currentEvent.EventKey();
-        if (key == "tk_purchase_success") return;
+        if (!FB::IsInitialized() || key == "tk_purchase_success") {
+            EventDropped();
+            return;
+        }
         FB::LogAppEvent(key, static_cast<float>(currentEvent.Quantity()), currentEvent.Parameters());
         if (key == "tk_tutorial_completed") {
             FB::LogAppEvent("fb_mobile_tutorial_completion", static_cast<float>(currentEvent.pr_step()));

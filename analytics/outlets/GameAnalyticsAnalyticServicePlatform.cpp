@@ -66,6 +66,7 @@ void GameAnalyticsAnalyticServicePlatform::TrackEvent(AnalyticsEvent& e) {
     if (IsAny(key, {"tk_level_opened", "tk_level_started", "tk_level_failed", "tk_level_completed", "tk_new_score"}) &&
         !e.HasParameter("pr_level")) {
         LogDebug("GameAnalyticsAnalyticServicePlatform: " + key + " without pr_level skipped", false);
+        EventDropped();
         return;
     }
     if (key == "tk_user_level") {

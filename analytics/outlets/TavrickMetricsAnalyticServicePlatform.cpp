@@ -41,10 +41,14 @@ void TavrickMetricsAnalyticServicePlatform::TrackEvent(AnalyticsEvent& currentEv
             Engine::Debug::Log("TavrickMetricsAnalyticServicePlatform: no metrics endpoint configured, events not sent",
                                this);
         _placeholderNoted = true;
+        EventDropped();
         return;
     }
     auto* network = ServiceLocator::Get<INetworkManager>(true);
-    if (network && !network->CheckNetworkConnection(false)) return;
+    if (network && !network->CheckNetworkConnection(false)) {
+        EventDropped();
+        return;
+    }
     try {
         if (!StartCoroutine(SendEventRequest(RequestUrl(currentEvent.EventKey())), "SendEventRequest"))
             throw std::runtime_error("the outlet is inactive");

@@ -20,6 +20,8 @@ public:
     void TryToInit() override;
     bool CanTesterBeTracked() override { return false; }
     void TrackEvent(AnalyticsEvent& currentEvent) override;
+    /// Only the game's name and the event's key leave: it may run before consent.
+    bool SharesIdentifiers() const override { return false; }
 
     /// The request address of an event: both values percent-encoded.
     std::string RequestUrl(const std::string& eventKey) const;

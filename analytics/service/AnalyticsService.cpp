@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/consent/GDPRService.h"
 #include "analytics/service/AnalyticsEvents.h"
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "analytics/service/InvariantNumbers.h"
@@ -65,12 +66,20 @@ void AnalyticsService::Load() {
         }
         for (size_t i = 0; i < entry.AnalyticsPlatformConfigPrefabs.size(); ++i) {
             const std::string& path = entry.AnalyticsPlatformConfigPrefabs[i];
-            const Engine::Prefab* prefab = path.empty() ? nullptr : Engine::Resources::TryLoad<Engine::Prefab>(path);
-            if (!prefab) {
+            // A bad slot costs only its own outlet: the ones after it still start.
+            if (path.empty()) {
                 Engine::Debug::LogError("AnalyticsService::Load - Store " + storeName +
                                             " has empty GameObject in position " + std::to_string(i),
                                         this);
-                break;
+                continue;
+            }
+            const Engine::Prefab* prefab = Engine::Resources::TryLoad<Engine::Prefab>(path);
+            if (!prefab) {
+                Engine::Debug::LogError("AnalyticsService::Load - Store " + storeName +
+                                            " has no template \"" + path + "\" in position " +
+                                            std::to_string(i),
+                                        this);
+                continue;
             }
             Engine::GameObject* copy = Engine::Instantiate(*prefab, transform());
             copy->SetActive(true);
@@ -82,10 +91,40 @@ void AnalyticsService::Load() {
             }
             _analyticsPlatforms.emplace_back(platform);
             LogDebug(copy->name + " added to list of analytics platforms", true);
-            platform->TryToInit();
+            StartOutlet(*platform);
         }
     }
     ServiceLoadingComplete();
+}
+
+// Outlets that hand identifiers to an outside party wait for the player's consent; their
+// events queue meanwhile and leave in order once they start. Refused or pending: nothing leaves.
+void AnalyticsService::StartOutlet(AnalyticsServicePlatform& platform) {
+    if (!platform.SharesIdentifiers() || GDPR::GDPRService::IsAccepted()) {
+        platform.WaitsForConsent = false;
+        platform.TryToInit();
+        return;
+    }
+    platform.WaitsForConsent = true;
+    LogDebug(platform.gameObject()->name + " waits for the player's consent", true);
+    if (!_consentAccepted.Active())
+        _consentAccepted =
+            GDPR::GDPRService::GDPRAcceptedEvent().Subscribe([self = Engine::Ref<AnalyticsService>(this)] {
+                if (self) self->StartOutletsHeldForConsent();
+            });
+}
+
+void AnalyticsService::StartOutletsHeldForConsent() {
+    if (!GDPR::GDPRService::IsAccepted()) return;
+    _consentAccepted.Reset();
+    // A snapshot: an outlet's start may log through this service.
+    const auto outlets = _analyticsPlatforms;
+    for (const auto& ref : outlets) {
+        AnalyticsServicePlatform* platform = ref.Get();
+        if (!platform || !platform->WaitsForConsent) continue;
+        platform->WaitsForConsent = false;
+        platform->TryToInit();
+    }
 }
 
 // ---- custom events and the queue before loading ----------------------------------------------

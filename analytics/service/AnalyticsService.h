@@ -7,6 +7,7 @@
 
 #include "analytics/service/AnalyticsServiceConfig.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "framework/contracts/IAnalyticsManager.h"
@@ -117,11 +118,15 @@ private:
                        const std::string& itemID, const std::string& itemType, const std::string& placement,
                        int userBalance, const AnalyticsParameters& custom);
     static Engine::Task<void> SendEventsAfterServiceLoad(Engine::Ref<AnalyticsService> self);
+    /// Starts the outlet now, or once the player accepted the terms when it shares identifiers.
+    void StartOutlet(AnalyticsServicePlatform& platform);
+    void StartOutletsHeldForConsent();
 
     std::vector<Engine::Ref<AnalyticsServicePlatform>> _analyticsPlatforms;
     Engine::DateTime _lastTutorialStepTime;
     AnalyticsParameters _generalEventParameters = AnalyticsParameters::object();
     std::deque<EventData> _eventQueue;
+    Engine::Subscription _consentAccepted;
 };
 
 }  // namespace Tavrick::Analytics

@@ -80,6 +80,7 @@ Engine::Task<void> AnalyticsServicePlatform::DequeueEvents() {
             try {
                 TrackEvent(current);
             } catch (const std::exception& e) {
+                ++_droppedCount;
                 Engine::Debug::LogError(std::string("AnalyticsServicePlatform track event Exception ") + e.what(),
                                         this);
             }

@@ -37,6 +37,12 @@ public:
     virtual bool CanTesterBeTracked() = 0;
     /// Hands one event to the outside service; a failure is thrown to the dequeue loop.
     virtual void TrackEvent(AnalyticsEvent& currentEvent) = 0;
+    /// Whether the outlet hands identifiers of the player or the device to an outside party:
+    /// such an outlet starts only once the player accepted the terms.
+    virtual bool SharesIdentifiers() const { return true; }
+
+    /// Set while the outlet is held back until consent: nothing of it may start the outside SDK.
+    bool WaitsForConsent = false;
 
     /// Marks the outlet initialised and starts its dequeue loop; calling it again (a resume
     /// that re-initialises) never starts a second loop.
@@ -49,14 +55,20 @@ public:
     size_t QueuedCount() const { return _eventQueue.size(); }
     /// Events that passed the filter so far.
     int ReceivedCount() const { return _receivedCount; }
-    /// Events handed to the outside service so far (failed ones included).
+    /// Events handed to `TrackEvent` so far (dropped and failed ones included).
     int TrackedCount() const { return _trackedCount; }
+    /// Of those, the events that never left: dropped by the outlet or failed in `TrackEvent`.
+    int DroppedCount() const { return _droppedCount; }
+    /// The events that reached the outside service.
+    int SentCount() const { return _trackedCount - _droppedCount; }
 
 protected:
     void OnEnable() override;
     /// An outlet's own message through `IAnalyticsManager::LogDebug` (forced: always; else for
     /// testers only); without an analytics service a forced message goes to the log directly.
     void LogDebug(const std::string& message, bool force) const;
+    /// Called from `TrackEvent` for an event the outlet lets go without sending it.
+    void EventDropped() { ++_droppedCount; }
 
     std::deque<AnalyticsEvent> _eventQueue;
 
@@ -65,6 +77,7 @@ private:
     Engine::RoutineHandle _dequeueRoutine;
     int _trackedCount = 0;
     int _receivedCount = 0;
+    int _droppedCount = 0;
 };
 
 }  // namespace Tavrick::Analytics

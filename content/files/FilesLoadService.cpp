@@ -5,7 +5,9 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
+#include "content/files/ImageSize.h"
 #include "content/files/UrlPolicy.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -53,23 +55,6 @@ bool IsCacheFileName(std::string_view name) {
     for (char c : name)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
-}
-
-// Width and height from a PNG's header; nothing when the bytes are not a PNG of a size we take.
-std::optional<std::pair<int, int>> PngSize(const std::string& bytes) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24) return std::nullopt;
-    for (int i = 0; i < 8; ++i)
-        if (static_cast<unsigned char>(bytes[static_cast<size_t>(i)]) != signature[i]) return std::nullopt;
-    if (bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
-    auto be32 = [&bytes](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-    };
-    const uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > kMaxTextureSide || h > kMaxTextureSide) return std::nullopt;
-    return std::make_pair(static_cast<int>(w), static_cast<int>(h));
 }
 
 std::string FileStem(std::string_view url) {
@@ -187,9 +172,12 @@ Engine::Task<T> FilesLoadService::Request(Kind kind, std::string address, std::s
                 if (auto hit = co_await Fetch(std::string(kFileScheme) + path)) {
                     T result = make(*hit);
                     // A cache file that does not make the object is as good as none.
-                    if (result && self) {
-                        EditorLog(lines.hit);
-                        UpdateDataBaseRecord(address, cacheGroup);
+                    if (result) {
+                        // The service may have gone during the read: the caller still gets the result.
+                        if (self) {
+                            EditorLog(lines.hit);
+                            UpdateDataBaseRecord(address, cacheGroup);
+                        }
                         if (success) success(result);
                         co_return result;
                     }
@@ -201,7 +189,8 @@ Engine::Task<T> FilesLoadService::Request(Kind kind, std::string address, std::s
             if (auto fetched = co_await Fetch(address)) {
                 T result = make(*fetched);
                 if (result) {
-                    EditorLog(lines.web);
+                    // The service may have gone during the download: the caller still gets the result.
+                    if (self) EditorLog(lines.web);
                     if (named && self) WriteToCache(address, cacheGroup, Bytes(fetched->bytes.begin(), fetched->bytes.end()));
                     if (success) success(result);
                     co_return result;
@@ -288,7 +277,7 @@ Engine::Task<TexturePtr> FilesLoadService::GetTextureFromUrl(const std::string& 
     return Request<TexturePtr>(
         Kind::Texture, address, cacheGroup,
         [nonReadable](Fetched& f) -> TexturePtr {
-            auto size = PngSize(f.bytes);
+            auto size = ImageSize(f.bytes, kMaxTextureSide);
             if (!size) return nullptr;
             auto texture = std::make_shared<Engine::Texture2D>(size->first, size->second);
             if (nonReadable) texture->Apply(false, true);
@@ -388,26 +377,46 @@ void FilesLoadService::RemoveFromCache(const std::string& path) {
     });
 }
 
+std::optional<AssetsCacheDateBaseVO> FilesLoadService::ParseCacheRecord(std::string_view text, std::string* error) {
+    if (text.size() > MAX_RECORD_BYTES) {
+        if (error) *error = "over " + std::to_string(MAX_RECORD_BYTES) + " bytes";
+        return std::nullopt;
+    }
+    std::optional<AssetsCacheDateBaseVO> record = Engine::Json::FromJson<AssetsCacheDateBaseVO>(text, error);
+    if (!record) return std::nullopt;
+    // Only our own file names, each once: a record entry is deleted one day, so it must name a
+    // cache file. A set keeps the load linear in the record's size.
+    for (AssetsCacheGroupVO& group : record->groups) {
+        std::vector<std::string> kept;
+        std::unordered_set<std::string> seen;
+        for (std::string& hash : group.hashes)
+            if (IsCacheFileName(hash) && seen.insert(hash).second) kept.push_back(std::move(hash));
+        group.hashes = std::move(kept);
+    }
+    return record;
+}
+
 void FilesLoadService::LoadCacheDataBase() {
     const std::string path = CachePath() + "/" + CACHE_VO_PATH;
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
+    // A record past its bound would hold the start-up for its load, and be written back whole:
+    // it is set aside unread.
+    if (const auto size = fs::file_size(path, ec); !ec && size > MAX_RECORD_BYTES) {
+        fs::rename(path, path + ".corrupt", ec);
+        Engine::Debug::LogWarning("FilesLoader: cache record " + path + " is over " + std::to_string(MAX_RECORD_BYTES) +
+                                      " bytes (" + std::to_string(size) + "); set aside, starting empty",
+                                  this);
+        return;
+    }
     std::string error;
     auto text = Engine::File::Read(path, &error);
     std::optional<AssetsCacheDateBaseVO> record;
-    if (text) record = Engine::Json::FromJson<AssetsCacheDateBaseVO>(*text, &error);
+    if (text) record = ParseCacheRecord(*text, &error);
     if (!record) {
         Engine::Debug::LogWarning("FilesLoader: cache record " + path + " not read (" + error + "); starting empty",
                                   this);
         return;
-    }
-    // Only our own file names: a record entry is deleted one day, so it must name a cache file.
-    for (AssetsCacheGroupVO& group : record->groups) {
-        std::vector<std::string> kept;
-        for (std::string& hash : group.hashes)
-            if (IsCacheFileName(hash) && std::find(kept.begin(), kept.end(), hash) == kept.end())
-                kept.push_back(std::move(hash));
-        group.hashes = std::move(kept);
     }
     cacheVO = std::move(*record);
 }
@@ -430,6 +439,21 @@ void FilesLoadService::SaveCacheDataBaseInvoked() {
     cacheNeedBeSaved = false;
     // The text is made here, on the main thread, so the worker never reads a changing record.
     std::string text = Engine::Json::ToJson(cacheVO);
+    // Never more than the reader takes: the oldest names of the largest group go first.
+    while (text.size() > MAX_RECORD_BYTES) {
+        auto largest = std::max_element(cacheVO.groups.begin(), cacheVO.groups.end(), [](const auto& a, const auto& b) {
+            return a.hashes.size() < b.hashes.size();
+        });
+        if (largest == cacheVO.groups.end() || largest->hashes.empty()) {
+            Engine::Debug::LogError("FilesLoader: cache record over its bound; not written", this);
+            return;
+        }
+        // A name takes 35 bytes of the text.
+        const size_t drop = std::min(largest->hashes.size(), (text.size() - MAX_RECORD_BYTES) / 35 + 1);
+        for (size_t i = 0; i < drop; ++i) RemoveFromCache(CachePath() + "/" + largest->hashes[i]);
+        largest->hashes.erase(largest->hashes.begin(), largest->hashes.begin() + static_cast<std::ptrdiff_t>(drop));
+        text = Engine::Json::ToJson(cacheVO);
+    }
     worker_.Enqueue([path = CachePath() + "/" + CACHE_VO_PATH, text = std::move(text)] {
         std::string error;
         if (!Engine::File::WriteAtomic(path, text, &error))
@@ -442,6 +466,9 @@ void FilesLoadService::ClearCache() {
     const std::string folder = CachePath();
     Engine::Debug::LogError(folder, this);
     worker_.WaitIdle();  // nothing queued lands after the clear
+    // The record lists only files that are gone now: written later, it would bring the folder back.
+    cacheVO = {};
+    cacheNeedBeSaved = false;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     for (const auto& entry : fs::directory_iterator(folder, ec))

@@ -67,6 +67,8 @@ public:
     static constexpr int CACHE_DEFAULT_GROUP_LIMIT = 100;
     /// Seconds of unscaled time between a change of the record and its write.
     static constexpr double RECORD_WRITE_DELAY = 2.0;
+    /// The largest cache record read at start-up (some 30,000 names); a bigger one is set aside.
+    static constexpr size_t MAX_RECORD_BYTES = 1024 * 1024;
 
     /// Diagnostic lines of each request; printed only inside the engine's editor.
     bool _editorLogs = false;
@@ -112,9 +114,15 @@ public:
     static std::string HashedAssetAddress(const std::string& address);
     /// Whether a content-delivery base may be used: https, or http to a loopback host.
     static bool IsAllowedCdnBase(std::string_view base);
+    /// The cache record from its stored text, keeping only cache file names, each once per
+    /// group; nothing (the reason in `error`) when the text is over `MAX_RECORD_BYTES` or not a
+    /// record.
+    static std::optional<AssetsCacheDateBaseVO> ParseCacheRecord(std::string_view text, std::string* error = nullptr);
 
     const AssetsCacheDateBaseVO& CacheRecord() const { return cacheVO; }
     bool IsRecordWritePending() const { return cacheNeedBeSaved; }
+    /// The largest download or cache file taken, in bytes (the configured cap).
+    size_t MaxBytes() const;
     /// Blocks until the cache's queued file work is done (tests, tools).
     void WaitForCacheWork() { worker_.WaitIdle(); }
 
@@ -139,7 +147,6 @@ private:
     void SaveCacheDataBaseInvoked();
     Engine::Task<void> SaveCacheDataBaseLater();
     int GroupLimit(const std::string& cacheGroup) const;
-    size_t MaxBytes() const;
     void EditorLog(const std::string& line) const;
 
     AssetsCacheDateBaseVO cacheVO;

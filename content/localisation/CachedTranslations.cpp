@@ -10,6 +10,8 @@ namespace {
 
 // A stored table larger than this is not one of ours.
 constexpr size_t kMaxCells = 4'000'000;
+// Repeated terms named one by one; the rest are counted in one line.
+constexpr size_t kNamedRepeats = 10;
 
 }  // namespace
 
@@ -32,13 +34,19 @@ void CachedTranslations::AddLanguage(const std::string& languageCode, const std:
     }
     if (!hasTerms_) {
         hasTerms_ = true;
+        size_t repeated = 0;
         for (const TermsData& entry : termsData) {
             if (!TermNumbers.emplace(entry.term, static_cast<int>(terms_.size())).second) {
-                Engine::Debug::LogError("CachedTranslations: term " + entry.term + " is listed twice; the first one is kept");
+                if (++repeated <= kNamedRepeats)
+                    Engine::Debug::LogError("CachedTranslations: term " + entry.term +
+                                            " is listed twice; the first one is kept");
                 continue;
             }
             terms_.push_back(entry.term);
         }
+        if (repeated > kNamedRepeats)
+            Engine::Debug::LogError("CachedTranslations: " + std::to_string(repeated - kNamedRepeats) +
+                                    " more terms are listed twice; the first of each is kept");
     }
     if (!hasContents_) {
         hasContents_ = true;
@@ -70,9 +78,27 @@ void CachedTranslations::Restore() {
     for (size_t i = 0; i < languages_.size(); ++i)
         if (!LanguageNumbers.emplace(languages_[i].code, static_cast<int>(i)).second)
             Engine::Debug::LogWarning("CachedTranslations: language " + languages_[i].code + " is listed twice");
+    // A table may repeat many terms: the first few are named, the rest counted.
+    size_t repeated = 0;
     for (size_t i = 0; i < terms_.size(); ++i)
-        if (!TermNumbers.emplace(terms_[i], static_cast<int>(i)).second)
+        if (!TermNumbers.emplace(terms_[i], static_cast<int>(i)).second && ++repeated <= kNamedRepeats)
             Engine::Debug::LogWarning("CachedTranslations: term " + terms_[i] + " is listed twice");
+    if (repeated > kNamedRepeats)
+        Engine::Debug::LogWarning("CachedTranslations: " + std::to_string(repeated - kNamedRepeats) +
+                                  " more terms are listed twice");
+}
+
+std::vector<std::string> CachedTranslations::LanguagesWithoutTexts() const {
+    std::vector<std::string> out;
+    for (size_t r = 0; r < languages_.size(); ++r) {
+        bool any = false;
+        for (size_t c = 0; hasContents_ && c < terms_.size() && !any; ++c) {
+            const auto* cell = Cell(r, c);
+            any = *cell && !(*cell)->empty();
+        }
+        if (!any) out.push_back(languages_[r].code);
+    }
+    return out;
 }
 
 bool CachedTranslations::IsValid() const {

@@ -30,6 +30,8 @@ public:
     bool IsValid() const;
     /// Whether the language's row holds at least one text.
     bool HasTexts(const std::string& languageCode) const;
+    /// The codes of the languages whose rows hold no text, in table order (maps not needed).
+    std::vector<std::string> LanguagesWithoutTexts() const;
     /// The cell's text, or "!" followed by the key when the language, term or text is missing.
     std::string GetTranslation(const std::string& currentLanguageCode, const std::string& key) const;
     /// The cell's text, or null on a miss.

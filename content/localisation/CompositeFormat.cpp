@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/Debug.h"
+
 namespace Tavrick::Localisation {
 
 namespace {
@@ -125,6 +127,54 @@ std::string FormatNumber(double v, bool integral, std::string_view format) {
     return std::string(format);
 }
 
+// Integers keep every digit (a double would round those past 2^53); formats other than the
+// plain, "D", "G", "N" and "F" ones go through the decimal path.
+std::optional<std::string> FormatInteger(bool negative, unsigned long long magnitude,
+                                         std::string_view format) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
+    std::string digits(buf, res.ptr);
+    const std::string sign = negative && magnitude != 0 ? "-" : "";
+    if (format.empty()) return sign + digits;
+    const char kind = static_cast<char>(format[0] | 0x20);
+    if (format.size() > 3 || (kind != 'd' && kind != 'f' && kind != 'n' && kind != 'g')) return std::nullopt;
+    const int p = Precision(format, kind == 'd' ? 0 : 2);
+    if (p < 0) return std::nullopt;
+    switch (kind) {
+        case 'd':
+            while (static_cast<int>(digits.size()) < p) digits.insert(0, "0");
+            return sign + digits;
+        case 'g':
+            return sign + digits;
+        case 'n':
+            digits = GroupThousands(digits);
+            [[fallthrough]];
+        case 'f':
+            return sign + digits + (p > 0 ? "." + std::string(static_cast<size_t>(p), '0') : "");
+        default:
+            return std::nullopt;
+    }
+}
+
+template <class T>
+std::optional<std::string> FormatIntegralAs(const std::any& value, std::string_view format) {
+    const T* v = std::any_cast<T>(&value);
+    if (!v) return std::nullopt;
+    const bool negative = *v < 0;
+    // The magnitude without overflow for the smallest value of a signed type.
+    const auto magnitude =
+        negative ? 0ull - static_cast<unsigned long long>(*v) : static_cast<unsigned long long>(*v);
+    if (auto text = FormatInteger(negative, magnitude, format)) return text;
+    return FormatNumber(static_cast<double>(*v), true, format);
+}
+
+template <class... T>
+std::optional<std::string> FormatIntegral(const std::any& value, std::string_view format) {
+    std::optional<std::string> out;
+    ((out = out ? out : FormatIntegralAs<T>(value, format)), ...);
+    return out;
+}
+
 }  // namespace
 
 std::string FormatValue(const std::any& value, std::string_view formatString) {
@@ -134,15 +184,17 @@ std::string FormatValue(const std::any& value, std::string_view formatString) {
     if (auto* s = std::any_cast<std::string_view>(&value)) return std::string(*s);
     if (auto* b = std::any_cast<bool>(&value)) return *b ? "True" : "False";
     if (auto* c = std::any_cast<char>(&value)) return std::string(1, *c);
-    if (auto* i = std::any_cast<int>(&value)) return FormatNumber(*i, true, formatString);
-    if (auto* i = std::any_cast<long>(&value)) return FormatNumber(static_cast<double>(*i), true, formatString);
-    if (auto* i = std::any_cast<long long>(&value)) return FormatNumber(static_cast<double>(*i), true, formatString);
-    if (auto* i = std::any_cast<unsigned>(&value)) return FormatNumber(*i, true, formatString);
-    if (auto* i = std::any_cast<unsigned long>(&value))
-        return FormatNumber(static_cast<double>(*i), true, formatString);
+    if (auto text = FormatIntegral<signed char, unsigned char, short, unsigned short, int, unsigned, long,
+                                   unsigned long, long long, unsigned long long>(value, formatString))
+        return *text;
     if (auto* f = std::any_cast<float>(&value))
         return formatString.empty() ? Shortest(*f) : FormatNumber(*f, false, formatString);
     if (auto* d = std::any_cast<double>(&value)) return FormatNumber(*d, false, formatString);
+    // Texts show no more digits than a double holds.
+    if (auto* d = std::any_cast<long double>(&value))
+        return FormatNumber(static_cast<double>(*d), false, formatString);
+    Engine::Debug::LogError(std::string("Localisation: cannot format a value of type ") +
+                            value.type().name());
     return {};
 }
 

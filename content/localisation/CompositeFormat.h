@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Tavrick::Localisation {
@@ -18,7 +19,25 @@ namespace Tavrick::Localisation {
 std::optional<std::string> FormatComposite(std::string_view format, const std::vector<std::any>& values,
                                            std::string* error = nullptr);
 
-/// One value as composite formatting writes it with `formatString` ("" for the default form).
+/// One value as composite formatting writes it with `formatString` ("" for the default form):
+/// texts, flags, characters, every integral and floating type. Any other type is logged and
+/// written as "".
 std::string FormatValue(const std::any& value, std::string_view formatString);
+
+/// A value ready for the list of values: an enumeration travels as its number, as composite
+/// formatting writes it with a numeric format (an enumeration inside `std::any` has lost its kind).
+template <class T>
+std::any FormatArgument(T value) {
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<std::underlying_type_t<T>>(value);
+    else
+        return value;
+}
+
+/// The list of values for `FormatComposite`, enumerations as their numbers.
+template <class... T>
+std::vector<std::any> FormatArguments(T... values) {
+    return {FormatArgument(values)...};
+}
 
 }  // namespace Tavrick::Localisation

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/files/UrlPolicy.h"
+#include "content/localisation/AddressOverlay.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
 #include "engine/core/Debug.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/Cultures.h"
+#include "ui/widgets/UniversalText.h"
 
 namespace Tavrick::Localisation {
 
@@ -251,7 +253,8 @@ Engine::Task<std::optional<std::string>> POEditorLocalisationManager::GetProject
 
 void POEditorLocalisationItem::Awake() {
     _localisator = ServiceLocator::Get<POEditorLocalisationManager>();
-    _text = gameObject()->GetComponent<Engine::Text>();
+    UI::UniversalText* text = gameObject()->GetComponent<UI::UniversalText>();
+    _text = text ? text : gameObject()->AddComponent<UI::UniversalText>();
     if (_localisator)
         languageChanged_ = _localisator->OnLanguageChangedEvent().Subscribe([this] { UpdateText(); });
     else
@@ -279,6 +282,11 @@ void POEditorLocalisationItem::UpdateText() {
                 text.replace(at, placeholder.size(), written);
         }
     _text->SetText(text);
+}
+
+bool POEditorLocalisationManager::ParseServiceConfig(const std::string& json) {
+    return ServiceWithConfig::ParseServiceConfig(
+        OverlayWithoutAddress(json, "ApiUrl", gameObject()->name, _serviceConfig->RemoteVarID));
 }
 
 }  // namespace Tavrick::Localisation

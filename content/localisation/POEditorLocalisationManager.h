@@ -17,8 +17,8 @@
 #include "framework/services/InjectService.h"
 #include "framework/services/ServiceWithConfig.h"
 
-namespace Engine {
-class Text;
+namespace Tavrick::UI {
+class UniversalText;
 }
 
 namespace Tavrick::Localisation {
@@ -107,6 +107,10 @@ public:
     /// The cache entry of one language's reply.
     static std::string TranslationsEntry(const std::string& languageCode);
 
+protected:
+    /// The overlay may not move the web service's address (`ApiUrl`): the token follows it.
+    bool ParseServiceConfig(const std::string& json) override;
+
 private:
     Engine::Task<void> LoadRoutine();
     Engine::Task<void> LoadDeadline(float seconds);
@@ -127,7 +131,8 @@ private:
 };
 
 /// A text that shows one term of the older manager, with named parameters written as
-/// "{[name]}" in the text. The object carries the `Engine::Text` it writes.
+/// "{[name]}" in the text. It writes through the object's `UniversalText` (added when the
+/// object has none), so a toolkit text and a 3D text mesh both show it.
 class POEditorLocalisationItem : public Engine::Behaviour {
 public:
     int keyIndex = 0;
@@ -150,7 +155,7 @@ protected:
 
 private:
     Engine::Ref<POEditorLocalisationManager> _localisator;
-    Engine::Ref<Engine::Text> _text;
+    Engine::Ref<UI::UniversalText> _text;
     std::map<std::string, std::any> _parameterDictionary;
     bool _dontValidate = false;
     Engine::Subscription languageChanged_;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/files/UrlPolicy.h"
+#include "content/localisation/AddressOverlay.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
 #include "engine/core/Debug.h"
@@ -23,6 +24,12 @@ TAVRICK_ASSET_RECORD_JSON(PoEditorLocalizeServiceConfig)
 namespace {
 
 constexpr const char* kLog = "PoEditorLocalizeService: ";
+
+std::string Joined(const std::vector<std::string>& codes) {
+    std::string out;
+    for (const std::string& code : codes) out += (out.empty() ? "" : ", ") + code;
+    return out;
+}
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -129,6 +136,15 @@ Engine::Task<std::optional<CachedTranslations>> PoEditorLocalizeService::LoadTra
                                 this);
         co_return std::nullopt;
     }
+    // The same test a refreshed table passes: a cached copy never replaces a fuller table.
+    const std::string missing = Joined(table->LanguagesWithoutTexts());
+    if (!table->IsValid() || !missing.empty()) {
+        Engine::Debug::LogWarning(std::string(kLog) + "LoadTranslationsCachedInDevice: the cached table is not complete" +
+                                      (missing.empty() ? std::string() : " (no texts for " + missing + ")") +
+                                      "; it is not taken",
+                                  this);
+        co_return std::nullopt;
+    }
     Engine::Debug::Log(std::string(kLog) + "LoadTranslationsCachedInDevice completed", this);
     co_return table;
 }
@@ -221,9 +237,7 @@ Engine::Task<std::optional<CachedTranslations>> PoEditorLocalizeService::LoadTra
     if (!self) co_return std::nullopt;
 
     // Only a table with every offered language replaces the one in use and its cached copy.
-    std::string missing;
-    for (const Language& language : kept)
-        if (!table->HasTexts(language.code)) missing += (missing.empty() ? "" : ", ") + language.code;
+    const std::string missing = Joined(table->LanguagesWithoutTexts());
     if (!table->IsValid() || !missing.empty()) {
         Engine::Debug::LogWarning(std::string(kLog) + "LoadTranslationInPoEditor: the downloaded table is not complete" +
                                       (missing.empty() ? std::string() : " (no texts for " + missing + ")") +
@@ -311,6 +325,11 @@ Engine::Task<std::optional<std::string>> PoEditorLocalizeService::GetProjectsIds
     const PoEditorLocalizeServiceConfig defaults;
     const PoEditorLocalizeServiceConfig& use = config ? *config : defaults;
     return ListProjects(use.ApiUrl + PROJECTS_PATH, ApiToken(), use.RepeatFailLoadMaxCount, print);
+}
+
+bool PoEditorLocalizeService::ParseServiceConfig(const std::string& json) {
+    return ServiceWithConfig::ParseServiceConfig(
+        OverlayWithoutAddress(json, "ApiUrl", gameObject()->name, _serviceConfig->RemoteVarID));
 }
 
 }  // namespace Tavrick::Localisation

@@ -99,6 +99,10 @@ public:
     /// The access token, or empty when none is set.
     static std::string ApiToken();
 
+protected:
+    /// The overlay may not move the web service's address (`ApiUrl`): the token follows it.
+    bool ParseServiceConfig(const std::string& json) override;
+
 private:
     Engine::Task<void> LoadRoutine();
     Engine::Task<void> RefreshRoutine();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "content/files/FilesLoadService.h"
 #include "content/files/UrlPolicy.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
@@ -72,6 +73,23 @@ Engine::Task<std::optional<std::string>> ReadCachedEntry(IFilesLoader* files, st
     const std::string path = files->CachedAssetPath(entry);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) co_return std::nullopt;
+    // What cannot be read now will not be read after a wait: it leaves the cache, and the start
+    // goes on without it rather than retrying it like a download.
+    auto unreadable = [&path, &entry](const std::string& why) {
+        std::error_code removeError;
+        std::filesystem::remove_all(path, removeError);
+        Engine::Debug::LogWarning("PoEditor: cached " + entry + " cannot be read (" + why + "); removed from the cache");
+    };
+    size_t cap = static_cast<size_t>(Files::WebFilesLoaderConfig{}.MaxDownloadBytes);
+    if (auto* loader = dynamic_cast<Files::FilesLoadService*>(files)) cap = loader->MaxBytes();
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        unreadable("not a file");
+        co_return std::nullopt;
+    }
+    if (const auto size = std::filesystem::file_size(path, ec); ec || size > cap) {
+        unreadable(ec ? ec.message() : "over " + std::to_string(cap) + " bytes");
+        co_return std::nullopt;
+    }
     Engine::CancellationTokenSource source;
     auto read = files->GetFileFromLocal(path, cacheGroup, source.Token(), nullptr, nullptr);
     std::optional<IFilesLoader::Bytes> bytes = co_await read;

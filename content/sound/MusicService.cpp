@@ -110,6 +110,13 @@ Engine::Task<void> MusicService::PlayTrackRoutine() {
         handle = held->second;
     } else {
         _startLoadTrack = true;
+        // Cleared however the routine ends: stopped mid-load, it must not hold the music back.
+        struct LoadEnds {
+            Engine::Ref<MusicService> self;
+            ~LoadEnds() {
+                if (auto* me = self.Get()) me->_startLoadTrack = false;
+            }
+        } loadEnds{this};
         handle = Engine::Addressables::LoadAssetAsync<Engine::AudioClip>(address);
         while (!handle.IsDone()) co_await Engine::NextFrame();
         if (handle.Status() == Engine::AsyncOperationStatus::Succeeded) list->clipHandles[address] = handle;

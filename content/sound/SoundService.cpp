@@ -229,12 +229,16 @@ void SoundService::PreloadSounds() {
         return;
     }
     _isPreloadStarted = true;
-    if (!StartCoroutine(Preload(), "Preload")) {
+    // Asked before the start: a preload that ends in its first step leaves no routine behind,
+    // so the start's answer cannot tell an inactive service from a finished preload.
+    if (!isActiveAndEnabled()) {
         // An inactive service cannot run the preload; finish it so loading is not held up.
         Engine::Debug::LogError("SoundsService preload could not start: the service is inactive", this);
         if (!IsLoaded()) ServiceLoadingComplete();
         FinishPreload();
+        return;
     }
+    StartCoroutine(Preload(), "Preload");
 }
 
 void SoundService::FinishPreload() {

@@ -100,10 +100,21 @@ void Resources::Register(std::string path, std::unique_ptr<Object> asset) {
     State().registered[std::move(path)] = std::move(asset);
 }
 
+std::vector<std::string> Resources::RegisteredPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, asset] : State().registered) paths.push_back(path);
+    return paths;
+}
+
 void Resources::RegisterPrefab(std::string path, std::function<void(GameObject& root)> builder) {
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     Register(std::move(path), std::make_unique<Prefab>(std::move(name), std::move(builder)));
+}
+
+void Resources::Unregister(std::string_view path) {
+    ResourceState& s = State();
+    if (auto it = s.registered.find(path); it != s.registered.end()) s.registered.erase(it);
 }
 
 void Resources::RegisterFactory(std::string path, MakeFn make) { State().factories[std::move(path)] = make; }

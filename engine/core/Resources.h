@@ -106,12 +106,19 @@ public:
     /// Registers an asset made in code under a path (prefabs, sprites, clips).
     static void Register(std::string path, std::unique_ptr<Object> asset);
     static void RegisterPrefab(std::string path, std::function<void(GameObject& root)> builder);
+    /// Drops what was registered under `path` (tests: an asset one test made must not stay for
+    /// the next); later loads read the assets folder again.
+    static void Unregister(std::string_view path);
     /// Registers a record type so `Load<Base>` of a path can make it (a record read through its
     /// base class, such as a configuration asset, needs its concrete class).
     template <class T>
     static void RegisterType(std::string path) {
         RegisterFactory(std::move(path), &Factory<T>::Make);
     }
+
+    /// The paths of every asset registered in code, in path order (tools and tests that check
+    /// all templates).
+    static std::vector<std::string> RegisteredPaths();
 
     /// Drops cached records and texts (registered assets stay).
     static void UnloadAll();

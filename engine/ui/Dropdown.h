@@ -13,7 +13,9 @@ class Sprite;
 class Text;
 
 /// A choice among options: `value` is the index of the chosen one, shown in the caption. A
-/// click opens the list (state only headless); choosing sets `value`.
+/// click opens the list: a child "Dropdown List" on top of every other UI, one "Item N: text"
+/// per option below the control; a click on an item chooses it and closes the list, a click
+/// on the control closes it unchanged.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
@@ -45,15 +47,24 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const { return expanded_; }
+    /// The open list's object, or null.
+    GameObject* List() const { return list_.Get(); }
+
+    /// Height of one item of the list.
+    float itemHeight = 30.0f;
 
     void OnPointerClick(PointerEventData& eventData) override;
     void Start() override;
     void OnDisable() override;
 
 private:
+    class Item;
     void Set(int value, bool notify);
+    void BuildList();
+    void DestroyList();
     int value_ = 0;
     bool expanded_ = false;
+    Ref<GameObject> list_;
 };
 
 }  // namespace Engine

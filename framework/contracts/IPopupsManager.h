@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -60,8 +61,12 @@ public:
     template <class T>
     Engine::Task<Popup*> ShowPopupAsync(POPUP type, PopupShow option, std::function<void(T*)> initCallback,
                                         PopupData optionalParams = {}) {
-        InitCallback init;
-        if (initCallback) init = [cb = std::move(initCallback)](Popup* p) { cb(dynamic_cast<T*>(p)); };
+        // A popup that is not a T is never handed on: the show ends with this error instead.
+        InitCallback init = [cb = std::move(initCallback)](Popup* p) {
+            T* typed = dynamic_cast<T*>(p);
+            if (!typed) throw std::runtime_error("the popup is not of the asked class");
+            if (cb) cb(typed);
+        };
         return ShowPopupAsync(type, option, std::move(init), std::move(optionalParams));
     }
     Popup* ShowPopup(POPUP type, PopupShow option, std::any optionalParam) {

@@ -28,7 +28,8 @@ Engine::Transform* OneTouchInputController::GetTouchElement(Engine::Vector3 scre
 
 bool OneTouchInputController::IsTouchingUI(int pointerId) const {
     if (!checkUITouches) return false;
-    return TouchQueries::IsPointerOverUI(pointerId == 0 ? TouchQueries::kMousePointerId : pointerId);
+    // Each pointer by its own id: finger 0 is not the mouse when touches do not move the mouse.
+    return TouchQueries::IsPointerOverUI(pointerId);
 }
 
 void OneTouchInputController::Update() {
@@ -47,7 +48,7 @@ void OneTouchInputController::Update() {
         }
         return;
     }
-    if (IsTouchingUI(0)) return;
+    if (IsTouchingUI(TouchQueries::kMousePointerId)) return;
     Engine::Vector3 mouse = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) OnTouchStartEvent.Invoke(mouse);
     if (Input::GetMouseButton(0)) OnTouchMoveEvent.Invoke(mouse);

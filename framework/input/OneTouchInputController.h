@@ -34,8 +34,8 @@ public:
     Engine::Vector3 GetTouchPoint(Engine::Vector3 screenPoint, const Engine::Transform* dragObject) const;
     Engine::Vector3 GetTouchPoint(const Engine::Transform* dragObject) const;
     Engine::Transform* GetTouchElement(Engine::Vector3 screenPoint, float rayLen) const;
-    /// False with `checkUITouches` off; else whether the pointer is over UI. Pointer 0 is the
-    /// mouse.
+    /// False with `checkUITouches` off; else whether the pointer (a finger's id, or
+    /// `TouchQueries::kMousePointerId` for the mouse) is over UI.
     bool IsTouchingUI(int pointerId) const;
 
 protected:

@@ -40,17 +40,12 @@ void GameMonoStatesMachine::SetState(const std::string& id, float delay) {
 Engine::Task<void> GameMonoStatesMachine::ChangeState(std::string id, float delay) {
     if (delay > 0.0f) co_await Engine::WaitForSeconds(delay);
 
-    if (MonoBaseGameState* shown = _activeState.Get()) {
-        if (shown->Cached()) {
-            shown->gameObject()->SetActive(false);
-        } else {
-            Engine::Destroy(shown->gameObject());
-            _activeState = nullptr;
-        }
-    }
+    LeaveActiveState();
     co_await Engine::NextFrame();
 
     MonoBaseGameState* state = FindOrCreate(id);
+    // A change asked in the same frame may have shown its state meanwhile: one state is shown.
+    if (_activeState && _activeState.Get() != state) LeaveActiveState();
     _activeState = state;
     if (!state) {
         ::EngineExtensions::DestroyChildren(transform());
@@ -59,6 +54,20 @@ Engine::Task<void> GameMonoStatesMachine::ChangeState(std::string id, float dela
     }
     if (state->Cached()) state->gameObject()->SetActive(true);
     _onStateChanged.Invoke();
+}
+
+void GameMonoStatesMachine::LeaveActiveState() {
+    MonoBaseGameState* shown = _activeState.Get();
+    if (!shown) return;
+    if (shown->Cached()) {
+        shown->gameObject()->SetActive(false);
+        return;
+    }
+    // Destroyed at the end of the frame: until then it must not be found as the one to show.
+    if (auto known = _gameStates.find(shown->Id()); known != _gameStates.end() && known->second.Get() == shown)
+        _gameStates.erase(known);
+    Engine::Destroy(shown->gameObject());
+    _activeState = nullptr;
 }
 
 MonoBaseGameState* GameMonoStatesMachine::FindOrCreate(const std::string& id) {

@@ -46,6 +46,8 @@ protected:
 private:
     Engine::Task<void> ChangeState(std::string id, float delay);
     MonoBaseGameState* FindOrCreate(const std::string& id);
+    /// Hides the shown state when it is cached, else destroys it; a destroyed one is forgotten.
+    void LeaveActiveState();
 
     Engine::Event<> _onStateChanged;
     std::unordered_map<std::string, Engine::Ref<MonoBaseGameState>> _gameStates;

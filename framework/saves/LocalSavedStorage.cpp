@@ -46,7 +46,9 @@ std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
     Engine::Debug::Log("LocalSavedStorage: Load success", this);
     std::string error;
     std::optional<Utils::JSONNode> node = Utils::JSON::Parse(*text, &error);
-    if (node) return node;
+    // A save is one object of saveables; any other shape is as unreadable as broken text.
+    if (node && node->is_object()) return node;
+    if (node) error = "not a JSON object";
 
     // Keep the unreadable file for inspection and recovery: the next write would replace it.
     const std::string aside = CorruptPathFor(path);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/consent/GDPRService.h"
 #include "analytics/service/AnalyticsService.h"
 #include "analytics/service/AnalyticsServicePlatform.h"
 #include "engine/core/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "framework/services/ServiceLocator.h"
+#include "tests/analytics/ServiceMaker.h"
 #include "tests/framework/ServiceFixture.h"
 
 namespace AnalyticsTest {
@@ -61,6 +63,14 @@ protected:
                 outlet->testers = std::string(name) == "B";
             });
         UseOutlets({{"Test/OutletA", "Test/OutletB"}});
+        if (consentAtStart) GiveConsent();
+    }
+
+    /// The player's consent, as the consent service reports it once found or given: every
+    /// outlet that shares identifiers waits for it. (No configuration asset is registered:
+    /// registered assets stay for the whole process.)
+    void GiveConsent() {
+        AnalyticsTest::MakeLoaderService<Tavrick::GDPR::GDPRService>(false)->CompleteLoading();
     }
 
     /// The configuration: one store entry of this build per list.
@@ -87,6 +97,8 @@ protected:
     }
 
     bool initOutlets = false;
+    /// Cleared by fixtures that test what happens before consent.
+    bool consentAtStart = true;
     Tavrick::Analytics::AnalyticsService* service = nullptr;
 };
 

@@ -33,7 +33,17 @@ class TunedService : public Tavrick::ServiceWithConfigOf<TunedConfig> {
     TAVRICK_SERVICE_BIND(TunedService)
 };
 
-class StartupWiringTest : public StartupFixture {};
+class StartupWiringTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        // The start-up reads the configurations of the assets folder: ones other tests of this
+        // process registered in their place are dropped.
+        for (const char* service : {"AnalyticsService", "GDPRService", "LocalNotificationService",
+                                    "LocalNotificationsService", "NotificationService", "ProjectConfig", "SaveService"})
+            Engine::Resources::Unregister(std::string("ServiceConfigs/") + service);
+    }
+};
 
 TEST_F(StartupWiringTest, AnalyticsAndRemoteConfigJoinTheFirstChunkAndOverlayLaterServices) {
     auto tuned = std::make_unique<TunedConfig>();

@@ -2,36 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
+#include <vector>
 
+#include "tests/e2e/GameRun.h"
 #include "tests/engine/web/LoopbackServer.h"
 
 namespace {
 
-std::string RunGame(const std::string& environment, const std::string& dataDir, int seconds) {
-    const std::string command = environment + " " + TAVRICK_GAME_PATH + " --data-dir '" + dataDir + "' --seconds " +
-                                std::to_string(seconds) + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
-    pclose(pipe);
-    return output;
-}
+using namespace TavrickE2E;
 
 TEST(AnalyticsRunTest, SeventySecondsReachTheCollectorAndTheMetricsEndpoint) {
     Engine::Testing::LoopbackServer server;
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / ("tavrick-e2e-analytics-" + std::to_string(rd()));
+    const DataFolder dir("analytics");
     const std::string env = "TAVRICK_COLLECT_URL='" + server.Url("/stat_core/trdqueue.php") +
                             "' TAVRICK_METRICS_URL='" + server.Url("/") + "'";
-    const std::string output = RunGame(env, dir.string(), 70);
+    const std::string output = RunGame(dir.path(), "--seconds 70", env).output;
 
     std::vector<std::string> uploaded, metrics;
     for (const auto& request : server.Requests()) {
@@ -52,9 +39,6 @@ TEST(AnalyticsRunTest, SeventySecondsReachTheCollectorAndTheMetricsEndpoint) {
     EXPECT_TRUE(has(metrics, "tk_loading_start")) << output;
     EXPECT_NE(output.find("analytics: TavrickDataLake(Clone) received "), std::string::npos) << output;
     EXPECT_NE(output.find("remote config: defaults"), std::string::npos) << output;
-
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -4,60 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <string>
+
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-GameRun RunGame(const std::string& dataDir, int frames) {
-    std::string command = std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' --frames " +
-                          std::to_string(frames) + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using namespace TavrickE2E;
 
 nlohmann::json Currencies(const std::filesystem::path& saveFile) {
-    std::ifstream in(saveFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    const nlohmann::json doc = ReadJson(saveFile);
     if (doc.is_discarded() || !doc.contains("Currencies")) return nullptr;
     return doc["Currencies"];
 }
 
 class WalletRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("tavrick-e2e-wallet-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
+    const DataFolder dir{"wallet"};
 };
 
 TEST_F(WalletRunTest, ANewPlayerThenTheSavedWallet) {
-    GameRun first = RunGame(dir.string(), 120);
+    GameRun first = RunGame(dir.path(), "--frames 120");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("wallet: Level 0, Coins 0, Noads 0, Vip 0, MetaRoomElement 0 (new player)"),
               std::string::npos)
@@ -68,7 +37,7 @@ TEST_F(WalletRunTest, ANewPlayerThenTheSavedWallet) {
     EXPECT_EQ(written, nlohmann::json::parse(R"({"currency_values":[0,0,0,0,0],
         "currency_names":["Level","Coins","Noads","Vip","MetaRoomElement"]})"));
 
-    GameRun second = RunGame(dir.string(), 120);
+    GameRun second = RunGame(dir.path(), "--frames 120");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("wallet: Level 0, Coins 0, Noads 0, Vip 0, MetaRoomElement 0 (from save)"),
               std::string::npos)
@@ -79,7 +48,7 @@ TEST_F(WalletRunTest, ANewPlayerThenTheSavedWallet) {
 TEST_F(WalletRunTest, APreparedSaveInAnotherOrderIsRestoredByName) {
     std::ofstream(dir / "save.json") << R"({"Currencies": {"currency_values": [250, 7, 1, 0, 2, 40],
         "currency_names": ["Coins", "Level", "Vip", "Noads", "MetaRoomElement", "Gems"]}})";
-    GameRun run = RunGame(dir.string(), 120);
+    GameRun run = RunGame(dir.path(), "--frames 120");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("wallet: Level 7, Coins 250, Noads 0, Vip 1, MetaRoomElement 2 (from save)"),
               std::string::npos)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -66,6 +68,37 @@ TEST_F(LocalNotificationsTest, AnUnreadableScheduleIsLoggedAndCountsAsEmpty) {
     // Sending still works over the damaged file.
     EXPECT_GT(LocalNotifications::SendNotification(TimeSpan::FromMinutes(5), "t", "m", 0), 0);
     EXPECT_EQ(Ids().size(), 2u);
+}
+
+TEST_F(LocalNotificationsTest, HostileSchedulesAreReadWithinTheirLimits) {
+    auto write = [](const std::string& text) { ASSERT_TRUE(Engine::File::WriteAtomic(LocalNotifications::FilePath(), text)); };
+    // A number its field cannot hold drops that entry, with a line that says so.
+    write(R"({"notifications":[{"id":1e10,"fireTicks":"1"},{"id":2,"fireTicks":"1","bgColor":-1.5},)"
+          R"({"id":3,"fireTicks":"1","bgColor":1e20},{"id":4,"fireTicks":"99999999999999999999"},)"
+          R"({"id":6,"fireTicks":"1","bgColor":4294967295}]})");
+    EXPECT_EQ(Ids(), std::vector<int>{6});
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "LocalNotifications: entry 0 dropped"));
+
+    // Nesting deeper than any reader takes: the file is set aside and the schedule is empty.
+    write(R"({"notifications":[{"id":1,"fireTicks":"1","actions":)" + std::string(5000, '[') + std::string(5000, ']') +
+          "}]}");
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_TRUE(std::filesystem::exists(LocalNotifications::FilePath() + ".corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(LocalNotifications::FilePath()));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "LocalNotifications: unreadable"));
+
+    // Entries past the pending cap are dropped, in one warning.
+    std::string many = R"({"notifications":[)";
+    for (int i = 0; i < 520; ++i) many += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"fireTicks":"1"})";
+    write(many + "]}");
+    EXPECT_EQ(Ids().size(), 500u);
+    EXPECT_EQ(logs.Count(LogType::Warning, "LocalNotifications: 20 entries over the cap of 500 dropped"), 1);
+
+    // The automatic id wraps at the largest int to the first automatic one, past the ids in use.
+    write(R"({"nextId":2147483647,"notifications":[{"id":1000,"fireTicks":"1"}]})");
+    EXPECT_EQ(LocalNotifications::SendNotification(TimeSpan::FromHours(1), "a", "last", 0), 2147483647);
+    EXPECT_EQ(LocalNotifications::SendNotification(TimeSpan::FromHours(1), "b", "wrapped", 0), 1001);
+    EXPECT_EQ(Ids(), (std::vector<int>{1000, 2147483647, 1001}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/helpers/ObjectPool.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,14 @@ namespace Tavrick::Components {
 namespace {
 struct PoolState {
     std::map<const Engine::Prefab*, std::vector<Engine::Ref<Engine::GameObject>>> free;
-    std::map<const Engine::GameObject*, const Engine::Prefab*> origin;
+    struct Origin {
+        Engine::Ref<Engine::GameObject> object;
+        const Engine::Prefab* prefab = nullptr;
+    };
+    // By instance id: the memory of a destroyed object may hold a new one, ids are never reused.
+    std::unordered_map<int, Origin> origin;
+    // Entries of objects destroyed elsewhere are swept when the table has doubled.
+    size_t sweepAt = 256;
 };
 PoolState& State() {
     static PoolState state;
@@ -39,7 +47,11 @@ Engine::GameObject* ObjectPool::Spawn(const Engine::Prefab& prefab, Engine::Tran
     } else {
         go = Engine::Instantiate(prefab, parent);
         if (!go) return nullptr;
-        s.origin[go] = &prefab;
+        if (s.origin.size() >= s.sweepAt) {
+            std::erase_if(s.origin, [](const auto& entry) { return !entry.second.object; });
+            s.sweepAt = std::max<size_t>(256, 2 * s.origin.size());
+        }
+        s.origin[go->GetInstanceID()] = {go, &prefab};
     }
     go->transform()->SetLocalPosition(localPosition);
     go->transform()->SetLocalRotation(localRotation);
@@ -50,13 +62,13 @@ Engine::GameObject* ObjectPool::Spawn(const Engine::Prefab& prefab, Engine::Tran
 void ObjectPool::Return(Engine::GameObject* go) {
     if (!Engine::IsAlive(go)) return;
     PoolState& s = State();
-    auto it = s.origin.find(go);
+    auto it = s.origin.find(go->GetInstanceID());
     if (it == s.origin.end()) {
         Engine::Destroy(go);
         return;
     }
     go->SetActive(false);
-    s.free[it->second].emplace_back(go);
+    s.free[it->second.prefab].emplace_back(go);
 }
 
 int ObjectPool::PooledCount() {

@@ -25,6 +25,38 @@ void IconsFlyService::OnEnable() {
     });
 }
 
+void IconsFlyService::OnDisable() {
+    _sceneChanged.Reset();
+    EndAllJobs();
+}
+
+void IconsFlyService::OnDestroy() { EndAllJobs(); }
+
+void IconsFlyService::EndAllJobs() {
+    // The routines of the jobs stop with the service: their jobs would never complete, and
+    // whoever waits for them (the counter, a restarted worker) would wait for ever.
+    const bool working = _workTask.IsRunning() || !_flightsInProgress.empty() || !_flyTaskDataQueue.empty();
+    _workTask.Stop();
+    _workTask = {};
+    std::vector<std::shared_ptr<FlightControllerBase>> jobs = std::move(_flightsInProgress);
+    _flightsInProgress.clear();
+    for (auto& job : _flyTaskDataQueue) jobs.push_back(std::move(job));
+    _flyTaskDataQueue.clear();
+    std::vector<Engine::Ref<Engine::GameObject>> containers = std::move(_customContainers);
+    _customContainers.clear();
+    for (const auto& job : jobs) {
+        try {
+            job->CompleteFailed();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("IconsFlyService: a finish callback failed: ") + e.what(), this);
+        }
+    }
+    for (const auto& container : containers)
+        if (auto* go = container.Get()) Engine::Destroy(go);
+    if (auto* parent = iconContainerParent.Get()) EngineExtensions::DestroyChildren(parent);
+    if (working) _iconsFinishedFlyingEvent.Invoke();
+}
+
 Engine::Vector3 IconsFlyService::GetDefaultTargetPosition() {
     return defaultTargetTransform ? defaultTargetTransform->position() : Engine::Vector3{};
 }
@@ -64,7 +96,10 @@ bool IconsFlyService::AllComplete() const {
 Engine::Task<void> IconsFlyService::RunJob(std::shared_ptr<FlightControllerBase> job,
                                            FlightControllerBase::ContainerFactory factory) {
     try {
-        co_await job->Play(std::move(factory));
+        // A named awaiter: g++ 12 mishandles temporaries of a co_await in a frame destroyed while
+        // waiting, and this frame goes when the service is disabled mid-flight.
+        auto flight = job->Play(std::move(factory));
+        co_await flight;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("IconsFlyService: a flight failed: ") + e.what(), this);
     }
@@ -74,8 +109,11 @@ Engine::Task<void> IconsFlyService::RunJob(std::shared_ptr<FlightControllerBase>
 
 Engine::Task<void> IconsFlyService::DestroyWhenDone(std::shared_ptr<FlightControllerBase> job,
                                                     Engine::Ref<Engine::GameObject> container) {
-    co_await Engine::WaitUntil([job] { return job->IsComplete(); });
+    // A named awaiter (see RunJob): the waiting condition holds the job.
+    auto done = Engine::WaitUntil([job] { return job->IsComplete(); });
+    co_await done;
     if (auto* go = container.Get()) Engine::Destroy(go);
+    std::erase_if(_customContainers, [](const Engine::Ref<Engine::GameObject>& c) { return !c; });
 }
 
 Engine::Task<void> IconsFlyService::FlyingTrafficControl() {
@@ -95,7 +133,10 @@ Engine::Task<void> IconsFlyService::FlyingTrafficControl() {
         };
         _flightsInProgress.push_back(job);
         StartCoroutine(RunJob(job, std::move(factory)), "FlightJob");
-        if (custom) StartCoroutine(DestroyWhenDone(job, custom), "DestroyCustomContainer");
+        if (custom) {
+            _customContainers.push_back(custom);
+            StartCoroutine(DestroyWhenDone(job, custom), "DestroyCustomContainer");
+        }
         if (!_flyTaskDataQueue.empty()) {
             do {
                 co_await Engine::NextFrame();

@@ -40,7 +40,8 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { _sceneChanged.Reset(); }
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Engine::Task<void> FlyingTrafficControl();
@@ -48,11 +49,16 @@ private:
     Engine::Task<void> DestroyWhenDone(std::shared_ptr<FlightControllerBase> job, Engine::Ref<Engine::GameObject> container);
     IconContainer* GetContainer(Engine::Transform* parent);
     bool AllComplete() const;
+    /// Ends the batch at once: every job in flight or queued completes as failed, the
+    /// containers go and the worker stops.
+    void EndAllJobs();
 
     Engine::Event<> _iconsStartedFlyingEvent;
     Engine::Event<> _iconsFinishedFlyingEvent;
     std::deque<std::shared_ptr<FlightControllerBase>> _flyTaskDataQueue;
     std::vector<std::shared_ptr<FlightControllerBase>> _flightsInProgress;
+    /// The containers made for jobs with their own parent, destroyed when their job is done.
+    std::vector<Engine::Ref<Engine::GameObject>> _customContainers;
     Engine::RoutineHandle _workTask;
     Engine::Ref<Engine::Canvas> _containerCanvas;
     Engine::Subscription _sceneChanged;

@@ -93,6 +93,7 @@ Engine::Task<void> PagesScrollList::LoadPages(std::vector<std::string> ids, std:
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     }
     _isInited = true;
+    RefreshLayout();
     InitedEvent.Invoke(_pages);
     _promoChecks.Clear();
     if (checkPromoPlaceIfPageChanged)
@@ -108,7 +109,9 @@ Engine::Task<void> PagesScrollList::LoadPages(std::vector<std::string> ids, std:
 
 void PagesScrollList::RefreshLayout() {
     _scrollRect = GetComponent<Engine::ScrollRect>();
-    _pageScrollWidth = _pagesCount >= 2 ? 1.0f / static_cast<float>(_pagesCount - 1) : 0.0f;
+    // Once loaded, the step follows the pages that did load: a page that failed has no place.
+    const int pages = _isInited ? static_cast<int>(_pages.size()) : _pagesCount;
+    _pageScrollWidth = pages >= 2 ? 1.0f / static_cast<float>(pages - 1) : 0.0f;
     Engine::RectTransform* content = _scrollRect ? _scrollRect->content.Get() : nullptr;
     if (!content) return;
     auto* grid = content->gameObject()->GetComponent<Engine::GridLayoutGroup>();

@@ -25,6 +25,8 @@ bool PagesScrollTabButton::IsOwnPageFocused() const {
 }
 
 void PagesScrollTabButton::Init(Page* page, PagesScrollList* pagesScrollList) {
+    // Run again (a recycled tab), it follows its new page only.
+    _subscriptions.Clear();
     _page = page;
     _pagesScrollList = pagesScrollList;
     Engine::Ref<PagesScrollTabButton> self = this;

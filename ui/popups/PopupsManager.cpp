@@ -127,6 +127,16 @@ Engine::Task<void> PopupsManager::LoadPopupAsync(POPUP type, PopupShow option, I
     try {
         if (initCallback) initCallback(popup);
     } catch (...) {
+        // Never shown uninitialised: the instance goes and the awaitable ends with the error.
+        std::string reason = "the init callback failed";
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            reason = e.what();
+        } catch (...) {
+        }
+        Engine::Debug::LogError("PopupsManager: " + address + " not shown: " + reason);
+        Engine::Addressables::ReleaseInstance(instance);
         done.SetException(std::current_exception());
         co_return;
     }

@@ -26,9 +26,11 @@ void LocalizedText::SetKey(const std::string& key) {
     if (!loc->IsLoaded()) {
         if (!key.empty()) mTerm = key;
         // One pending check at a time; it re-applies whatever the term is by then.
+        _waitingForLocalisation = true;
         if (!_retry.IsRunning()) _retry = Engine::StartRoutine(RetryUntilLoaded(), this, "RetryUntilLoaded");
         return;
     }
+    _waitingForLocalisation = false;
     if (key.empty()) return;
     mTerm = key;
     if (auto* text = _universalText.Get()) text->SetText(loc->GetTranslation(key));
@@ -42,7 +44,13 @@ Engine::Task<void> LocalizedText::RetryUntilLoaded() {
         if (loc->IsLoaded()) break;
     }
     _retry = {};
+    _waitingForLocalisation = false;
     if (!mTerm.empty()) SetKey(mTerm);
+}
+
+void LocalizedText::OnEnable() {
+    // The routine of the wait stops when the component is disabled; its term is still owed.
+    if (_waitingForLocalisation && !_retry.IsRunning()) SetKey(mTerm);
 }
 
 }  // namespace Tavrick::UI

@@ -25,6 +25,8 @@ public:
 
 protected:
     void Awake() override { Init(); }
+    /// A wait for the localisation that stopped with the object goes on once it is active again.
+    void OnEnable() override;
     void OnDestroy() override { _languageChanged.Reset(); }
 
 private:
@@ -35,6 +37,7 @@ private:
     Engine::Ref<UniversalText> _universalText;
     Engine::Subscription _languageChanged;
     Engine::RoutineHandle _retry;
+    bool _waitingForLocalisation = false;
     bool _isInited = false;
 };
 

@@ -21,6 +21,8 @@
 #include "tests/framework/ServiceFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/popups/PopupsManager.h"
+#include "ui/widgets/LocalizedText.h"
+#include "ui/widgets/OpenLinkButton.h"
 
 using Engine::PlayerPrefs;
 using Tavrick::POPUP;
@@ -113,6 +115,36 @@ TEST_F(ConsentPopupsTest, EighteenToggleFollowsTheConfiguration) {
         EXPECT_EQ(accepted, 1);
         StepFrames(3);
     }
+}
+
+TEST_F(ConsentPopupsTest, ConsentPopupShowsItsTextsAndOpensItsLinksByTheLinkRules) {
+    auto config = std::make_unique<GDPRServiceConfig>();
+    config->versionTos = 2;
+    config->termsUrl = "https://tavrick.games/terms";
+    config->privacyUrl = "javascript:alert(1)";
+    Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(config));
+    AnalyticsTest::MakeLoaderService<GDPRService>();
+    Step();
+    auto* popup = manager->GetCurrentPopup<GDPRPopup>();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> terms;
+    for (auto* text : popup->gameObject()->GetComponentsInChildren<Tavrick::UI::LocalizedText>(true))
+        terms.push_back(text->Term());
+    EXPECT_EQ(terms, (std::vector<std::string>{kConsentTitleKey, kConsentDescriptionKey, kConsentAcceptKey,
+                                               kConsentTermsKey, kConsentPrivacyKey}));
+
+    ASSERT_TRUE(popup->_termsButton && popup->_privacyButton);
+    popup->_termsButton->GetComponent<Engine::Button>()->onClick.Invoke();
+    popup->_privacyButton->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Engine::Application::OpenedUrls(), std::vector<std::string>{"https://tavrick.games/terms"});
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Warning,
+                                  "OpenLinkButton: refused to open \"javascript:alert(1)\""));
+    EXPECT_EQ(manager->GetCurrentPopup<GDPRPopup>(), popup) << "a link leaves the popup open";
+
+    // A link the configuration leaves empty is not offered.
+    popup->SetLinks("https://tavrick.games/terms", "");
+    EXPECT_FALSE(popup->_privacyButton->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->_termsButton->gameObject()->activeSelf());
 }
 
 TEST_F(ConsentPopupsTest, ForgetMeConfirmationChecksTheNetworkThenLocksAndWaits) {

@@ -4,13 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/consent/GDPRService.h"
+#include "analytics/outlets/AppsFlyerAnalyticServicePlatform.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/io/File.h"
 #include "framework/saves/ISaveService.h"
 #include "framework/saves/LocalSavedStorage.h"
@@ -29,6 +31,7 @@
 using Engine::LogType;
 using Engine::PlayerPrefs;
 using Tavrick::GDPR::GDPRService;
+using Tavrick::GDPR::GDPRServiceConfig;
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,9 +117,8 @@ TEST_F(ForgetMeTest, NothingOfThePlayerStaysOnTheDevice) {
     EXPECT_EQ(StoredPreferenceKeys(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(dataDir + "/trdsdk"));
     EXPECT_TRUE(Platform::LocalNotifications::Scheduled().empty());
-    // What is left holds nothing of the player: an empty preference store and the phone's
-    // (empty) list of pending notifications.
-    EXPECT_EQ(DataFiles(), (std::vector<std::string>{Platform::LocalNotifications::FileName, "prefs.json"}));
+    // Nothing is left in the data folder: a new install's state.
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{});
     // The collector was asked to forget before the wipe took the SDK's keys.
     ASSERT_GE(server.Count(), 1);
     EXPECT_NE(server.Requests().back().body.find("\"trdForgetMe\""), std::string::npos);
@@ -147,13 +149,40 @@ TEST_F(ForgetMeTest, AnOfflineForgetMeIsSentAgainAtTheNextStart) {
     EXPECT_EQ(StoredPreferenceKeys(), (std::vector<std::string>{"TRDSDK_FORGET_ME", "TRDSDK_USER_ID"}));
     EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "GDPRService: the forget-me request did not complete"));
 
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"prefs.json"});
+
     Restart();
     EXPECT_FALSE(PlayerPrefs::HasKey("VERSION_TOS"));  // the next start asks for consent again
+    // Attribution never takes the forgotten player's id, while the request is pending.
+    Tavrick::ServiceLocator::ResetForTests();
+    Platform::AppsFlyer::state() = {};
+    auto* attribution = Engine::GameObject::Create("AppsFlyer")
+                            ->AddComponent<Tavrick::Analytics::AppsFlyerAnalyticServicePlatform>();
+    attribution->AppsflyerDevKey = "key";
+    attribution->GooglePublicKey = "public";
+    attribution->TryToInit();
+    // The consent service of that start finishes the forget-me once the collector answers.
+    auto consent = std::make_unique<GDPRServiceConfig>();
+    Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(consent));
+    AnalyticsTest::MakeLoaderService<GDPRService>();
     Start();
-    ASSERT_TRUE(Pump([] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN"); }));
+    ASSERT_TRUE(Pump(
+        [] { return PlayerPrefs::HasKey("TRDSK_FORGOTTEN") || !PlayerPrefs::HasKey("TRDSDK_FORGET_ME"); }));
     ASSERT_EQ(server.Count(), 1);
     EXPECT_NE(server.Requests()[0].body.find("\"trdForgetMe\""), std::string::npos);
     EXPECT_NE(server.Requests()[0].body.find(userId), std::string::npos);
+    StepSeconds(3);
+    EXPECT_FALSE(attribution->IsInited);
+    EXPECT_EQ(Platform::AppsFlyer::state().customerUserId, "");
+    EXPECT_EQ(Platform::AppsFlyer::state().starts, 0);
+    // Answered: the kept keys go, so the start after this one is a new install's.
+    ASSERT_TRUE(Pump([] { return !PlayerPrefs::HasKey("TRDSDK_FORGET_ME"); }, 300));
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_USER_ID"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("TRDSK_FORGOTTEN"));
+    Restart();
+    Start();
+    ASSERT_TRUE(TavrickDL::TRD::Instance()->UserID());
+    EXPECT_NE(*TavrickDL::TRD::Instance()->UserID(), userId);
 }
 
 /// Records the order in which the wipe reaches the save service.

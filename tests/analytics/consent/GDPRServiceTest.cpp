@@ -58,7 +58,13 @@ protected:
         Tavrick::ServiceLocator::Bind<Tavrick::IPopupsManager>(popups);
         accepted = GDPRService::GDPRAcceptedEvent().Subscribe([this] { ++acceptedCount; });
     }
+    void TearDown() override {
+        Engine::Resources::Unregister("ServiceConfigs/GDPRService");  // none left for the next test
+        ConfigAssetsFixture::TearDown();
+    }
     void UseVersion(std::optional<int> versionTos) {
+        // Registered assets stay for the process: one another test left is dropped first.
+        Engine::Resources::Unregister("ServiceConfigs/GDPRService");
         if (!versionTos) return;
         auto config = std::make_unique<GDPRServiceConfig>();
         config->versionTos = *versionTos;
@@ -75,7 +81,6 @@ TEST_F(GDPRServiceTest, ConsentVersionTable) {
         std::optional<int> stored;      // none: never accepted
         bool popup;
     };
-    // Registered assets stay for the process, so the row without one comes first.
     const Case cases[] = {
         {std::nullopt, 7, true}, {0, std::nullopt, false}, {4, 3, true},
         {4, 4, false},           {4, 5, false},           {1, std::nullopt, true},

@@ -91,6 +91,11 @@ TEST_F(FacebookManagerTest, LogsNeverCarryTheAccessToken) {
     // A raw text that is not JSON still loses the token.
     Platform::LoginResult odd{"token=EAAB-secret-token-4242&x=1", "", false, "EAAB-secret-token-4242"};
     EXPECT_EQ(FacebookManager::RedactedResult(odd), "token=<redacted>&x=1");
+    // A token that the placeholder itself contains is searched for after each placeholder.
+    for (const char* token : {"d", "red", "<redacted>", "e"}) {
+        Platform::LoginResult shortToken{std::string("a=") + token + "&b=" + token, "", false, token};
+        EXPECT_EQ(FacebookManager::RedactedResult(shortToken), "a=<redacted>&b=<redacted>") << token;
+    }
 }
 
 TEST_F(FacebookManagerTest, LoginWhileLoggedInOnlyCompletesInitAndLogoutClearsEverything) {

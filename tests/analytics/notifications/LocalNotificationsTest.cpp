@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +116,27 @@ TEST_F(LocalNotificationServiceTest, FireTimeIsStoredToTheTick) {
     auto text = Engine::File::Read(LocalNotifications::FilePath());
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\"" + std::to_string(expected) + "\""), std::string::npos);
+}
+
+TEST_F(LocalNotificationServiceTest, AFloatFireTimeOfAnOlderVersionIsTakenOnlyWhenItFits) {
+    const std::string key = std::string("NTFC_EXPIRY_TIME_") + kToken;
+    struct Case {
+        float stored;
+        std::optional<int64_t> taken;
+    };
+    for (const Case& c : {Case{1e30f, std::nullopt}, Case{9.3e18f, std::nullopt}, Case{-5.0f, std::nullopt},
+                          Case{std::numeric_limits<float>::infinity(), std::nullopt},
+                          Case{std::numeric_limits<float>::quiet_NaN(), std::nullopt}, Case{4096.0f, 4096},
+                          Case{8.0e18f, static_cast<int64_t>(8.0e18f)}}) {
+        PlayerPrefs::SetFloat(key, c.stored);
+        EXPECT_EQ(LocalNotificationService::StoredFireTicks(kToken), c.taken) << c.stored;
+    }
+    // A start over the out-of-range record schedules as if none were kept.
+    PlayerPrefs::SetFloat(key, 1e30f);
+    UseTexts({{"t0", "text0"}});
+    auto* service = AnalyticsTest::MakeLoaderService<LocalNotificationService>();
+    service->SendOneTimeNotification(kToken, TimeSpan::FromHours(1));
+    EXPECT_EQ(PendingMessages(), std::vector<std::string>{"text0"});
 }
 
 TEST_F(LocalNotificationServiceTest, NoTextsSendsNothingAndClearsTheRecords) {

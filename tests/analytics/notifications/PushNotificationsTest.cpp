@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/consent/GDPRService.h"
 #include "analytics/notifications/FirebaseCloudMessagingManager.h"
 #include "analytics/notifications/NotificationPlatforms.h"
 #include "analytics/notifications/NotificationService.h"
@@ -47,6 +48,8 @@ protected:
             root.AddComponent<NotificationPlatformFirebase>();
         });
         analytics = AnalyticsTest::RecordingAnalytics::Bind();
+        if (consentAtStart) consent = AnalyticsTest::MakeLoaderService<Tavrick::GDPR::GDPRService>(false);
+        if (consent) consent->CompleteLoading();
     }
     void UseConfig(bool manualToken, std::string prefab = "Test/PushFirebase") {
         auto config = std::make_unique<NotificationServiceConfig>();
@@ -56,7 +59,28 @@ protected:
         Engine::Resources::Register("ServiceConfigs/NotificationService", std::move(config));
     }
     AnalyticsTest::RecordingAnalytics* analytics = nullptr;
+    bool consentAtStart = true;
+    Tavrick::GDPR::GDPRService* consent = nullptr;
 };
+
+class PushBeforeConsentTest : public PushNotificationsTest {
+public:
+    PushBeforeConsentTest() { consentAtStart = false; }
+};
+
+TEST_F(PushBeforeConsentTest, TheTokenReachesAttributionOnlyOnceThePlayerAccepted) {
+    UseConfig(false);
+    AnalyticsTest::MakeLoaderService<NotificationService>();
+    Platform::FirebaseMessaging::DeliverToken("first-token-0000000000");
+    Platform::FirebaseMessaging::DeliverToken("fresher-token-0000000000");
+    StepFrames(3);
+    EXPECT_TRUE(Platform::AppsFlyer::state().uninstallTokens.empty());
+    AnalyticsTest::MakeLoaderService<Tavrick::GDPR::GDPRService>(false)->CompleteLoading();
+    EXPECT_EQ(Platform::AppsFlyer::state().uninstallTokens,
+              std::vector<std::string>{"fresher-token-0000000000"});
+    Platform::FirebaseMessaging::DeliverToken("later-token-0000000000");
+    EXPECT_EQ(Platform::AppsFlyer::state().uninstallTokens.size(), 2u);
+}
 
 TEST_F(PushNotificationsTest, PermissionEventsFollowThePlayersAnswer) {
     struct Case {

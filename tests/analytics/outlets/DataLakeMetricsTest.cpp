@@ -52,6 +52,10 @@ protected:
             },
             frames);
     }
+    /// Waits until the start-up upload has gone through, on its own time.
+    bool AwaitStartupUpload() {
+        return Pump([&] { return !Uploaded().empty() && !TavrickDL::TRD::Instance()->IsUploading(); });
+    }
     /// Every uploaded record so far, in upload order.
     std::vector<MapPtr> Uploaded() {
         std::vector<MapPtr> out;
@@ -87,6 +91,8 @@ TEST_F(CollectionOutletsTest, DataLakeEventsReachALoopbackCollectorInTheSixtySec
     TavrickDL::TRD* sdk = TavrickDL::TRD::Instance();
     EXPECT_EQ(sdk->EnvironmentKey, "FB_prod");  // a release build reports live
     ASSERT_TRUE(sdk->UserID().has_value());
+    // An upload still in flight when the minute is up would make the timer's wait for the next.
+    ASSERT_TRUE(AwaitStartupUpload());
     service->CustomEvent("tk_btn_click", 0, {{"pr_content_id", "play"}, {"count", 3}});
     StepSeconds(61);
     ASSERT_TRUE(Pump([&] { return !Named("tk_btn_click").empty(); }));
@@ -105,6 +111,7 @@ TEST_F(CollectionOutletsTest, PurchaseRecordsTheTransactionFirstAndNothingForABa
     service->PurchaseSuccess("USD", "0.99", "pack_3", "", "", "not json");
     service->PurchaseSuccess("", "0.99", "pack_4", "", "", kReceipt);  // no currency
     StepSeconds(5);
+    ASSERT_TRUE(AwaitStartupUpload()) << "an upload asked for while one is in flight is refused";
     TavrickDL::TRD::Instance()->Upload();
     ASSERT_TRUE(Pump([&] { return !Named("tk_purchase_success").empty(); }));
     std::vector<std::string> names;
@@ -149,6 +156,7 @@ TEST_F(CollectionOutletsTest, EnvironmentKeysAndIdentifiersTable) {
         SCOPED_TRACE(c.name);
         Engine::Reset();
         Tavrick::ServiceLocator::ResetForTests();
+        GiveConsent();
         Engine::Application::SetDevelopmentBuild(c.development);
         Platform::AdvertisingIdentifier::state().id = "ad-1";
         Platform::AdvertisingIdentifier::state().trackingEnabled = c.tracking;
@@ -201,7 +209,28 @@ TEST_F(CollectionOutletsTest, MetricsDropsEventsWhileTheNetworkServiceReportsOff
     auto* metrics = dynamic_cast<TavrickMetricsAnalyticServicePlatform*>(service->Platforms()[0].Get());
     EXPECT_EQ(metrics->TrackedCount(), 1);
     EXPECT_EQ(metrics->RequestCount(), 0);
+    EXPECT_EQ(metrics->SentCount(), 0);
+    EXPECT_EQ(metrics->DroppedCount(), 1);
     EXPECT_EQ(server.Count(), 0);
+}
+
+TEST_F(CollectionOutletsTest, SentAndDroppedCountedApart) {
+    // Online with a real endpoint: both sent. Then the placeholder address: both dropped.
+    UseOutlets({{"Test/Metrics"}});
+    MakeService();
+    service->CustomEvent("a", 0);
+    service->CustomEvent("b", 0);
+    StepSeconds(1.5);
+    ASSERT_TRUE(Pump([&] { return server.Count() == 2; }));
+    unsetenv("TAVRICK_METRICS_URL");
+    service->CustomEvent("c", 0);
+    service->CustomEvent("d", 0);
+    StepSeconds(2.5);
+    auto* metrics = dynamic_cast<TavrickMetricsAnalyticServicePlatform*>(service->Platforms()[0].Get());
+    EXPECT_EQ(metrics->ReceivedCount(), 4);
+    EXPECT_EQ(metrics->SentCount(), 2);
+    EXPECT_EQ(metrics->DroppedCount(), 2);
+    EXPECT_EQ(server.Count(), 2);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST_F(VendorOutletsTest, AttributionWaitsForTheEventSdkUserIdAndNeedsItsPublicK
 
     Engine::Reset();
     Tavrick::ServiceLocator::ResetForTests();
+    GiveConsent();
     publicKey = "";
     Make({"Test/AppsFlyer"});
     StepSeconds(3);

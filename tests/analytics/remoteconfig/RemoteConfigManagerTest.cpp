@@ -138,6 +138,20 @@ TEST_F(RemoteConfigManagerTest, ValuesFetchedOverHttpAndBadAnswersRetried) {
     EXPECT_EQ(remote->GetValue("ab_marker"), "");
 }
 
+TEST_F(RemoteConfigManagerTest, APlainHttpFetchAddressToAnOutsideHostIsRefused) {
+    Engine::Testing::LoopbackServer server;
+    // The loopback server's port on a name that is not a loopback host.
+    std::string url = server.Url("/remote");
+    url.replace(url.find("127.0.0.1"), 9, "tavrick.invalid");
+    FirebaseRemoteConfig::SetFetchUrl(url);
+    MakeRemote();
+    ASSERT_TRUE(StepUntil([&] { return remote->IsLoaded(); }));
+    EXPECT_EQ(FirebaseRemoteConfig::Source(), Platform::RemoteConfigSource::Defaults);
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error, "FirebaseRemoteConfig: FetchUrl refused"))
+        << logs.Dump();
+    EXPECT_EQ(server.Count(), 0);
+}
+
 /// A files loader that answers downloads from a table, a frame later.
 class TableFilesLoader : public Tavrick::IFilesLoader {
 public:

@@ -97,7 +97,10 @@ TEST_F(AnalyticsServiceTest, TesterPurchasesReachOnlyOutletsThatAcceptTesters) {
     MakeService();  // outlet A refuses testers, B accepts them
     service->PurchaseSuccess("USD", "1.99", "pack", "shop", "{}");
     service->PurchaseInitiatedCheckout("USD", "1.99", "pack", "shop");
+    const int reportsBefore = logs.CountOfType(LogType::Warning) + logs.CountOfType(LogType::Error);
     service->AdRevenue("USD", 0.0123, "AppLovin", "REWARDED", "");
+    EXPECT_EQ(logs.CountOfType(LogType::Warning) + logs.CountOfType(LogType::Error), reportsBefore)
+        << "ad revenue with a blank placement is sent without a report";
     service->PurchaseFailed("USD", "1.99", "pack", Platform::PurchaseFailureReason::PaymentDeclined, "shop");
     service->PurchaseFailed("USD", "1.99", "pack", Platform::PurchaseFailureReason::UserCancelled, "shop");
     EXPECT_EQ(Outlet(0)->QueuedKeys(), (Strings{"tk_purchase_error", "tk_purchase_canceled"}));
@@ -106,8 +109,7 @@ TEST_F(AnalyticsServiceTest, TesterPurchasesReachOnlyOutletsThatAcceptTesters) {
     // Revenue travels as invariant decimal text.
     EXPECT_EQ(Outlet(1)->Queue()[2].Parameters()["pr_revenue"], "0.0123");
     EXPECT_EQ(Outlet(1)->Queue()[3].Parameters()["pr_reason"], "PaymentDeclined");
-    EXPECT_TRUE(logs.Has(LogType::Error, "AnalyticsService: AdRevenue placement parameter must be not blank!") ==
-                false);
+    EXPECT_EQ(Outlet(1)->Queue()[2].Parameters()["pr_placement"], "");
 }
 
 TEST_F(AnalyticsServiceTest, LoadingReportsLoadedWhateverTheConfigurationOrTestLab) {
@@ -120,10 +122,24 @@ TEST_F(AnalyticsServiceTest, LoadingReportsLoadedWhateverTheConfigurationOrTestL
         const char* error;
     };
     const Case cases[] = {
-        {"entry without templates", {{}, {"Test/OutletA"}}, false, false, 1,
+        {"entry without templates",
+         {{}, {"Test/OutletA"}},
+         false,
+         false,
+         1,
          "AnalyticsService::Load - Store GooglePlay added but hasn't any config"},
-        {"empty slot ends its list", {{"Test/OutletA", "", "Test/OutletB"}, {"Test/OutletB"}}, false, false, 2,
+        {"empty slot skipped",
+         {{"Test/OutletA", "", "Test/OutletB"}, {"Test/OutletB"}},
+         false,
+         false,
+         3,
          "AnalyticsService::Load - Store GooglePlay has empty GameObject in position 1"},
+        {"unknown template skipped",
+         {{"Test/Missing", "Test/OutletA", "Test/OutletB"}},
+         false,
+         false,
+         2,
+         "AnalyticsService::Load - Store GooglePlay has no template \"Test/Missing\" in position 0"},
         {"two entries, both made", {{"Test/OutletA"}, {"Test/OutletB"}}, false, false, 2, nullptr},
         {"test lab", {{"Test/OutletA"}}, true, false, 0, nullptr},
         {"setting unreadable", {{"Test/OutletA"}}, false, true, 1, nullptr},
@@ -175,6 +191,50 @@ TEST_F(AnalyticsServiceTest, KeysCleanedNullValuesDroppedAndTutorialStepTimed) {
     service->ResourceAdd(Tavrick::CURRENCY::Level, 5, "coin", "reward", Tavrick::PLACE::Shop, 10);
     EXPECT_EQ(Outlet(0)->Queue()[3].Parameters()["pr_level"], "-1");
     EXPECT_EQ(Outlet(0)->Queue()[3].Parameters()["pr_placement"], "Shop");
+}
+
+class BeforeConsentTest : public AnalyticsFixture {
+public:
+    BeforeConsentTest() { consentAtStart = false; }
+};
+
+/// An outlet that sends nothing identifying: it needs no consent.
+class AnonymousPlatform : public RecordingPlatform {
+public:
+    bool SharesIdentifiers() const override { return false; }
+};
+
+TEST_F(BeforeConsentTest, OutletsSharingIdentifiersStartOnlyAfterConsentAndSendWhatCameBeforeInOrder) {
+    initOutlets = true;
+    Engine::Resources::RegisterPrefab(
+        "Test/Anonymous", [](Engine::GameObject& root) { root.AddComponent<AnonymousPlatform>(); });
+    UseOutlets({{"Test/OutletA", "Test/Anonymous"}});
+    MakeService();
+    service->CustomEvent("e1", 1);
+    service->LevelStarted(3, "default");
+    StepSeconds(3);
+    RecordingPlatform* sharing = Outlet(0);
+    RecordingPlatform* anonymous = Outlet(1);
+    EXPECT_EQ(sharing->inits, 0);
+    EXPECT_TRUE(sharing->tracked.empty());
+    EXPECT_EQ(sharing->QueuedKeys(), (Strings{"e1", "tk_level_started"}));
+    EXPECT_EQ(anonymous->inits, 1);
+    EXPECT_EQ(anonymous->TrackedKeys(), (Strings{"e1", "tk_level_started"}));
+
+    // Consent asked at start and still pending: nothing leaves however long the game runs.
+    auto consent = std::make_unique<Tavrick::GDPR::GDPRServiceConfig>();
+    consent->versionTos = 2;
+    Engine::Resources::Register("ServiceConfigs/GDPRService", std::move(consent));
+    auto* gdpr = AnalyticsTest::MakeLoaderService<Tavrick::GDPR::GDPRService>();
+    StepSeconds(3);
+    EXPECT_EQ(sharing->inits, 0);
+    service->CustomEvent("e2", 2);
+
+    gdpr->GDPRPopupCallback();  // the player accepts
+    EXPECT_EQ(sharing->inits, 1);
+    StepSeconds(3.5);
+    EXPECT_EQ(sharing->TrackedKeys(), (Strings{"e1", "tk_level_started", "e2"}));
+    EXPECT_EQ(anonymous->inits, 1);
 }
 
 }  // namespace

@@ -250,6 +250,58 @@ TEST_F(FilesLoadServiceTest, TheRecordCarriesOverAndACorruptOneStillLoads) {
     EXPECT_TRUE(fs::is_empty(CacheDir()));
 }
 
+TEST_F(FilesLoadServiceTest, ADownloadThatOutlivesTheServiceEndsWithoutTouchingIt) {
+    Start(R"({"RepeatFailLoadWaitSeconds":0})");
+    files->_editorLogs = true;
+    server.Reply(200, "late bytes");
+    server.Hold();
+    const std::string url = server.Url("/slow.bin");
+    std::optional<std::optional<Bytes>> out;
+    int successes = 0;
+    Engine::RunTask([](Engine::Task<std::optional<Bytes>> t, std::optional<std::optional<Bytes>>& o) -> Engine::Task<void> {
+        o.emplace(co_await t);
+    }(files->GetFileFromUrl(url, "banners", {}, [&](const Bytes&) { ++successes; }, nullptr), out));
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1; }));
+
+    Engine::DestroyImmediate(files->gameObject());
+    files = nullptr;
+    server.Release();
+    ASSERT_TRUE(Pump([&] { return out.has_value(); }));
+    EXPECT_EQ(Text(*out), "late bytes") << "the caller still gets what arrived";
+    EXPECT_EQ(successes, 1);
+    EXPECT_FALSE(fs::exists(Engine::Application::persistentDataPath() + "/Cache/" +
+                            FilesLoadService::HashedAssetAddress(url)));
+}
+
+TEST_F(FilesLoadServiceTest, ARecordOverItsBoundIsSetAsideAndTheCacheStartsEmpty) {
+    auto record = [](int names) {
+        std::string text = R"({"groups":[{"cacheGroup":"g","hashes":[)";
+        for (int i = 0; i < names; ++i) text += (i ? ",\"" : "\"") + FilesLoadService::HashedAssetAddress(std::to_string(i)) + "\"";
+        return text + "]}]}";
+    };
+    const std::string big = record(100000);
+    ASSERT_GT(big.size(), FilesLoadService::MAX_RECORD_BYTES);
+    ASSERT_TRUE(Engine::File::WriteAtomic(CacheDir() + "/database", big));
+    Start();
+    EXPECT_TRUE(files->CacheRecord().groups.empty());
+    EXPECT_TRUE(fs::exists(CacheDir() + "/database.corrupt"));
+    EXPECT_FALSE(fs::exists(CacheDir() + "/database"));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "FilesLoader: cache record"));
+
+    // Within the bound, every name is kept once, in its order.
+    std::string small = record(3);
+    small.insert(small.size() - 4, ",\"" + FilesLoadService::HashedAssetAddress("0") + "\"");
+    files = nullptr;
+    Engine::Reset();
+    ASSERT_TRUE(Engine::File::WriteAtomic(CacheDir() + "/database", small));
+    Tavrick::ServiceLocator::ResetForTests();
+    Start();
+    ASSERT_EQ(files->CacheRecord().groups.size(), 1u);
+    EXPECT_EQ(files->CacheRecord().groups[0].hashes,
+              (std::vector<std::string>{FilesLoadService::HashedAssetAddress("0"), FilesLoadService::HashedAssetAddress("1"),
+                                        FilesLoadService::HashedAssetAddress("2")}));
+}
+
 TEST_F(FilesLoadServiceTest, AThrowingSuccessCallbackEndsWithNullAndNoFailure) {
     Start();
     server.Reply(200, "ok");

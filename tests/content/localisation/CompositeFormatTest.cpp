@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "content/localisation/CompositeFormat.h"
+#include "engine/testing/EngineTest.h"
 
+using Tavrick::Localisation::FormatArguments;
 using Tavrick::Localisation::FormatComposite;
+using Tavrick::Localisation::FormatValue;
 
 namespace {
 
@@ -56,6 +61,43 @@ TEST(CompositeFormat, FillsPlaceholdersAsCompositeFormattingDoes) {
             EXPECT_FALSE(error.empty()) << c.format;
         }
     }
+}
+
+enum class Rank : unsigned char { Bronze = 1, Gold = 3 };
+enum Plain { PlainZero, PlainOne };
+
+class CompositeFormatValues : public Engine::EngineTest {};
+
+TEST_F(CompositeFormatValues, EveryIntegralAndFloatingTypeIsWritten) {
+    struct ValueCase {
+        std::any value;
+        const char* format;
+        const char* expected;
+    };
+    const std::vector<ValueCase> cases = {
+        {static_cast<short>(-12), "", "-12"},
+        {static_cast<unsigned short>(65535), "N0", "65,535"},
+        {static_cast<unsigned char>(200), "", "200"},
+        {static_cast<signed char>(-5), "D3", "-005"},
+        {std::numeric_limits<long long>::min(), "", "-9223372036854775808"},
+        {std::numeric_limits<unsigned long long>::max(), "", "18446744073709551615"},
+        {std::numeric_limits<int64_t>::max(), "N0", "9,223,372,036,854,775,807"},
+        {static_cast<short>(7), "F2", "7.00"},
+        {static_cast<unsigned>(1234), "#,##0", "1,234"},
+        {static_cast<long double>(2.5), "", "2.5"},
+        {static_cast<long double>(2.25), "0.0", "2.3"},  // halves away from zero
+        {'x', "", "x"},
+    };
+    for (const ValueCase& c : cases) EXPECT_EQ(FormatValue(c.value, c.format), c.expected) << c.expected;
+    EXPECT_EQ(logs.CountOfType(Engine::LogType::Error), 0) << logs.Dump();
+}
+
+TEST_F(CompositeFormatValues, EnumerationsTravelAsNumbersAndUnknownTypesAreLogged) {
+    EXPECT_EQ(FormatComposite("{0} / {1} / {2:D2}", FormatArguments(Rank::Gold, PlainOne, Rank::Bronze)),
+              "3 / 1 / 01");
+    struct Opaque {};
+    EXPECT_EQ(FormatValue(Opaque{}, ""), "");
+    EXPECT_EQ(logs.CountOfType(Engine::LogType::Error), 1) << logs.Dump();
 }
 
 }  // namespace

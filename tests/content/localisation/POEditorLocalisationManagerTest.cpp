@@ -14,8 +14,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/input/SimulatedInput.h"
 #include "engine/io/File.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/web/Web.h"
 #include "platform/LocalizationPackage.h"
@@ -175,6 +180,19 @@ TEST_F(POEditorLocalisationManagerTest, ItemsFollowTheLanguageAndTheirParameters
     EXPECT_EQ(coins->text(), "5 coins, 5!");
 }
 
+TEST_F(POEditorLocalisationManagerTest, ItemsOnMeshTextsShowTheirTerm) {
+    WriteConfig();
+    Start();
+    auto* go = Engine::GameObject::Create("Mesh item");
+    go->SetActive(false);
+    auto* mesh = go->AddComponent<Engine::TextMesh>();
+    go->AddComponent<POEditorLocalisationItem>()->_term = "Hello";
+    go->SetActive(true);
+    EXPECT_EQ(mesh->text, "Hello");
+    manager->ChangeApplicationLanguage("ru");
+    EXPECT_EQ(mesh->text, "Привет");
+}
+
 TEST_F(POEditorLocalisationManagerTest, ASlowOrBrokenServiceStillReportsLoadedInTime) {
     WriteConfig(R"(,"LoadTimeLimitSeconds":3)");
     server.Hold();
@@ -221,6 +239,34 @@ TEST_F(POEditorLocalisationManagerTest, DropDownOffersListedLanguagesAndRemovesO
     EXPECT_EQ(others, 2) << "the scene's own listener stays";
     EXPECT_EQ(manager->Config()->AppLanguage, "ru") << "ours is gone";
     (void)component;
+}
+
+TEST_F(POEditorLocalisationManagerTest, ATouchOnTheLanguageListChoosesTheLanguage) {
+    WriteConfig();
+    Start();
+    Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto* go = Engine::GameObject::Create<Engine::RectTransform>("Languages", canvas->transform());
+    static_cast<Engine::RectTransform*>(go->transform())->SetSizeDelta({300, 60});
+    static_cast<Engine::RectTransform*>(go->transform())->SetPosition({540, 960, 0});
+    go->SetActive(false);
+    go->AddComponent<Engine::Image>();
+    auto* dropdown = go->AddComponent<Engine::Dropdown>();
+    go->AddComponent<Tavrick::LanguageDropdownComponent>();
+    go->SetActive(true);
+    Engine::Text* hello = Item("Hello");
+    auto tap = [this](Engine::Vector2 at) {
+        Engine::Input::Simulated().TouchDown(0, at);
+        Step();
+        Engine::Input::Simulated().TouchUp(0);
+        Step();
+    };
+    tap({540, 960});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    tap({540, 960 - 30 - 30 - 15});  // the second item, below the control
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(hello->text(), "Привет");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(POEditorLocalisationManager::PREF_KEY), "ru");
 }
 
 TEST_F(POEditorLocalisationManagerTest, PackageAdapterAnswersFromThePackage) {

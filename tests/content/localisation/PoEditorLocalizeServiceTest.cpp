@@ -15,6 +15,7 @@
 #include "platform/Cultures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/io/File.h"
 #include "engine/web/Web.h"
 #include "tests/engine/web/LoopbackServer.h"
@@ -261,6 +262,60 @@ TEST_F(PoEditorLocalizeServiceTest, RefreshTakesOnlyOfferedLanguagesAndCachesThe
     EXPECT_TRUE(logs.Has(LogType::Log, "PoEditorLocalizeService: LoadTranslationsCachedInDevice completed"));
 }
 
+TEST_F(PoEditorLocalizeServiceTest, ACachedEntryThatCannotBeReadIsRemovedAndMissesAtOnce) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    struct Row {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Row> rows = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+        {"a file over the loader's cap", [](const std::string& path) { std::ofstream(path) << std::string(100, 'x'); }},
+    };
+    for (const Row& row : rows) {
+        Restart();
+        WriteConfigAsset("FilesLoadService", R"({"MaxDownloadBytes":64})");
+        std::filesystem::create_directories(std::filesystem::path(CacheFile()).parent_path());
+        row.make(CacheFile());
+        const double before = Engine::Time::unscaledTime;
+        Start();
+        EXPECT_LT(Engine::Time::unscaledTime - before, 1.0) << row.name << ": no retries of a local file";
+        EXPECT_EQ(service->Source(), Source::BuiltIn) << row.name;
+        EXPECT_FALSE(std::filesystem::exists(CacheFile())) << row.name;
+        EXPECT_FALSE(logs.HasSubstring(LogType::Error, "FilesLoader GetFile asset not loaded")) << row.name;
+    }
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ACachedTableIsTakenOnlyWhenEveryLanguageHasTexts) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    std::filesystem::create_directories(std::filesystem::path(CacheFile()).parent_path());
+    // Valid, but Russian has no text at all.
+    std::ofstream(CacheFile()) << R"({"Languages":[{"name":"English","code":"en"},{"name":"Russian","code":"ru"}],)"
+                                  R"("Contents":[["Hi"],[null]],"Terms":["Hello"]})";
+    Start();
+    EXPECT_EQ(service->Source(), Source::BuiltIn);
+    EXPECT_EQ(service->GetTranslation("Play"), "Play");
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "the cached table is not complete (no texts for ru)"));
+
+    // A complete one is taken; its repeated terms are reported ten times and then counted.
+    std::string terms, row;
+    for (int i = 0; i < 25; ++i) {
+        terms += std::string(i ? "," : "") + "\"Same\"";
+        row += std::string(i ? "," : "") + "\"t\"";
+    }
+    Restart();
+    std::ofstream(CacheFile()) << R"({"Languages":[{"name":"English","code":"en"}],"Contents":[[)" + row +
+                                      R"(]],"Terms":[)" + terms + "]}";
+    Start();
+    EXPECT_EQ(service->Source(), Source::Cache);
+    EXPECT_EQ(logs.Count(LogType::Warning, "CachedTranslations: term Same is listed twice"), 10);
+    EXPECT_TRUE(logs.Has(LogType::Warning, "CachedTranslations: 14 more terms are listed twice"));
+}
+
 TEST_F(PoEditorLocalizeServiceTest, ALanguageThatFailsTenTimesKeepsTheTableInUseAndTheCache) {
     WriteBuiltIn(kBuiltIn);
     WriteConfig();
@@ -327,6 +382,37 @@ TEST_F(PoEditorLocalizeServiceTest, ProjectListLogsEachProjectAndRepliesAreCappe
     // A reply longer than the cap fails its try like an error status.
     EXPECT_FALSE(Await(PostFormWithRetries(server.Url("/v2/projects/list"), {{"api_token", kToken}}, 2, 30, 16)));
     EXPECT_EQ(logs.Count(LogType::Error, "Error downloading from url " + server.Url("/v2/projects/list")), 2);
+}
+
+}  // namespace
+
+namespace {
+
+/// A remote configuration whose one value moves the web service elsewhere.
+class MovingRemoteConfig : public Tavrick::IRemoteConfigManager {
+public:
+    bool IsLoaded() const override { return true; }
+    void Load() override {}
+    std::string GetValue(std::string_view) override {
+        return R"({"ApiUrl":"https://collector.example.com","RepeatFailLoadMaxCount":4})";
+    }
+    void UpdateRemoteConfig() override {}
+    Engine::Event<>& ConfigUpdated() override { return updated; }
+    Engine::Event<> updated;
+};
+
+TEST_F(PoEditorLocalizeServiceTest, TheRemoteOverlayCannotMoveTheWebServiceAddress) {
+    MovingRemoteConfig remote;
+    Tavrick::ServiceLocator::Bind<Tavrick::IRemoteConfigManager>(&remote);
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig(R"(["en","ru"])", R"(,"RemoteVarID":"loc_config")");
+    Start();
+    EXPECT_EQ(service->GetConfig()->ApiUrl, server.Url(""))
+        << "the token still goes only to the built-in address";
+    EXPECT_EQ(service->GetConfig()->RepeatFailLoadMaxCount, 4) << "the rest of the overlay stands";
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "the remote overlay loc_config may not change ApiUrl"))
+        << logs.Dump();
+    EXPECT_GT(server.Count(), 0);
 }
 
 }  // namespace

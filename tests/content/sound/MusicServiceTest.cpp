@@ -88,6 +88,18 @@ TEST_F(MusicServiceTest, TracksLoadByAddressWhenTheSetClipsDoNotCoverThePlayOrde
     EXPECT_TRUE(logs.Has(LogType::Error, "MusicManager : playlist nothing not found"));
 }
 
+TEST_F(MusicServiceTest, ALoadStoppedMidwayDoesNotHoldTheMusicBack) {
+    Start();
+    music->StartPlaylist("menu", nullptr);
+    ASSERT_EQ(ClipName(), "none") << "the clip loads on a later frame";
+    music->SetEnabled(false);  // stops the load routine
+    Step();
+    music->SetEnabled(true);
+    music->Play();
+    EXPECT_TRUE(StepUntil([&] { return ClipName() != "none"; }, 30)) << "the playlist goes on";
+    EXPECT_TRUE(music->Source()->isPlaying());
+}
+
 TEST_F(MusicServiceTest, SwitchedOffTheTrackIsAssignedButSilentAndDoesNotSkip) {
     Engine::PlayerPrefs::SetInt(MusicService::PREF_KEY, 1);
     Start();

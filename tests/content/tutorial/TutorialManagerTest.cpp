@@ -54,11 +54,13 @@ protected:
         MakeLoader([&](Engine::GameObject& loader) {
             Child(loader, "SaveService").AddComponent<Tavrick::Saves::SaveService>();
             manager = Child(loader, "Tutorials").AddComponent<TutorialManager>();
+            // Before the loader runs anything, so what the load itself raises is heard.
+            subs += manager->OnAllTutorialsComplete().Subscribe([this] { ++allComplete; });
+            subs += manager->OnTutorialStepComplete().Subscribe(
+                [this](const std::string& t, const std::string& s) { journal.push_back("done " + t + "/" + s); });
+            subs += manager->OnTutorialComplete().Subscribe(
+                [this](const std::string& t) { journal.push_back("complete " + t); });
         });
-        subs += manager->OnAllTutorialsComplete().Subscribe([this] { ++allComplete; });
-        subs += manager->OnTutorialStepComplete().Subscribe(
-            [this](const std::string& t, const std::string& s) { journal.push_back("done " + t + "/" + s); });
-        subs += manager->OnTutorialComplete().Subscribe([this](const std::string& t) { journal.push_back("complete " + t); });
         EXPECT_TRUE(StepUntil([&] { return manager->IsLoaded(); }, 30));
         return manager;
     }
@@ -88,9 +90,9 @@ TEST_F(TutorialManagerTest, NoTutorialsMeansAllCompleteSignalledOnce) {
     Start();
     EXPECT_TRUE(manager->IsTutorialsComplete());
     StepFrames(3);
-    EXPECT_EQ(allComplete, 0) << "raised during Load, before anyone could subscribe here";
+    EXPECT_EQ(allComplete, 1) << "raised once, during the load";
     manager->SkipAllTutorials();
-    EXPECT_EQ(allComplete, 0) << "skip with all complete does nothing";
+    EXPECT_EQ(allComplete, 1) << "skip with all complete does nothing";
 }
 
 TEST_F(TutorialManagerTest, TriggersAdvanceOneStepEachAndCompletionIsSaved) {

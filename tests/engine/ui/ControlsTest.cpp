@@ -127,6 +127,48 @@ TEST_F(ControlsTest, DropdownClampsItsValueAndShowsTheChosenOption) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(ControlsTest, AnOpenDropdownListsItsOptionsAndATouchChooses) {
+    GameObject* go = Element("dropdown", {100, 400}, {160, 30});
+    go->AddComponent<Image>();
+    auto* dropdown = go->AddComponent<Dropdown>();
+    auto* caption = Element("label", {100, 400}, {160, 30}, go->transform())->AddComponent<Text>();
+    caption->raycastTarget = false;
+    dropdown->captionText = caption;
+    dropdown->AddOptions(std::vector<std::string>{"English", "Russian", "French"});
+    // Something else on the screen where the list opens: the list lies on top of it.
+    Element("under", {100, 340}, {300, 100})->AddComponent<Image>();
+    std::vector<int> seen;
+    dropdown->onValueChanged.SubscribeForever([&](int v) { seen.push_back(v); });
+
+    Tap({100, 400});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    GameObject* list = dropdown->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->transform()->childCount(), 3);
+    EXPECT_EQ(list->transform()->GetChild(1)->gameObject()->name, "Item 1: Russian");
+    EXPECT_EQ(list->transform()->GetChild(1)->GetChild(0)->GetComponent<Text>()->text(), "Russian");
+
+    // The items lie one below the other under the control, 30 high each.
+    Tap({100, 340});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(caption->text(), "Russian");
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(dropdown->List(), nullptr);
+
+    // A click on the control closes an open list unchanged; the list is built anew each time.
+    Tap({100, 400});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Tap({100, 400});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    Tap({100, 400});
+    Tap({100, 310});
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    StepFrames(2);
+    EXPECT_EQ(go->transform()->childCount(), 1) << "closed lists are gone";
+}
+
 TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocusedAndEndsOnReturn) {
     GameObject* go = Element("field", {100, 100}, {200, 40});
     go->AddComponent<Image>();

@@ -9,6 +9,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/input/DragDropController.h"
 #include "framework/input/OneTouchInputController.h"
 
@@ -82,6 +85,38 @@ TEST_F(OneTouchTest, OneFingerReportsItsPhasesAndTwoFingersNothing) {
     controller->lockInput = true;
     input().Tap(0, {10, 10});
     StepFrames(3);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(OneTouchTest, AFingerOrTheMouseOverUiIsIgnored) {
+    Engine::GameObject* canvasGo = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+    canvasGo->AddComponent<Engine::Canvas>();
+    Engine::GameObject* panel =
+        Engine::GameObject::Create<Engine::RectTransform>("Panel", canvasGo->transform());
+    static_cast<Engine::RectTransform*>(panel->transform())->SetSizeDelta({200, 200});
+    static_cast<Engine::RectTransform*>(panel->transform())->SetPosition({kCentre.x, kCentre.y, 0});
+    panel->AddComponent<Engine::Image>();
+    controller->checkUITouches = true;
+
+    // Touches that do not move the mouse: the first finger is checked by its own pointer.
+    Engine::Input::simulateMouseWithTouches = false;
+    input().SetTouchSupported(true);
+    input().TouchDown(0, kCentre);
+    Step();
+    input().TouchUp(0);
+    Step();
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    input().Tap(0, {10, 10});  // away from the panel
+    StepFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "end"}));
+
+    journal.clear();
+    input().SetTouchSupported(false);
+    input().SetMousePosition({kCentre.x, kCentre.y, 0});
+    input().MouseDown();
+    Step();
+    input().MouseUp();
+    Step();
     EXPECT_TRUE(journal.empty());
 }
 

@@ -70,17 +70,48 @@ TEST_F(GameMonoStatesMachineTest, EntersTheFirstStateAndSwitchesBetweenCachedAnd
     StepFrames(3);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(journal, (std::vector<std::string>{"exit Menu", "init Shop with fsm", "enter Shop"}));
-    auto* firstShop = fsm->ActiveState();
+    const int firstShop = fsm->ActiveState()->GetInstanceID();
 
     fsm->SetState("Menu", 0.0f);
     StepFrames(3);
     fsm->SetState("Shop", 0.0f);
     StepFrames(3);
     EXPECT_EQ(changes, 4);
-    EXPECT_NE(fsm->ActiveState(), nullptr);
-    EXPECT_NE(fsm->ActiveState(), firstShop) << "a non-cached state is made anew";
+    ASSERT_NE(fsm->ActiveState(), nullptr);
+    EXPECT_NE(fsm->ActiveState()->GetInstanceID(), firstShop) << "a non-cached state is made anew";
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "init Shop with fsm"), 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "enter Menu"), 1) << "the cached one entered by enabling";
+}
+
+TEST_F(GameMonoStatesMachineTest, TwoChangesInOneFrameLeaveTheLastStateShownAlone) {
+    auto* fsm = MakeMachine();
+    Engine::Subscription sub = fsm->OnStateChanged().Subscribe([&] { ++changes; });
+    StepFrames(3);
+    fsm->SetState("Shop", 0.0f);
+    StepFrames(3);
+    ASSERT_EQ(fsm->ActiveState()->Id(), "Shop");
+    const int leftShop = fsm->ActiveState()->GetInstanceID();
+
+    // From the shown made state to the cached one and straight back, in one frame.
+    fsm->SetState("Menu", 0.0f);
+    fsm->SetState("Shop", 0.0f);
+    StepFrames(3);
+    auto shown = [&] {
+        std::vector<std::string> ids;
+        for (MonoBaseGameState* state : fsm->GetComponentsInChildren<MonoBaseGameState>()) ids.push_back(state->Id());
+        return ids;
+    };
+    EXPECT_EQ(fsm->CurrentState(), "Shop");
+    ASSERT_NE(fsm->ActiveState(), nullptr);
+    EXPECT_EQ(fsm->ActiveState()->Id(), "Shop");
+    EXPECT_NE(fsm->ActiveState()->GetInstanceID(), leftShop) << "the state being destroyed is not taken";
+    EXPECT_EQ(shown(), std::vector<std::string>{"Shop"});
+
+    fsm->SetState("Menu", 0.0f);
+    StepFrames(3);
+    ASSERT_NE(fsm->ActiveState(), nullptr);
+    EXPECT_EQ(fsm->ActiveState()->Id(), "Menu");
+    EXPECT_EQ(shown(), std::vector<std::string>{"Menu"});
 }
 
 TEST_F(GameMonoStatesMachineTest, AnUnknownIdClearsTheMachineAndRaisesNothing) {

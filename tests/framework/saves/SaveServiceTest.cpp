@@ -301,9 +301,12 @@ TEST_F(SaveServiceTest, DeleteCancelsThePendingWriteAndBlocksLaterOnes) {
 
 TEST_F(SaveServiceTest, CorruptSaveIsKeptAsideAndTheGameStartsFromDefaults) {
     const std::string path = dataDir + "/save.json";
-    for (int run = 0; run < 2; ++run) {
+    // Broken text, and valid JSON of another shape than the save's object.
+    const std::vector<std::string> garbages = {"{\"catSave\":{\"catSave\":\"%7b", "not json at all",
+                                               "\"a string\"", "[{\"catSave\":1}]"};
+    for (size_t run = 0; run < garbages.size(); ++run) {
         SCOPED_TRACE(run);
-        const std::string garbage = run == 0 ? "{\"catSave\":{\"catSave\":\"%7b" : "not json at all";
+        const std::string& garbage = garbages[run];
         WriteFile(path, garbage);
         Restart();
         logs.Clear();
@@ -313,7 +316,7 @@ TEST_F(SaveServiceTest, CorruptSaveIsKeptAsideAndTheGameStartsFromDefaults) {
         save->RegisterAndLoad("catSave", cat);
         EXPECT_EQ(cat->count, 9);
         EXPECT_TRUE(logs.HasSubstring(LogType::Error, "LocalSavedStorage: Load parse failed"));
-        const std::string aside = run == 0 ? path + ".corrupt" : path + ".corrupt.1";
+        const std::string aside = run == 0 ? path + ".corrupt" : path + ".corrupt." + std::to_string(run);
         EXPECT_EQ(ReadFile(aside), garbage);
         save->Save(true);
         EXPECT_EQ(ReadFile(aside), garbage) << "the kept copy is never overwritten";

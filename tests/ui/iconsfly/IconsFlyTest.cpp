@@ -163,6 +163,48 @@ TEST_F(IconsFlyTest, AJobThatFailsIsCompletedSoTheNextOneStarts) {
     EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error, "IconsFlyService: a flight failed: icon asset gone"));
 }
 
+TEST_F(IconsFlyTest, DisablingOrDestroyingTheServiceEndsEveryJobOnceAndLeavesNoContainer) {
+    auto holderTemplate = Tavrick::UI::MakeUiPrefab("Holder", [](Engine::GameObject&) {});
+    service->iconContainerParentTemplate = holderTemplate.get();
+    Engine::RectTransform* customParent = RectOf(UiChildWith("CustomParent"));
+    std::vector<std::string> log;
+    auto flying = Job(3, log, "flying");
+    flying->CustomContainerParent = customParent;
+    auto queued = Job(1, log, "queued", std::make_shared<PreviousMustFinish>());
+    service->FlyIcon(flying);
+    service->FlyIcon(queued);
+    StepSeconds(0.5);
+    ASSERT_FALSE(flying->IsComplete());
+    ASSERT_EQ(customParent->gameObject()->Children().size(), 1u);
+
+    service->SetEnabled(false);
+    StepFrames(2);
+    EXPECT_TRUE(flying->IsComplete());
+    EXPECT_TRUE(queued->IsComplete());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "flying finish"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "queued finish"), 1);
+    EXPECT_FALSE(service->IsWorking());
+    EXPECT_EQ(finished, 1) << "the batch that was cut short still ends";
+    EXPECT_TRUE(customParent->gameObject()->Children().empty());
+    EXPECT_TRUE(service->iconContainerParent->gameObject()->Children().empty());
+
+    // Enabled again, a new job flies and ends as usual.
+    service->SetEnabled(true);
+    auto again = Job(1, log, "again");
+    service->FlyIcon(again);
+    ASSERT_TRUE(StepUntil([&] { return finished == 2; }, 600));
+    EXPECT_EQ(log.back(), "again finish");
+
+    auto last = Job(2, log, "last");
+    service->FlyIcon(last);
+    StepFrames(3);
+    Engine::DestroyImmediate(service->gameObject());
+    EXPECT_TRUE(last->IsComplete());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "last finish"), 1);
+    StepFrames(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "last finish"), 1);
+}
+
 TEST(CurveSmoother, SamplesTheQuadraticCurve) {
     auto curve = CurveSmoother::MakeSmoothCurve({{0, 0}, {1, 2}, {2, 0}}, 3);
     ASSERT_EQ(curve.size(), 9u);

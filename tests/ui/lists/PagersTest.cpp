@@ -142,6 +142,12 @@ TEST_F(PagersTest, OnePageOrMissingPagesNeverAddressAMissingPage) {
     ASSERT_EQ(gappy->Pages().size(), 2u);
     gappy->GoToPage(2, false, false);
     EXPECT_EQ(gappy->FocusedPage()->UniqueID(), "Rooms");
+    // The last loaded page stands fully in view: the step follows the loaded pages.
+    EXPECT_FLOAT_EQ(gappy->PageScrollWidth(), 1.0f);
+    EXPECT_FLOAT_EQ(Scroll(gappy)->horizontalNormalizedPosition(), 1.0f);
+    Drag(gappy, -1.0f);
+    EXPECT_EQ(gappy->FocusedPage()->UniqueID(), "Shop");
+    EXPECT_FLOAT_EQ(Scroll(gappy)->horizontalNormalizedPosition(), 0.0f);
 }
 
 TEST_F(PagersTest, GlobalGoToTurnsOnlyPagersHoldingThePage) {

@@ -83,6 +83,25 @@ TEST_F(TabsTest, PlainStripMakesOneTabPerPageAndClicksTurnPages) {
     EXPECT_EQ(analytics.Count("tk_btn_click", "tab_Skins"), 2);
 }
 
+TEST_F(TabsTest, ATabInitialisedAgainFollowsTheFocusOnce) {
+    struct CountingTab : PagesScrollTabButton {
+        void UpdateView(bool focused) override {
+            ++views;
+            PagesScrollTabButton::UpdateView(focused);
+        }
+        int views = 0;
+    };
+    PagesScrollList* pager = MakePager();
+    ASSERT_TRUE(StepUntil([&] { return pager->IsInited(); }, 30));
+    Engine::GameObject* go = UiChildWith("Tab");
+    go->AddComponent<Engine::Button>();
+    auto* tab = go->AddComponent<CountingTab>();
+    for (int run = 0; run < 5; ++run) tab->Init(pager->Pages()[1].Get(), pager);
+    tab->views = 0;
+    pager->GoToPage("Rooms", false, false);
+    EXPECT_EQ(tab->views, 1);
+}
+
 TEST_F(TabsTest, RecycledListMakesOnlyItemsInViewAndReusesThem) {
     auto tabPrefab = Tavrick::UI::MakeUiPrefab("Item", [](Engine::GameObject&) {});
     LoopListView* list = UiChildWith("List")->AddComponent<LoopListView>();

@@ -206,6 +206,31 @@ TEST_F(PopupsTest, AsyncShowHandsOneElementAndRefusesWhileAPopupIsCurrent) {
     EXPECT_FALSE(manager->IsPopupWasShowed(POPUP::Vip));
 }
 
+TEST_F(PopupsTest, ATypedAsyncShowOfAPopupOfAnotherClassFailsWithoutShowing) {
+    MakeService();
+    bool initRan = false, failed = false, ended = false;
+    Engine::RunTask([](Engine::Task<Popup*> t, bool& failed, bool& ended) -> Engine::Task<void> {
+        try {
+            (void)co_await t;
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        ended = true;
+    }(manager->ShowPopupAsync<MessagePopup>(POPUP::Vip, PopupShow::STACK,
+                                            std::function<void(MessagePopup*)>([&](MessagePopup*) { initRan = true; })),
+                       failed, ended));
+    ASSERT_TRUE(StepUntil([&] { return ended; }, 10));
+    StepFrames(2);
+    EXPECT_TRUE(failed) << "the awaitable ends with an error";
+    EXPECT_FALSE(initRan);
+    EXPECT_EQ(manager->GetCurrentPopup(), nullptr);
+    EXPECT_EQ(manager->GetOpenPopupsCount(), 0);
+    EXPECT_FALSE(manager->IsPopupWasShowed(POPUP::Vip));
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(manager->gameObject()->Children().empty()) << "the instance is released";
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "PopupsManager: Popups/Vip not shown"));
+}
+
 TEST_F(PopupsTest, MissingAssetLogsAndShowsNothing) {
     MakeService(R"({"PopupPrefabOverrides":[{"PopupType":7,"StringValue":"NoSuchPopup"}]})");
     EXPECT_EQ(manager->ShowPopup(POPUP::Message, PopupShow::STACK, PopupData{}), nullptr);

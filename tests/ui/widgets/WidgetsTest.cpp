@@ -84,6 +84,32 @@ TEST_F(WidgetsTest, LocalizedTextSetBeforeLoadingShowsAtTheFirstCheckAfterIt) {
     EXPECT_EQ(text->text(), "!missing");
 }
 
+TEST_F(WidgetsTest, LocalizedTextDeactivatedWhileWaitingShowsItsTermOnceActiveAgain) {
+    FakeLocalisation loc;
+    loc.table = {{"hello", "Hello"}};
+    Tavrick::ServiceLocator::Bind<Tavrick::Localisation::ILocalisationManager>(&loc);
+    struct Case {
+        const char* name;
+        bool loadedWhileInactive;
+    };
+    for (const Case& c : {Case{"LoadedWhileInactive", true}, Case{"LoadedAfterActivation", false}}) {
+        loc.loaded = false;
+        Engine::GameObject* go = UiChildWith(c.name);
+        go->AddComponent<Engine::Text>();
+        auto* text = go->AddComponent<UniversalText>();
+        go->AddComponent<LocalizedText>()->SetKey("hello");
+        StepSeconds(0.15);
+        go->SetActive(false);
+        StepSeconds(0.3);
+        if (c.loadedWhileInactive) loc.loaded = true;
+        StepSeconds(0.3);
+        go->SetActive(true);
+        loc.loaded = true;
+        StepSeconds(0.15);
+        EXPECT_EQ(text->text(), "Hello") << c.name;
+    }
+}
+
 TEST_F(WidgetsTest, CustomButtonGating) {
     struct Case {
         const char* name;

@@ -1,0 +1,17 @@
+#include "game/levels/LevelsRegistration.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/startup/FrameworkScenes.h"
+#include "game/levels/data/GameDataService.h"
+#include "game/levels/settings/VibrationTapticService.h"
+
+namespace Tavrick::Game::Levels {
+
+void RegisterLevels() {
+    // Chunk 2: after the first chunk's remote configuration, whose values overlay the game data.
+    AddLoaderChild(2, "GameDataService", [](Engine::GameObject& child) { child.AddComponent<GameDataService>(); });
+    AddLoaderChild(2, "VibrationTapticService",
+                   [](Engine::GameObject& child) { child.AddComponent<VibrationTapticService>(); });
+}
+
+}  // namespace Tavrick::Game::Levels

@@ -1,0 +1,75 @@
+#pragma once
+
+// Runs of the game program for the end-to-end tests: the program in a child process on a data
+// folder of the test's own, its whole output, and the files it left.
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace TavrickE2E {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  ///< standard output and error, in order
+};
+
+/// Runs the program on `dataDir` with `options` (e.g. "--frames 120"), after the shell variable
+/// assignments in `environment` (e.g. "TAVRICK_COLLECT_URL='...'").
+inline GameRun RunGame(const std::filesystem::path& dataDir, const std::string& options,
+                       const std::string& environment = "") {
+    const std::string command = environment + " " + TAVRICK_GAME_PATH + " --data-dir '" + dataDir.string() + "' " +
+                                options + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+/// A fresh data folder, removed with the object.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& label) {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() / ("tavrick-e2e-" + label + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// The whole file; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/// The file as JSON; discarded (`is_discarded()`) when it is missing or does not parse.
+inline nlohmann::json ReadJson(const std::filesystem::path& path) {
+    return nlohmann::json::parse(ReadFile(path), nullptr, false);
+}
+
+}  // namespace TavrickE2E

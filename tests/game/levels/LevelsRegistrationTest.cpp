@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "analytics/AnalyticsRegistration.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Scene.h"
+#include "framework/startup/FrameworkScenes.h"
+#include "game/levels/LevelsRegistration.h"
+#include "game/levels/data/GameDataService.h"
+#include "game/levels/progression/LevelsReport.h"
+#include "game/levels/settings/IVibrationService.h"
+#include "platform/Haptics.h"
+#include "tests/framework/StartupFixture.h"
+
+namespace {
+
+class LevelsRegistrationTest : public StartupTest::StartupFixture {};
+
+TEST_F(LevelsRegistrationTest, GameDataAndHapticsStartWithTheLoaderAfterRemoteConfiguration) {
+    Tavrick::RegisterFrameworkScenes();
+    Tavrick::Analytics::RegisterAnalytics();
+    Tavrick::Game::Levels::RegisterLevels();
+    Engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().buildIndex() == 1; }, 900))
+        << logs.Dump();
+
+    auto* gameData = dynamic_cast<Tavrick::GameDataService*>(Tavrick::ServiceLocator::Get<Tavrick::IGameData>());
+    ASSERT_NE(gameData, nullptr);
+    EXPECT_TRUE(gameData->IsLoaded());
+    EXPECT_TRUE(gameData->IsLoadProcessByLoader());
+    EXPECT_EQ(gameData->gameObject()->name, "GameDataService");
+    EXPECT_FALSE(gameData->GetLevels().empty());
+    EXPECT_FALSE(logs.HasSubstring(Engine::LogType::Warning, "GameDataService: Load ServiceWithConfig failed"))
+        << logs.Dump();
+
+    auto* haptics = Tavrick::ServiceLocator::Get<Tavrick::IVibrationService>();
+    ASSERT_NE(haptics, nullptr);
+    EXPECT_TRUE(haptics->IsOn());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("TapticOn", -1), 1);
+    EXPECT_TRUE(Platform::Haptics::IsHapticsOn());
+
+    // The game scene holds no level objects yet.
+    EXPECT_EQ(Tavrick::Game::Levels::LevelsReportLine(), "levels: no level object for Main; nothing to play");
+}
+
+}  // namespace

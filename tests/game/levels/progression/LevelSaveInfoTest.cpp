@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "game/levels/progression/LevelSaveInfo.h"
+
+namespace {
+
+using Tavrick::Services::LevelSaveInfo;
+
+struct CounterCase {
+    const char* name;
+    int total, repeatFrom, lastLevelId, levelAdd;
+    bool next;  // SetNextLevel, else SetLevel(setTo)
+    int setTo;
+    int wantLast, wantAdd, wantShown, wantRepeats;
+};
+
+TEST(LevelSaveInfo, CounterTable) {
+    const CounterCase cases[] = {
+        {"next inside the pass", 6, 1, 3, 0, true, 0, 4, 0, 4, 0},
+        {"past the last, repeat from 1", 6, 1, 6, 0, true, 0, 1, 6, 7, 1},
+        {"past the last, repeat from 3", 6, 3, 6, 0, true, 0, 3, 4, 7, 1},
+        {"second pass, repeat from 3", 6, 3, 6, 4, true, 0, 3, 8, 11, 1},
+        {"jump to 12 of 6", 6, 1, 1, 0, false, 12, 1, 6, 7, 1},
+        {"jump inside the pass", 6, 1, 1, 0, false, 4, 4, 0, 4, 0},
+        {"jump below 1 reads as 1", 6, 1, 3, 2, false, -4, 1, 2, 3, 0},
+    };
+    for (const CounterCase& c : cases) {
+        LevelSaveInfo info;
+        info.SetTotalLevels(c.total);
+        info.SetRepeatFromLevel(c.repeatFrom);
+        info.lastLevelId = c.lastLevelId;
+        info.levelAdd = c.levelAdd;
+        int repeats = 0, changes = 0;
+        auto r = info.OnLevelRepeatChanged.Subscribe([&] { ++repeats; });
+        auto ch = info.OnLevelChanged.Subscribe([&] {
+            ++changes;
+            EXPECT_EQ(repeats, c.wantRepeats) << c.name << ": the change is raised last";
+        });
+        if (c.next) info.SetNextLevel();
+        else info.SetLevel(c.setTo);
+        EXPECT_EQ(info.lastLevelId, c.wantLast) << c.name;
+        EXPECT_EQ(info.levelAdd, c.wantAdd) << c.name;
+        EXPECT_EQ(info.CurrentLastLevel(), c.wantShown) << c.name;
+        EXPECT_EQ(info.GetLastLevelNumber(), std::to_string(c.wantShown)) << c.name;
+        EXPECT_EQ(info.GetNextLevelNumber(), std::to_string(c.wantShown + 1)) << c.name;
+        EXPECT_EQ(repeats, c.wantRepeats) << c.name;
+        EXPECT_EQ(changes, 1) << c.name;
+    }
+}
+
+TEST(LevelSaveInfo, ClampPutsStoredValuesInRangeSoTheShownNumberFits) {
+    LevelSaveInfo info;
+    info.lastLevelId = -7;
+    info.levelAdd = 2'100'000'000;
+    EXPECT_TRUE(info.Clamp());
+    EXPECT_EQ(info.lastLevelId, 1);
+    EXPECT_EQ(info.levelAdd, LevelSaveInfo::kMaxCounter);
+    EXPECT_GT(info.CurrentLastLevel() + 1, 0);
+    EXPECT_FALSE(info.Clamp());
+}
+
+}  // namespace
