@@ -12,9 +12,11 @@
 #include "economy/bonus/ProgressRewardsManager.h"
 #include "economy/bonus/TrophyRoadRewardsManager.h"
 #include "economy/bonus/VipManager.h"
+#include "economy/chestroom/ChestRoomService.h"
 #include "economy/currency/refill/CurrencyRefillService.h"
 #include "economy/currency/wallet/CurrencyService.h"
 #include "economy/items/ItemsService.h"
+#include "economy/metaroom/GameMetaRoomService.h"
 #include "economy/timing/LocalDates.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -107,6 +109,29 @@ void PrintBonusReport() {
         std::printf("vip: %s\n", vip->IsUserVip() ? "yes" : "no");
 }
 
+/// "chest room: <k>/<n> keys, open | closed".
+void PrintChestRoomReport() {
+    auto* room = dynamic_cast<ChestRoom::ChestRoomService*>(ServiceLocator::Get<ChestRoom::IChestRoomService>(true));
+    if (!room || !room->IsLoaded()) return;
+    std::printf("chest room: %d/%d keys, %s\n", room->CurrentCollectedKeys(), room->MinKeysToOpen(),
+                room->CanOpenChestNow() ? "open" : "closed");
+}
+
+/// "meta room: room <id>, <p>/<n> products owned, gifts left yes | no"; reads without
+/// touching the gift choice.
+void PrintMetaRoomReport() {
+    auto* rooms =
+        dynamic_cast<Services::GameMetaRoomService*>(ServiceLocator::Get<Services::IGameMetaRoomService>(true));
+    if (!rooms || !rooms->IsLoaded()) return;
+    Game::MetaRoom::Data::RoomData* room = rooms->GetCurrentRoom();
+    if (!room) {
+        std::printf("meta room: no room configured\n");
+        return;
+    }
+    std::printf("meta room: room %d, %d/%d products owned, gifts left %s\n", room->Id(), rooms->OwnedCount(),
+                rooms->ProductCount(), rooms->IsHaveAnyPromo() ? "yes" : "no");
+}
+
 void PrintGameSceneReport(Loader* loader) {
     std::printf("start-up: game scene loaded at %.2f s\n", loader ? loader->GetCurrentLoadingTime() : 0.0f);
     if (loader) {
@@ -148,6 +173,8 @@ void PrintGameSceneReport(Loader* loader) {
         const std::string& outcome = ads->AppOpenAtStartOutcome();
         std::printf("start-up: app-open at start: %s\n", outcome.empty() ? "still running" : outcome.c_str());
     }
+    PrintChestRoomReport();
+    PrintMetaRoomReport();
     std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }

@@ -1,8 +1,10 @@
 #include "economy/EconomyRegistration.h"
 
 #include "economy/bonus/BonusRegistration.h"
+#include "economy/chestroom/ChestRoomRegistration.h"
 #include "economy/currency/CurrencyRegistration.h"
 #include "economy/items/ItemsRegistration.h"
+#include "economy/metaroom/MetaRoomRegistration.h"
 #include "economy/tournaments/TournamentsRegistration.h"
 
 namespace Tavrick::Economy {
@@ -13,6 +15,9 @@ void RegisterEconomy() {
     RegisterItems();
     RegisterBonus();
     RegisterTournaments();
+    // The chest room, then the meta rooms.
+    RegisterChestRoom();
+    RegisterMetaRoom();
 }
 
 }  // namespace Tavrick::Economy

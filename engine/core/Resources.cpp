@@ -1,6 +1,9 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <typeindex>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,6 +20,11 @@ struct ResourceState {
     std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded;      // cached file assets
     std::map<std::string, std::unique_ptr<Object>, std::less<>> registered;  // made in code
     std::map<std::string, std::unique_ptr<Object> (*)(), std::less<>> factories;
+    struct Reader {
+        std::string extension;
+        Resources::FileReader read;
+    };
+    std::map<std::type_index, Reader> readers;  // file formats of non-record assets
 };
 
 ResourceState& State() {
@@ -111,6 +119,38 @@ void Resources::Unregister(std::string_view path) {
 
 void Resources::RegisterFactory(std::string path, MakeFn make) { State().factories[std::move(path)] = make; }
 
+void Resources::RegisterReader(const std::type_info& type, std::string extension, FileReader reader) {
+    State().readers[std::type_index(type)] = {std::move(extension), reader};
+}
+
+std::vector<Object*> Resources::LoadAllAs(std::string_view folder, const std::type_info& type, MakeFn make) {
+    ResourceState& s = State();
+    std::vector<Object*> out;
+    if (!SafeRelative(folder)) return out;
+    const std::string prefix = std::string(folder) + "/";
+    auto direct = [&](std::string_view key) {
+        return key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0 &&
+               key.find('/', prefix.size()) == std::string_view::npos;
+    };
+    std::vector<std::string> paths;
+    for (const auto& [key, asset] : s.registered)
+        if (direct(key)) paths.push_back(key);
+    std::string extension = ".json";
+    if (auto reader = s.readers.find(std::type_index(type)); reader != s.readers.end())
+        extension = reader->second.extension;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(AssetsRoot() + "/" + std::string(folder), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension().string() != extension) continue;
+        std::string key = prefix + it->path().stem().string();
+        if (std::find(paths.begin(), paths.end(), key) == paths.end()) paths.push_back(std::move(key));
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths)
+        if (Object* o = LoadAs(path, type, make, /*quiet=*/true)) out.push_back(o);
+    return out;
+}
+
 void Resources::UnloadAll() { State().loaded.clear(); }
 
 Object* Resources::LoadAs(std::string_view path, const std::type_info& type, MakeFn make, bool quiet) {
@@ -138,6 +178,20 @@ Object* Resources::LoadAs(std::string_view path, const std::type_info& type, Mak
             }
         }
         return warn();
+    }
+
+    if (auto reader = s.readers.find(std::type_index(type)); reader != s.readers.end()) {
+        auto bytes = ReadFile(base + reader->second.extension);
+        if (!bytes) return warn();
+        std::unique_ptr<Object> asset = reader->second.read(name, *bytes);
+        if (!asset) {
+            if (!quiet) Debug::LogWarning("Resources: \"" + std::string(path) + "\" can't be read");
+            return nullptr;
+        }
+        asset->name = name;
+        Object* raw = asset.get();
+        s.loaded[std::string(path)] = std::move(asset);
+        return raw;
     }
 
     auto text = ReadFile(base + ".json");

@@ -80,6 +80,26 @@ public:
         return dynamic_cast<T*>(o);
     }
 
+    /// Every asset of type T directly in `folder` (not in its subfolders): the registered ones
+    /// and the files the assets folder holds for T (its file reader's extension, else records
+    /// in ".json"), ordered by path. Each is cached as `Load` caches it.
+    template <class T>
+    static std::vector<T*> LoadAll(std::string_view folder) {
+        std::vector<T*> out;
+        for (Object* o : LoadAllAs(folder, typeid(T), &Factory<T>::Make))
+            if (auto* t = dynamic_cast<T*>(o)) out.push_back(t);
+        return out;
+    }
+
+    /// Makes an asset from a file's bytes (null when the bytes are not one); `name` is the file
+    /// name without its extension.
+    using FileReader = std::unique_ptr<Object> (*)(const std::string& name, const std::string& bytes);
+    /// Assets of type T are read from files with `extension` (".png") by `reader`.
+    template <class T>
+    static void RegisterFileReader(std::string extension, FileReader reader) {
+        RegisterReader(typeid(T), std::move(extension), reader);
+    }
+
     /// The raw text of `path` (with its extension) under the assets folder.
     static std::optional<std::string> ReadText(std::string_view pathWithExtension);
 
@@ -114,6 +134,8 @@ private:
     };
     static Object* LoadAs(std::string_view path, const std::type_info& type, MakeFn make, bool quiet = false);
     static void RegisterFactory(std::string path, MakeFn make);
+    static void RegisterReader(const std::type_info& type, std::string extension, FileReader reader);
+    static std::vector<Object*> LoadAllAs(std::string_view folder, const std::type_info& type, MakeFn make);
 };
 
 }  // namespace Engine

@@ -1,0 +1,212 @@
+#include "economy/chestroom/ChestRoomService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "economy/chestroom/ChestRoomAds.h"
+#include "economy/items/LootDropTable.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "framework/config/ConstantsConvert.h"
+#include "framework/services/ServiceLocator.h"
+
+namespace Tavrick::ChestRoom {
+
+namespace {
+
+const Currency::CurrencyReward& NoReward() {
+    static const Currency::CurrencyReward none;
+    return none;
+}
+
+/// The currency a reward names: a member name in any case, or a member's number.
+std::optional<CURRENCY> CurrencyOf(const std::string& id) {
+    int number = 0;
+    const char* end = id.data() + id.size();
+    auto [ptr, ec] = std::from_chars(id.data(), end, number);
+    if (!id.empty() && ec == std::errc() && ptr == end) {
+        auto value = static_cast<CURRENCY>(number);
+        if (EnumIsDefined(value)) return value;
+        return std::nullopt;
+    }
+    return EnumFromName<CURRENCY>(id, true);
+}
+
+}  // namespace
+
+void ChestRoomService::Awake() {
+    Service::Awake();
+    if (!_model) _model = GetComponent<ChestRoomModel>();
+}
+
+void ChestRoomService::Start() {
+    if (!_currencyManager) _currencyManager = ServiceLocator::Get<Currency::ICurrencyManager>(true);
+    Service::Start();
+}
+
+void ChestRoomService::Load() {
+    if (!_model) _model = GetComponent<ChestRoomModel>();
+    const int min = MinKeysToOpen();
+    int keys = Engine::PlayerPrefs::GetInt(ChestRoomModel::TotalKeysPref, 0);
+    const int storedFlag = Engine::PlayerPrefs::GetInt(ChestRoomModel::CanOpenChestPrefKey, 0);
+    if (keys < 0 || keys > min) {
+        Engine::Debug::LogWarning("ChestRoomService: stored keys " + std::to_string(keys) + " out of 0.." +
+                                      std::to_string(min) + ", clamped",
+                                  this);
+        keys = std::clamp(keys, 0, min);
+    }
+    bool open = storedFlag == 1;
+    if (open && keys <= 0) {
+        Engine::Debug::LogWarning("ChestRoomService: stored open flag without keys, the room stays closed", this);
+        open = false;
+    }
+    _currentCollectedKeys = keys;
+    _canShowChestRoom = open;
+    _lootDropTable = GetComponent<Items::LootDropTable>();
+    FillDraw();
+    ServiceLoadingComplete();
+}
+
+bool ChestRoomService::RoomOn() const { return _model && _model->isActiveAndEnabled(); }
+
+void ChestRoomService::FillDraw() {
+    if (!_lootDropTable || !_model) return;
+    _lootDropTable->ClearDropTable();
+    for (const ChestDropReward& chest : _model->Chests()) {
+        float weight = chest.Probability();
+        if (_model->OpenBestRewardOnce() && _firstOpenChestReward == FirstOpenReward::None &&
+            chest.Id() == _model->FirstPrizeId()) {
+            _firstOpenChestReward = FirstOpenReward::Active;
+            weight = 100.0f;
+        }
+        _lootDropTable->AddLootItem(chest.Id(), weight);
+    }
+    _lootDropTable->RecalculateWeights();
+}
+
+void ChestRoomService::ResetKeys() {
+    _currentCollectedKeys = 0;
+    _canShowChestRoom = false;
+    _isBestRewardOpened.reset();
+    FillDraw();
+    CacheData();
+    _onKeysChanged.Invoke();
+}
+
+void ChestRoomService::ShowChestsForReward(std::function<void(bool)> callback) {
+    auto answer = [&callback](bool result) {
+        if (callback) callback(result);
+    };
+    if (_reopenCount >= MaxReopenCount()) return answer(false);
+    if (!_ads || !_ads->IsAnyAdsReady(_reopenChestRoomPlace)) return answer(false);
+    Engine::Ref<ChestRoomService> self(this);
+    _ads->ShowAds(_reopenChestRoomPlace, [self, callback](const Wrappers::AdsCallbackResult& result) {
+        if (!self) {
+            if (callback) callback(false);
+            return;
+        }
+        if (!result.Result) {
+            if (callback) callback(false);
+            return;
+        }
+        self->_reopenCount++;
+        self->_canShowChestRoom = true;
+        self->_currentCollectedKeys = self->MinKeysToOpen();
+        // Stored at once: keys paid for with an advertisement survive a stop before the next opening.
+        self->CacheData();
+        self->_onKeysChanged.Invoke();
+        if (callback) callback(true);
+    });
+}
+
+bool ChestRoomService::CanDropKey(int level) {
+    if (!RoomOn() || level <= 0) return false;
+    return level % _model->KeyDropLevel() == 0;
+}
+
+bool ChestRoomService::CanDropKey(const std::function<bool(int)>& predicate) {
+    if (!_model || !_model->Enabled || !predicate) return false;
+    return predicate(_model->KeyDropLevel());
+}
+
+bool ChestRoomService::CanOpenChestNow() { return RoomOn() && _canShowChestRoom; }
+
+void ChestRoomService::CollectKey(bool cache) {
+    if (!RoomOn()) return;
+    const int min = _model->MinKeysToOpen();
+    if (_model->GetChestRoomType() == ChestRoomType::LevelReached) {
+        _canShowChestRoom = true;
+        _currentCollectedKeys = min;
+    } else {
+        _currentCollectedKeys = std::clamp(_currentCollectedKeys + 1, 0, min);
+        _canShowChestRoom = _currentCollectedKeys == min;
+    }
+    if (cache) CacheData();
+    _onKeysChanged.Invoke();
+}
+
+void ChestRoomService::CacheData() {
+    Engine::PlayerPrefs::SetInt(ChestRoomModel::TotalKeysPref, _currentCollectedKeys);
+    Engine::PlayerPrefs::SetInt(ChestRoomModel::CanOpenChestPrefKey, _canShowChestRoom ? 1 : 0);
+    Engine::PlayerPrefs::Save();
+}
+
+void ChestRoomService::SetModel(ChestRoomModel* chestRoomModel) {
+    _model = chestRoomModel;
+    FillDraw();
+}
+
+bool ChestRoomService::Holds(const Currency::CurrencyReward& reward) {
+    const std::optional<CURRENCY> currency = CurrencyOf(reward.currencyId);
+    if (!currency) return false;
+    if (!_currencyManager) _currencyManager = ServiceLocator::Get<Currency::ICurrencyManager>(true);
+    return _currencyManager && _currencyManager->GetCurrency(*currency) > 0;
+}
+
+const Currency::CurrencyReward& ChestRoomService::RewardOf(int chestId) {
+    if (!_model) return NoReward();
+    for (const ChestDropReward& chest : _model->Chests()) {
+        if (chest.Id() != chestId) continue;
+        if (chest.ExtraRewardsList().empty()) return chest.defaultReward;
+        for (const Currency::CurrencyReward& extra : chest.ExtraRewardsList())
+            if (!Holds(extra)) return extra;
+        return chest.defaultReward;
+    }
+    Engine::Debug::LogError("ChestRewards with id: " + std::to_string(chestId) + " not exist!", this);
+    return _model->DefaultReward();
+}
+
+std::optional<Currency::CurrencyReward> ChestRoomService::GetMainReward() {
+    if (!RoomOn() || !_lootDropTable) return std::nullopt;
+    const int id = _firstOpenChestReward == FirstOpenReward::Active ? _lootDropTable->GetMaxDrop()
+                                                                    : _lootDropTable->GetMinDrop();
+    return RewardOf(id);
+}
+
+std::optional<Currency::CurrencyReward> ChestRoomService::OpenChest() {
+    if (!CanOpenChestNow() || !_lootDropTable) return std::nullopt;
+    _currentCollectedKeys = std::max(_currentCollectedKeys - 1, 0);
+    _canShowChestRoom = _currentCollectedKeys > 0;
+    CacheData();
+    const int dropped = _firstOpenChestReward == FirstOpenReward::Active ? _lootDropTable->DropMaxDropItem()
+                                                                          : _lootDropTable->DropItem();
+    Engine::Debug::LogError("OpenChest _isBestRewardOpened (" +
+                                std::string(_isBestRewardOpened.value_or(false) ? "True" : "") +
+                                ") FirstPrizeId:" + std::to_string(_model->FirstPrizeId()) +
+                                " LastDroppedId:" + std::to_string(dropped),
+                            this);
+    if (!_isBestRewardOpened.value_or(false) && dropped == _model->FirstPrizeId() && dropped >= 0)
+        _isBestRewardOpened = true;
+    _firstOpenChestReward = FirstOpenReward::Inactive;
+    _onKeysChanged.Invoke();
+    if (dropped < 0) {
+        // The draw is used up (more openings than chests): the settings' default reward.
+        Engine::Debug::LogWarning("ChestRoomService: no chest left in the draw, default reward", this);
+        return _model->DefaultReward();
+    }
+    return RewardOf(dropped);
+}
+
+}  // namespace Tavrick::ChestRoom
