@@ -9,6 +9,8 @@ namespace TavrickDL {
 class Settings {
 public:
     static constexpr std::string_view SDK_VERSION = "DDUSDK v4.13.1|TRD 0.1";
+    /// The folder of everything the SDK writes: its event and action files.
+    static constexpr std::string_view STORAGE_PATH = "{persistent_path}/trdsdk";
     static constexpr std::string_view EVENT_STORAGE_PATH = "{persistent_path}/trdsdk/events/";
     static constexpr std::string_view ACTIONS_STORAGE_PATH = "{persistent_path}/trdsdk/actions/";
     static constexpr std::string_view EVENT_TIMESTAMP_FORMAT = "yyyy-MM-dd HH:mm:ss.fff";

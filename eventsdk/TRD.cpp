@@ -1,5 +1,10 @@
 #include "eventsdk/TRD.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
@@ -135,6 +140,52 @@ void TRD::StopTrackingMe() {
     delegated = std::make_shared<TRDNonTracking>(*this);
     if (wasStarted) delegated->StartSDK(false);
     delegated->StopTrackingMe();
+}
+
+namespace {
+
+// The keys the SDK needs to send a forget-me request again at the next start.
+constexpr std::string_view FORGET_ME_RETRY_KEYS[] = {TRD::PF_KEY_USER_ID, TRD::PF_KEY_FORGET_ME,
+                                                     TRD::PF_KEY_ADVERTISING_ID};
+
+}  // namespace
+
+bool TRD::ForgetMeAnswered() { return PlayerPrefs::HasKey(PF_KEY_FORGOTTEN); }
+
+bool TRD::ForgetMePending() { return PlayerPrefs::HasKey(PF_KEY_FORGET_ME) && !ForgetMeAnswered(); }
+
+bool TRD::ForgetMeToRepeat(bool answered) { return !answered && PlayerPrefs::HasKey(PF_KEY_USER_ID); }
+
+TRD::LocalWipe TRD::WipeLocalState(bool answered) {
+    LocalWipe wipe;
+    // Without a stored user id there is nobody the collector could forget.
+    wipe.keptForgetMeKeys = ForgetMeToRepeat(answered);
+    std::vector<std::pair<std::string_view, std::string>> kept;
+    if (wipe.keptForgetMeKeys)
+        for (std::string_view key : FORGET_ME_RETRY_KEYS)
+            if (PlayerPrefs::HasKey(key)) kept.emplace_back(key, PlayerPrefs::GetString(key));
+    const bool keptForgetFlag = wipe.keptForgetMeKeys && PlayerPrefs::HasKey(PF_KEY_FORGET_ME);
+    PlayerPrefs::DeleteAll();
+    for (const auto& [key, value] : kept)
+        if (key != PF_KEY_FORGET_ME) PlayerPrefs::SetString(key, value);
+    if (keptForgetFlag) PlayerPrefs::SetInt(PF_KEY_FORGET_ME, 1);
+    PlayerPrefs::Save();
+
+    std::string folder(Settings::STORAGE_PATH);
+    const std::string placeholder = "{persistent_path}";
+    folder.replace(folder.find(placeholder), placeholder.size(), Engine::Application::persistentDataPath());
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error) wipe.filesError = error.message();
+    return wipe;
+}
+
+bool TRD::FinishAnsweredForgetMe() {
+    if (!ForgetMeAnswered()) return false;
+    for (std::string_view key : FORGET_ME_RETRY_KEYS) PlayerPrefs::DeleteKey(key);
+    PlayerPrefs::DeleteKey(PF_KEY_FORGOTTEN);
+    PlayerPrefs::Save();
+    return true;
 }
 
 void TRD::RecordPushNotification(const ParamMap& payload) { delegated->RecordPushNotification(payload); }

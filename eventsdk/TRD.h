@@ -61,6 +61,31 @@ public:
     /// forget the user; the request is repeated at each start until it succeeds.
     void ForgetMe();
     void StopTrackingMe();
+
+    /// What `WipeLocalState` did.
+    struct LocalWipe {
+        /// The keys to repeat the forget-me request were kept: the preferences file must stay.
+        bool keptForgetMeKeys = false;
+        /// Why the SDK's files could not all be deleted; empty when they went.
+        std::string filesError;
+    };
+    /// Whether the collector answered this install's forget-me request.
+    static bool ForgetMeAnswered();
+    /// Whether a forget-me request was made here and is not answered yet.
+    static bool ForgetMePending();
+    /// Whether the forget-me request must be sent again at the next start: it is not
+    /// `answered`, and there is a stored user the collector could forget.
+    static bool ForgetMeToRepeat(bool answered);
+    /// Erases what the SDK keeps on this device for a player who asked to be forgotten: every
+    /// preference (the store is shared, so the game's keys go too) and the SDK's folder of
+    /// event and action files. While the request must be repeated (see `ForgetMeToRepeat`),
+    /// the keys it needs stay, and the preferences are saved with them. Call it once nothing
+    /// of the SDK records any more (after `ForgetMe`).
+    static LocalWipe WipeLocalState(bool answered);
+    /// At a start after the collector confirmed an earlier forget-me: drops the keys kept to
+    /// repeat it, so the SDK starts as on a new install, with a new user id. True when there
+    /// was such an answer.
+    static bool FinishAnsweredForgetMe();
     void RecordPushNotification(const ParamMap& payload);
     void RequestSessionConfiguration();
 

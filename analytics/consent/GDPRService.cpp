@@ -13,7 +13,6 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "eventsdk/Settings.h"
 #include "eventsdk/TRD.h"
 #include "framework/contracts/IAnalyticsManager.h"
 #include "framework/contracts/IFilesLoader.h"
@@ -55,21 +54,6 @@ ConsentState& State() {
     return state;
 }
 
-/// The keys the event-collection SDK needs to send a forget-me request again at the next start.
-std::vector<std::string> SdkRetryKeys() {
-    using TavrickDL::TRD;
-    return {std::string(TRD::PF_KEY_USER_ID), std::string(TRD::PF_KEY_FORGET_ME),
-            std::string(TRD::PF_KEY_ADVERTISING_ID)};
-}
-
-/// The SDK's folder of event and action files.
-std::string SdkFilesFolder() {
-    std::string pattern(TavrickDL::Settings::EVENT_STORAGE_PATH);
-    const std::string key = "{persistent_path}";
-    pattern.replace(pattern.find(key), key.size(), Engine::Application::persistentDataPath());
-    return std::filesystem::path(pattern).parent_path().parent_path().string();  // ".../trdsdk"
-}
-
 }  // namespace
 
 Engine::Event<>& GDPRService::GDPRAcceptedEvent() { return State().accepted; }
@@ -82,7 +66,7 @@ bool GDPRService::IsAccepted() {
 void GDPRService::Load() {
     Engine::Debug::Log("GDPRService Load", gameObject());
     FinishSdkForgetMe();
-    if (PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME))
+    if (TavrickDL::TRD::ForgetMePending())
         StartCoroutine(FinishSdkForgetMeWhenAnswered(), "FinishSdkForgetMeWhenAnswered");
     // The class defaults stand in for a missing asset; consent then counts as not given.
     configFound_ = Engine::Resources::TryLoad<GDPRServiceConfig>(ResourcePath()) != nullptr;
@@ -140,33 +124,20 @@ Engine::Task<void> GDPRService::ForgetMe() {
         // from under it. Wait a bounded time for its answer.
         const double deadline = Engine::Time::realtimeSinceStartup + ForgetRequestTimeLimitSeconds;
         Engine::Ref<TavrickDL::TRD> sdkRef(sdk);
-        while (sdkRef && sdkRef->IsUploading() && !PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN) &&
+        while (sdkRef && sdkRef->IsUploading() && !TavrickDL::TRD::ForgetMeAnswered() &&
                Engine::Time::realtimeSinceStartup < deadline)
             co_await Engine::NextFrame();
-        forgotten = PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN);
-        if (!forgotten && PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_USER_ID))
+        forgotten = TavrickDL::TRD::ForgetMeAnswered();
+        if (TavrickDL::TRD::ForgetMeToRepeat(forgotten))
             Engine::Debug::LogWarning("GDPRService: the forget-me request did not complete; it is sent again at the next start");
     }
     Platform::AppsFlyer::stopSDK(true);
 
-    // Every preference goes, but for the few the SDK needs to repeat an unanswered request.
-    // Without a stored user id there is nobody the collector could forget.
-    const bool retryLater = !forgotten && PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_USER_ID);
-    std::vector<std::pair<std::string, std::string>> kept;
-    if (retryLater)
-        for (const std::string& key : SdkRetryKeys())
-            if (PlayerPrefs::HasKey(key)) kept.emplace_back(key, PlayerPrefs::GetString(key));
-    const bool keptForgetFlag = retryLater && PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME);
-    PlayerPrefs::DeleteAll();
-    for (const auto& [key, value] : kept)
-        if (key != TavrickDL::TRD::PF_KEY_FORGET_ME) PlayerPrefs::SetString(key, value);
-    if (keptForgetFlag) PlayerPrefs::SetInt(TavrickDL::TRD::PF_KEY_FORGET_ME, 1);
-    PlayerPrefs::Save();
-
-    // The SDK's own event files: its tracker was replaced, so nothing writes there any more.
-    std::error_code error;
-    std::filesystem::remove_all(SdkFilesFolder(), error);
-    if (error) Engine::Debug::LogError("GDPRService: could not delete the event files: " + error.message());
+    // Every preference goes, but for the few the SDK needs to repeat an unanswered request;
+    // its event files go too: its tracker was replaced, so nothing writes there any more.
+    const TavrickDL::TRD::LocalWipe sdkWipe = TavrickDL::TRD::WipeLocalState(forgotten);
+    if (!sdkWipe.filesError.empty())
+        Engine::Debug::LogError("GDPRService: could not delete the event files: " + sdkWipe.filesError);
     std::string clearError;
     if (!Platform::LocalNotifications::ClearAllNotifications(&clearError))
         Engine::Debug::LogError("GDPRService: could not clear the pending notifications: " + clearError);
@@ -179,7 +150,7 @@ Engine::Task<void> GDPRService::ForgetMe() {
     // Whatever else the game wrote under its data folder (remote-configuration values with the
     // A/B marker, the cloud copy, unreadable saves kept aside, caches, logs) goes too: the next
     // start finds what a new install finds, and at most the SDK's keys for its repeated request.
-    SweepDataFolder(retryLater);
+    SweepDataFolder(sdkWipe.keptForgetMeKeys);
 
     UserForgetedEvent().Invoke();
     Engine::Application::Quit();
@@ -204,21 +175,16 @@ void GDPRService::SweepDataFolder(bool keepPreferences) {
 }
 
 void GDPRService::FinishSdkForgetMe() {
-    using TavrickDL::TRD;
-    if (!PlayerPrefs::HasKey(TRD::PF_KEY_FORGOTTEN)) return;
     // The collector confirmed an earlier forget-me: the keys kept to repeat it go, so the event
     // SDK and attribution start as on a new install, with a new user id.
-    for (const std::string& key : SdkRetryKeys()) PlayerPrefs::DeleteKey(key);
-    PlayerPrefs::DeleteKey(TRD::PF_KEY_FORGOTTEN);
-    PlayerPrefs::Save();
+    if (!TavrickDL::TRD::FinishAnsweredForgetMe()) return;
     Engine::Debug::Log("GDPRService: the earlier forget-me was confirmed; the event SDK starts afresh",
                        gameObject());
 }
 
 Engine::Task<void> GDPRService::FinishSdkForgetMeWhenAnswered() {
     // The repeated request is answered on a later frame; until then the keys stay.
-    while (PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGET_ME) &&
-           !PlayerPrefs::HasKey(TavrickDL::TRD::PF_KEY_FORGOTTEN))
+    while (TavrickDL::TRD::ForgetMePending())
         co_await Engine::WaitForSecondsRealtime(1.0);
     FinishSdkForgetMe();
 }

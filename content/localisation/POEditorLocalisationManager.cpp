@@ -6,6 +6,7 @@
 #include "content/localisation/AddressOverlay.h"
 #include "content/localisation/CompositeFormat.h"
 #include "content/localisation/PoEditorRecords.h"
+#include "content/localisation/PoEditorWeb.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"

@@ -634,6 +634,54 @@ TEST_F(TRDTest, ForgetMeOfflineIsRetriedAtTheNextStartThenSilent) {
     EXPECT_FALSE(t->IsUploading());
 }
 
+TEST_F(TRDTest, TheLocalWipeKeepsOnlyWhatAnUnansweredForgetMeNeeds) {
+    struct Case {
+        const char* name;
+        bool answered;
+        bool storedUser;
+        bool keeps;
+    };
+    for (const Case& c : {Case{"unanswered", false, true, true}, Case{"answered", true, true, false},
+                          Case{"no user to forget", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(dataDir + "/trdsdk/events");
+        std::ofstream(dataDir + "/trdsdk/events/A") << "event";
+        PlayerPrefs::DeleteAll();
+        if (c.storedUser) PlayerPrefs::SetString("TRDSDK_USER_ID", "player-1");
+        PlayerPrefs::SetString("TRDSDK_ADVERTISING_ID", "ad-1");
+        PlayerPrefs::SetInt("TRDSDK_FORGET_ME", 1);
+        PlayerPrefs::SetString("TRDSDK_FIRST_SESSION", "2026-01-01");
+        PlayerPrefs::SetInt("GAME_KEY", 7);
+
+        EXPECT_EQ(TRD::ForgetMeToRepeat(c.answered), c.keeps);
+        const TRD::LocalWipe wipe = TRD::WipeLocalState(c.answered);
+        EXPECT_EQ(wipe.keptForgetMeKeys, c.keeps);
+        EXPECT_EQ(wipe.filesError, "");
+        EXPECT_FALSE(fs::exists(dataDir + "/trdsdk"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("GAME_KEY"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("TRDSDK_FIRST_SESSION"));
+        EXPECT_EQ(PlayerPrefs::HasKey("TRDSDK_USER_ID"), c.keeps);
+        EXPECT_EQ(PlayerPrefs::HasKey("TRDSDK_ADVERTISING_ID"), c.keeps);
+        EXPECT_EQ(PlayerPrefs::HasKey("TRDSDK_FORGET_ME"), c.keeps);
+        if (c.keeps) {
+            EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_USER_ID"), "player-1");
+            EXPECT_EQ(PlayerPrefs::GetInt("TRDSDK_FORGET_ME"), 1);
+            EXPECT_TRUE(TRD::ForgetMePending());
+        }
+    }
+
+    // Once the collector answers, the kept keys go at the next start, and only then.
+    EXPECT_FALSE(TRD::FinishAnsweredForgetMe());
+    PlayerPrefs::SetString("TRDSDK_USER_ID", "player-1");
+    PlayerPrefs::SetInt("TRDSDK_FORGET_ME", 1);
+    PlayerPrefs::SetInt("TRDSK_FORGOTTEN", 1);
+    EXPECT_TRUE(TRD::ForgetMeAnswered());
+    EXPECT_FALSE(TRD::ForgetMePending());
+    EXPECT_TRUE(TRD::FinishAnsweredForgetMe());
+    for (const char* key : {"TRDSDK_USER_ID", "TRDSDK_FORGET_ME", "TRDSK_FORGOTTEN"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+}
+
 TEST_F(TRDTest, AnUnsentBatchAndTheFileRolesSurviveARestart) {
     defaultEvents = false;
     maxRetries = 1;

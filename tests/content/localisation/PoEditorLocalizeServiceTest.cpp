@@ -9,7 +9,7 @@
 
 #include "content/files/FilesLoadService.h"
 #include "content/localisation/PoEditorLocalizeService.h"
-#include "content/localisation/PoEditorRecords.h"
+#include "content/localisation/PoEditorWeb.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "platform/Cultures.h"
