@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -52,21 +54,19 @@ public:
         return raw;
     }
 
+    /// The first component of exactly class `T`, else the first that is a `T` (a base class or
+    /// an interface). Each probe is a table look-up by the component's class (ComponentCast.h).
     template <class T>
     T* GetComponent() const {
-        // Exact class first: cheap, and the usual case.
+        T* first = nullptr;
         for (const auto& c : components_) {
-            const Component& component = *c;
-            if (typeid(component) == typeid(T) && !c->dead_) return static_cast<T*>(c.get());
+            if (c->dead_) continue;
+            const ComponentCastEntry& e = ComponentCastTable<T>::Of(c.get());
+            if (e.exact) return ComponentAs<T>(c.get(), e);
+            if constexpr (!std::is_final_v<T>)
+                if (!first && e.convertible) first = ComponentAs<T>(c.get(), e);
         }
-        if constexpr (std::is_final_v<T>) {
-            return nullptr;
-        } else {
-            for (const auto& c : components_)
-                if (!c->dead_)
-                    if (T* t = dynamic_cast<T*>(c.get())) return t;
-            return nullptr;
-        }
+        return first;
     }
     template <class T>
     bool TryGetComponent(T*& out) const {
@@ -131,9 +131,11 @@ private:
     void AttachComponent(std::unique_ptr<Component> c);
     template <class T>
     void CollectOwn(std::vector<T*>& out) const {
-        for (const auto& c : components_)
-            if (!c->dead_)
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& c : components_) {
+            if (c->dead_) continue;
+            const ComponentCastEntry& e = ComponentCastTable<T>::Of(c.get());
+            if (e.convertible) out.push_back(ComponentAs<T>(c.get(), e));
+        }
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
