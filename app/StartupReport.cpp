@@ -20,6 +20,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
 #include "game/levels/progression/LevelsReport.h"
+#include "game/levels/upgrades/UpgradesReport.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
 #include "support/logs/DevDebugLogHandler.h"
@@ -102,6 +103,7 @@ void PrintGameSceneReport(Loader* loader) {
     }
     PrintItemsReport();
     std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
+    for (const std::string& line : Game::Levels::UpgradesReportLines()) std::printf("%s\n", line.c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 
