@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@
 #include "engine/core/Transform.h"
 
 namespace Engine {
+
+namespace detail {
+/// One address per looked-up type, naming it in a game object's remembered look-ups.
+template <class T>
+inline constexpr char kLookupTag = 0;
+}  // namespace detail
 
 /// An object in a scene: a name, a tag, a layer, an active flag, ordered components (the first
 /// is always its transform) and children (owned, in sibling order).
@@ -55,18 +62,19 @@ public:
     }
 
     /// The first component of exactly class `T`, else the first that is a `T` (a base class or
-    /// an interface). Each probe is a table look-up by the component's class (ComponentCast.h).
+    /// an interface). The last few answers are remembered until the components change; a new
+    /// question probes a table by each component's class (ComponentCast.h).
     template <class T>
     T* GetComponent() const {
-        T* first = nullptr;
-        for (const auto& c : components_) {
-            if (c->dead_) continue;
-            const ComponentCastEntry& e = ComponentCastTable<T>::Of(c.get());
-            if (e.exact) return ComponentAs<T>(c.get(), e);
-            if constexpr (!std::is_final_v<T>)
-                if (!first && e.convertible) first = ComponentAs<T>(c.get(), e);
-        }
-        return first;
+        const void* tag = &detail::kLookupTag<T>;
+        for (const LookupMemo& m : memo_)
+            if (m.tag == tag && m.version == componentsVersion_) return static_cast<T*>(m.result);
+        T* found = FindComponent<T>();
+        LookupMemo& slot = memo_[memoNext_++ % kMemoSlots];
+        slot.tag = tag;
+        slot.version = componentsVersion_;
+        slot.result = found;
+        return found;
     }
     template <class T>
     bool TryGetComponent(T*& out) const {
@@ -130,6 +138,21 @@ private:
     void AttachTransform(std::unique_ptr<Transform> t);
     void AttachComponent(std::unique_ptr<Component> c);
     template <class T>
+    T* FindComponent() const {
+        T* first = nullptr;
+        for (const auto& c : components_) {
+            if (c->dead_) continue;
+            const ComponentCastEntry& e = ComponentCastTable<T>::Of(c.get());
+            if (e.exact) return ComponentAs<T>(c.get(), e);
+            if constexpr (!std::is_final_v<T>)
+                if (!first && e.convertible) first = ComponentAs<T>(c.get(), e);
+        }
+        return first;
+    }
+    /// Forgets remembered look-ups: a component came, died or left.
+    void ComponentsChanged() { ++componentsVersion_; }
+
+    template <class T>
     void CollectOwn(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (c->dead_) continue;
@@ -151,6 +174,16 @@ private:
     bool activeInHierarchy_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+
+    struct LookupMemo {
+        const void* tag = nullptr;  // which type was asked for
+        uint32_t version = 0;
+        void* result = nullptr;     // already converted to that type
+    };
+    static constexpr uint8_t kMemoSlots = 4;
+    uint32_t componentsVersion_ = 1;  // memo slots start at 0: never valid before a look-up
+    mutable uint8_t memoNext_ = 0;
+    mutable LookupMemo memo_[kMemoSlots];
 };
 
 template <class T>

@@ -67,6 +67,34 @@ TEST_F(ComponentLookupTest, ExactClassWinsOverAnEarlierDerivedOne) {
     EXPECT_EQ(go->GetComponent<Base>(), derived);
 }
 
+TEST_F(ComponentLookupTest, RememberedAnswersFollowAddedAndDestroyedComponents) {
+    auto* go = GameObject::Create("go");
+    EXPECT_EQ(go->GetComponent<IFirst>(), nullptr);
+    auto* first = go->AddComponent<Both>();
+    EXPECT_EQ(go->GetComponent<IFirst>(), static_cast<IFirst*>(first));
+    auto* second = go->AddComponent<Both>();
+    EXPECT_EQ(go->GetComponent<IFirst>(), static_cast<IFirst*>(first));
+    DestroyImmediate(first);
+    EXPECT_EQ(go->GetComponent<IFirst>(), static_cast<IFirst*>(second));
+    // More types asked than the object remembers: every answer still right.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(go->GetComponent<IFirst>(), static_cast<IFirst*>(second));
+        EXPECT_EQ(go->GetComponent<ISecond>(), static_cast<ISecond*>(second));
+        EXPECT_EQ(go->GetComponent<Base>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Behaviour>(), static_cast<Behaviour*>(second));
+        EXPECT_EQ(go->GetComponent<Filler<1>>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+    }
+    Destroy(second);
+    Step();
+    EXPECT_EQ(go->GetComponent<IFirst>(), nullptr);
+    GameObject* other = GameObject::Create("other");
+    other->AddComponent<OnlySecond>();
+    Destroy(other);
+    Step();
+    EXPECT_EQ(go->GetComponent<ISecond>(), nullptr);
+}
+
 TEST_F(ComponentLookupTest, ManyClassesGrowTheTableWithoutLosingAnswers) {
     auto* go = GameObject::Create("go");
     go->AddComponent<Filler<1>>();
