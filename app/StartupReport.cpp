@@ -28,6 +28,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "framework/startup/Loader.h"
 #include "game/levels/progression/LevelsReport.h"
+#include "game/levels/upgrades/UpgradesReport.h"
 #include "monetisation/ads/AdsService.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
@@ -176,6 +177,7 @@ void PrintGameSceneReport(Loader* loader) {
     PrintChestRoomReport();
     PrintMetaRoomReport();
     std::printf("%s\n", Game::Levels::LevelsReportLine().c_str());
+    for (const std::string& line : Game::Levels::UpgradesReportLines()) std::printf("%s\n", line.c_str());
     std::printf("save file: %s\n", Saves::LocalSavedStorage::SaveFilePath().c_str());
 }
 

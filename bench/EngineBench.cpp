@@ -92,6 +92,34 @@ void BM_GetComponentByInterface(benchmark::State& state) {
 }
 BENCHMARK(BM_GetComponentByInterface);
 
+class ILookedUp {
+public:
+    virtual ~ILookedUp() = default;
+    virtual int Value() const = 0;
+};
+class Implementer : public Behaviour, public ILookedUp {
+public:
+    int Value() const override { return 1; }
+};
+
+// An interface found behind eight other components, as the levels look up every frame.
+void BM_GetComponentByInterfaceHit(benchmark::State& state) {
+    Engine::Reset();
+    auto* go = GameObject::Create("many");
+    go->AddComponent<Tag<0>>();
+    go->AddComponent<Tag<1>>();
+    go->AddComponent<Tag<2>>();
+    go->AddComponent<Tag<3>>();
+    go->AddComponent<Tag<4>>();
+    go->AddComponent<Tag<5>>();
+    go->AddComponent<Tag<6>>();
+    go->AddComponent<Tag<7>>();
+    go->AddComponent<Implementer>();
+    for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<ILookedUp>());
+    Engine::Reset();
+}
+BENCHMARK(BM_GetComponentByInterfaceHit);
+
 void BM_InstantiatePrefab50(benchmark::State& state) {
     Engine::Reset();
     Prefab prefab("Block", [](GameObject& root) {

@@ -11,7 +11,10 @@ GameObject::~GameObject() {
     // Children first, then components in reverse order, so a component may still reach its
     // transform while it dies.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        ComponentsChanged();
+        components_.pop_back();
+    }
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> go, Transform* parent) {
@@ -36,6 +39,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> t) {
     t->gameObject_ = this;
     t->name = name;
     components_.push_back(std::move(t));
+    ComponentsChanged();
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
@@ -43,6 +47,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     raw->name = name;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     raw->OnAttached();
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && activeInHierarchy_) {
         World& w = World::Get();

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
+
+namespace detail {
+/// One address per looked-up type, naming it in a game object's remembered look-ups.
+template <class T>
+inline constexpr char kLookupTag = 0;
+}  // namespace detail
 
 /// An object in a scene: a name, a tag, a layer, an active flag, ordered components (the first
 /// is always its transform) and children (owned, in sibling order).
@@ -52,21 +61,20 @@ public:
         return raw;
     }
 
+    /// The first component of exactly class `T`, else the first that is a `T` (a base class or
+    /// an interface). The last few answers are remembered until the components change; a new
+    /// question probes a table by each component's class (ComponentCast.h).
     template <class T>
     T* GetComponent() const {
-        // Exact class first: cheap, and the usual case.
-        for (const auto& c : components_) {
-            const Component& component = *c;
-            if (typeid(component) == typeid(T) && !c->dead_) return static_cast<T*>(c.get());
-        }
-        if constexpr (std::is_final_v<T>) {
-            return nullptr;
-        } else {
-            for (const auto& c : components_)
-                if (!c->dead_)
-                    if (T* t = dynamic_cast<T*>(c.get())) return t;
-            return nullptr;
-        }
+        const void* tag = &detail::kLookupTag<T>;
+        for (const LookupMemo& m : memo_)
+            if (m.tag == tag && m.version == componentsVersion_) return static_cast<T*>(m.result);
+        T* found = FindComponent<T>();
+        LookupMemo& slot = memo_[memoNext_++ % kMemoSlots];
+        slot.tag = tag;
+        slot.version = componentsVersion_;
+        slot.result = found;
+        return found;
     }
     template <class T>
     bool TryGetComponent(T*& out) const {
@@ -130,10 +138,27 @@ private:
     void AttachTransform(std::unique_ptr<Transform> t);
     void AttachComponent(std::unique_ptr<Component> c);
     template <class T>
+    T* FindComponent() const {
+        T* first = nullptr;
+        for (const auto& c : components_) {
+            if (c->dead_) continue;
+            const ComponentCastEntry& e = ComponentCastTable<T>::Of(c.get());
+            if (e.exact) return ComponentAs<T>(c.get(), e);
+            if constexpr (!std::is_final_v<T>)
+                if (!first && e.convertible) first = ComponentAs<T>(c.get(), e);
+        }
+        return first;
+    }
+    /// Forgets remembered look-ups: a component came, died or left.
+    void ComponentsChanged() { ++componentsVersion_; }
+
+    template <class T>
     void CollectOwn(std::vector<T*>& out) const {
-        for (const auto& c : components_)
-            if (!c->dead_)
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& c : components_) {
+            if (c->dead_) continue;
+            const ComponentCastEntry& e = ComponentCastTable<T>::Of(c.get());
+            if (e.convertible) out.push_back(ComponentAs<T>(c.get(), e));
+        }
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -149,6 +174,16 @@ private:
     bool activeInHierarchy_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+
+    struct LookupMemo {
+        const void* tag = nullptr;  // which type was asked for
+        uint32_t version = 0;
+        void* result = nullptr;     // already converted to that type
+    };
+    static constexpr uint8_t kMemoSlots = 4;
+    uint32_t componentsVersion_ = 1;  // memo slots start at 0: never valid before a look-up
+    mutable uint8_t memoNext_ = 0;
+    mutable LookupMemo memo_[kMemoSlots];
 };
 
 template <class T>

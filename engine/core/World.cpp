@@ -323,6 +323,7 @@ void World::DestroyComponentNow(Component* c) {
     c->dead_ = true;
     c->Control()->object = nullptr;
     if (!go) return;
+    go->ComponentsChanged();
     auto& comps = go->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it) {
         if (it->get() == c) {
@@ -355,6 +356,7 @@ void World::DestroyObjectNow(GameObject* go) {
             if (i >= g->components_.size()) continue;
             if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && !b->dead_) {
                 b->dead_ = true;
+                g->ComponentsChanged();
                 if (b->awoken_) GuardedCall(b, "OnDestroy", [b] { b->OnDestroy(); });
                 RoutineScheduler::Get().StopAllFor(b);
                 RemoveFromUpdate(b);
@@ -364,6 +366,7 @@ void World::DestroyObjectNow(GameObject* go) {
     if (!self) return;
     // Handles read null from here on.
     std::function<void(GameObject*)> kill = [&](GameObject* g) {
+        g->ComponentsChanged();
         for (auto& c : g->components_) {
             c->dead_ = true;
             c->Control()->object = nullptr;

@@ -4,6 +4,7 @@
 #include "framework/startup/FrameworkScenes.h"
 #include "game/levels/data/GameDataService.h"
 #include "game/levels/settings/VibrationTapticService.h"
+#include "game/levels/truck/TruckRegistration.h"
 
 namespace Tavrick::Game::Levels {
 
@@ -12,6 +13,7 @@ void RegisterLevels() {
     AddLoaderChild(2, "GameDataService", [](Engine::GameObject& child) { child.AddComponent<GameDataService>(); });
     AddLoaderChild(2, "VibrationTapticService",
                    [](Engine::GameObject& child) { child.AddComponent<VibrationTapticService>(); });
+    RegisterTruck();
 }
 
 }  // namespace Tavrick::Game::Levels
