@@ -3,30 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <string>
+
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
-std::string RunGame(const std::string& dataDir, int& exitCode) {
-    const std::string command =
-        std::string(TAVRICK_GAME_PATH) + " --data-dir '" + dataDir + "' --frames 120 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
-}
+using namespace TavrickE2E;
 
 std::string Unescape(const std::string& text) {
     std::string out;
@@ -51,20 +37,11 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str(), nullptr, false);
-}
-
 TEST(RoomsRunTest, StoredKeysAndRoomsShowInTheReportAndStayAsTheyWere) {
-    std::random_device rd;
-    const auto dir = std::filesystem::temp_directory_path() / ("tavrick-e2e-rooms-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    int exitCode = -1;
-    const std::string first = RunGame(dir.string(), exitCode);
-    ASSERT_EQ(exitCode, 0) << first;
+    const DataFolder dir("rooms");
+    const GameRun firstRun = RunGame(dir.path(), "--frames 120");
+    const std::string& first = firstRun.output;
+    ASSERT_EQ(firstRun.exitCode, 0) << first;
     EXPECT_NE(first.find("chest room: 0/3 keys, closed"), std::string::npos) << first;
     EXPECT_NE(first.find("meta room: room 0, 0/12 products owned, gifts left yes"), std::string::npos) << first;
     const std::string services = first.substr(first.find("start-up: services loaded:"));
@@ -85,16 +62,15 @@ TEST(RoomsRunTest, StoredKeysAndRoomsShowInTheReportAndStayAsTheyWere) {
     save["rooms-list-savedata"] = {{"rooms-list-savedata", Escape(rooms)}};
     std::ofstream(dir / "save.json") << save.dump();
 
-    const std::string second = RunGame(dir.string(), exitCode);
-    ASSERT_EQ(exitCode, 0) << second;
+    // A second start shows its start advertisement before the game scene.
+    const GameRun secondRun = RunGame(dir.path(), "--frames 600");
+    const std::string& second = secondRun.output;
+    ASSERT_EQ(secondRun.exitCode, 0) << second;
     EXPECT_NE(second.find("chest room: 2/3 keys, open"), std::string::npos) << second;
     EXPECT_NE(second.find("meta room: room 0, 2/12 products owned, gifts left yes"), std::string::npos) << second;
     const nlohmann::json after = ReadJson(dir / "save.json");
     ASSERT_TRUE(after.contains("rooms-list-savedata")) << after.dump();
     EXPECT_EQ(Unescape(after["rooms-list-savedata"]["rooms-list-savedata"].get<std::string>()), rooms);
-
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
