@@ -27,6 +27,7 @@
 #include "framework/services/ServiceLocator.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/CountingAnalytics.h"
 
 namespace {
 
@@ -36,48 +37,6 @@ using Tavrick::PLACE;
 using Tavrick::REASON;
 using Tavrick::Analytics::AnalyticsParameters;
 using OptionalCurrency = Tavrick::Analytics::IAnalyticsManager::OptionalCurrency;
-
-/// Analytics that drops every event.
-class NoopAnalytics : public Tavrick::Analytics::IAnalyticsManager {
-public:
-    void Load() override {  }
-    bool IsLoaded() const override { return false; }
-    void LoadingConfigs(const std::string&, const std::string&, int) override {  }
-    void LoadingStart() override {  }
-    void LoadingStep(int, int) override {  }
-    void LoadingEnd(int) override {  }
-    void TutorialCompleted(int, const AnalyticsParameters&) override {  }
-    void TutorialStarted(const AnalyticsParameters&) override {  }
-    void UserLevelAchieved(int, const AnalyticsParameters&) override {  }
-    void LevelCompleted(int, const std::string&, int, const AnalyticsParameters&) override {  }
-    void LevelFailed(int, const std::string&, int, const AnalyticsParameters&) override {  }
-    void LevelOpened(int, const std::string&, const AnalyticsParameters&) override {  }
-    void LevelStarted(int, const std::string&, const AnalyticsParameters&) override {  }
-    void NewScore(int, const std::string&, int, const AnalyticsParameters&) override {  }
-    void AchievementUnlocked(const std::string&, const AnalyticsParameters&) override {  }
-    void ResourcesBalance(OptionalCurrency, int, const AnalyticsParameters&) override {  }
-    void ResourceAdd(OptionalCurrency, int, const std::string&, const std::string&, PLACE, int, const AnalyticsParameters&) override {  }
-    void ResourceAdd(const std::string&, int, const std::string&, const std::string&, const std::string&, int, const AnalyticsParameters&) override {  }
-    void ResourceRemove(OptionalCurrency, int, const std::string&, const std::string&, PLACE, int, const AnalyticsParameters&) override {  }
-    void ResourceRemove(const std::string&, int, const std::string&, const std::string&, const std::string&, int, const AnalyticsParameters&) override {  }
-    void PurchaseCanceled(const std::string&, const std::string&, const std::string&, const std::string&) override {  }
-    void PurchaseFailed(const std::string&, const std::string&, const std::string&, Platform::PurchaseFailureReason, const std::string&) override {  }
-    void PurchaseInitiatedCheckout(const std::string&, const std::string&, const std::string&, const std::string&) override {  }
-    void PurchaseSuccess(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {  }
-    void PurchaseSuccess(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) override {  }
-    void AdRevenue(const std::string&, double, const std::string&, const std::string&, const std::string&) override {  }
-    void RequestCheckout(const std::string&, PLACE, const AnalyticsParameters&) override {  }
-    void RequestCheckout(const std::string&, const std::string&, const AnalyticsParameters&) override {  }
-    void RequestSuccess(const std::string&, PLACE, const AnalyticsParameters&) override {  }
-    void RequestSuccess(const std::string&, const std::string&, const AnalyticsParameters&) override {  }
-    void ShareCheckout(const std::string&, PLACE, const AnalyticsParameters&) override {  }
-    void ShareSuccess(const std::string&, PLACE, const AnalyticsParameters&) override {  }
-    void SocialSignUp(const AnalyticsParameters&) override {  }
-    void CustomEvent(const std::string&, int, const AnalyticsParameters&) override {  }
-    bool IsTesterUser() override { return false; }
-    void LogDebug(const std::string&, bool) override {  }
-    void SetGeneralParameterToAllEvents(const std::string&, const Engine::Json::OrderedValue&) override {  }
-};
 
 /// A save service with a write already pending: every request merges into it.
 class PendingSaves : public Tavrick::Service, public Tavrick::Saves::ISaveService {
@@ -97,7 +56,7 @@ public:
     void Finish() { ServiceLoadingComplete(); }
 };
 
-NoopAnalytics g_analytics;
+TavrickBench::CountingAnalytics g_analytics;
 
 /// A fresh engine with the wallet of the game's configuration loaded.
 Tavrick::Currency::CurrencyService* StartWallet() {
