@@ -202,6 +202,7 @@ TEST_F(IapManagerOfflineTest, PricesAndPerPeriodPrices) {
     // Before the store: the catalogue's dollar prices.
     EXPECT_EQ(iap->GetProductPrice("noads"), "$2.99");
     EXPECT_EQ(iap->GetProductPrice("unknown"), "...");
+    EXPECT_EQ(iap->GetSubscriptionPriceOff("sub_coins"), "$ 4.00 / Month") << "47.99 a year, manual price";
     StepUntil([&] { return iap->IsInitialised(); }, 10);
     struct Row {
         const char* id;
