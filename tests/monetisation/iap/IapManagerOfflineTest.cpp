@@ -4,6 +4,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
+#include "framework/startup/EngineServicesInitializer.h"
+#include "platform/EngineCloudServices.h"
 #include "tests/monetisation/iap/IapFixture.h"
 
 namespace IapTest {
@@ -84,6 +86,24 @@ TEST_F(IapManagerOfflineTest, AFailedStoreIsTriedAgainEveryMinuteAndRefusesPurch
     EXPECT_EQ(StorePurchasing::Calls().size(), 3u);
     Buy("coins");
     EXPECT_EQ(events.back(), "PurchaseSuccess coins");
+}
+
+TEST_F(IapManagerOfflineTest, TheWaitForTheCloudServicesEndsWithTheirInitializer) {
+    Platform::EngineCloudServices::ScriptNextStart(true, -1);  // never answers
+    Engine::GameObject* go = Engine::GameObject::Create("EngineServicesInitializer");
+    auto* initializer = go->AddComponent<Tavrick::EngineServicesInitializer>();
+    initializer->MarkAsLoadedByLoader();
+    initializer->_timeout = 10.0f;
+    Tavrick::ServiceLocator::Bind<Tavrick::EngineServicesInitializer>(initializer);
+    initializer->Load();
+    Start(false);
+    EXPECT_FALSE(iap->IsLoaded());
+    StepSeconds(9);
+    EXPECT_TRUE(StorePurchasing::Calls().empty()) << "still waiting for the cloud services";
+    StepSeconds(2);
+    EXPECT_TRUE(iap->IsLoaded());
+    EXPECT_TRUE(StepUntil([&] { return iap->IsInitialised(); }, 10));
+    EXPECT_TRUE(logs.Has(LogType::Warning, "IAPManager: EngineServices are not initialized, the store is started without them"));
 }
 
 // ---- grants ---------------------------------------------------------------------------------
