@@ -5,7 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/io/File.h"
 #include "framework/startup/EngineServicesInitializer.h"
+#include "framework/startup/Loader.h"
 #include "platform/EngineCloudServices.h"
+#include "tests/framework/StartupFixture.h"
 #include "tests/monetisation/iap/IapFixture.h"
 
 namespace IapTest {
@@ -168,6 +170,42 @@ TEST_F(IapManagerOfflineTest, AKillBetweenGrantAndCompletionGrantsOnceAfterTheRe
     EXPECT_EQ(wallet.additions.size(), 1u) << "the transaction delivered again is not granted twice";
     EXPECT_TRUE(StorePurchasing::PendingOnDisk().empty());
     EXPECT_EQ(StorePurchasing::Calls().back(), "Complete T1");
+}
+
+TEST_F(IapManagerOfflineTest, AGrantTheSaveCannotWriteYetStaysPendingWithTheStoreUntilItCan) {
+    // A loader with a service still loading: the save service writes nothing yet.
+    Engine::GameObject* loaderObject = Engine::GameObject::Create("Loader");
+    loaderObject->SetActive(false);
+    auto* slow = Engine::GameObject::Create("Slow", loaderObject->transform())->AddComponent<StartupTest::TestService>();
+    slow->loadAtOnce = false;
+    loaderObject->AddComponent<Tavrick::Loader>();
+    loaderObject->SetActive(true);
+    Start();
+    Buy("coins");
+    EXPECT_EQ(wallet.additions.size(), 1u);
+    ASSERT_EQ(StorePurchasing::PendingOnDisk().size(), 1u) << "not complete while the grant is not on disk";
+    StepFrames(3);
+    EXPECT_EQ(StorePurchasing::PendingOnDisk().size(), 1u);
+    const int forced = saves->forcedSaves;
+    slow->Finish();
+    StepFrames(2);
+    EXPECT_TRUE(StorePurchasing::PendingOnDisk().empty());
+    EXPECT_EQ(StorePurchasing::Calls().back(), "Complete T1");
+    EXPECT_EQ(saves->forcedSaves, forced + 1) << "the grant was forced to disk again before the store heard of it";
+    EXPECT_EQ(wallet.additions.size(), 1u);
+}
+
+TEST_F(IapManagerOfflineTest, TheGrantedTransactionsKeptAreBoundedOldestFirstOut) {
+    const size_t limit = Tavrick::IAP::IapManagerSaveVO::kMaxGrantedTransactions;
+    Tavrick::IAP::IapManagerSaveVO full;
+    for (size_t i = 0; i < limit; ++i) full.GrantedTransactions.push_back("old:" + std::to_string(i));
+    disk["IAPManager"] = Engine::Json::ToJson(full);
+    Start();
+    Buy("coins");
+    const Strings& kept = iap->SaveVO().GrantedTransactions;
+    ASSERT_EQ(kept.size(), limit);
+    EXPECT_EQ(kept.front(), "old:1");
+    EXPECT_EQ(kept.back(), "coins:T1");
 }
 
 TEST_F(IapManagerOfflineTest, TwoPurchasesInFlightKeepTheirOwnPlacements) {
