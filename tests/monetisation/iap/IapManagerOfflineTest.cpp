@@ -174,6 +174,7 @@ TEST_F(IapManagerOfflineTest, AKillBetweenGrantAndCompletionGrantsOnceAfterTheRe
 
 TEST_F(IapManagerOfflineTest, AGrantTheSaveCannotWriteYetStaysPendingWithTheStoreUntilItCan) {
     // A loader with a service still loading: the save service writes nothing yet.
+    Tavrick::Loader::ResetForTests();
     Engine::GameObject* loaderObject = Engine::GameObject::Create("Loader");
     loaderObject->SetActive(false);
     auto* slow = Engine::GameObject::Create("Slow", loaderObject->transform())->AddComponent<StartupTest::TestService>();
@@ -193,6 +194,7 @@ TEST_F(IapManagerOfflineTest, AGrantTheSaveCannotWriteYetStaysPendingWithTheStor
     EXPECT_EQ(StorePurchasing::Calls().back(), "Complete T1");
     EXPECT_EQ(saves->forcedSaves, forced + 1) << "the grant was forced to disk again before the store heard of it";
     EXPECT_EQ(wallet.additions.size(), 1u);
+    Tavrick::Loader::ResetForTests();
 }
 
 TEST_F(IapManagerOfflineTest, TheGrantedTransactionsKeptAreBoundedOldestFirstOut) {
