@@ -30,6 +30,7 @@
 #include "game/levels/progression/LevelsReport.h"
 #include "game/levels/upgrades/UpgradesReport.h"
 #include "monetisation/ads/AdsService.h"
+#include "monetisation/iap/IapManagerOffline.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
 #include "support/logs/DevDebugLogHandler.h"
@@ -254,6 +255,25 @@ void PrintAdsReport() {
                 yes(adapter->IsInterstitialReady()), yes(adapter->IsAppOpenAdAvailable()),
                 yes(adapter->IsBannerReady()), ads->RewardedShownCount(), ads->InterstitialShownCount(),
                 ads->AppOpenShownCount(), ads->IsAdDisabled() ? "on" : "off");
+}
+
+void PrintPurchasesReport() {
+    auto* iap = dynamic_cast<IAP::IapManagerOffline*>(ServiceLocator::Get<IAP::IIapManager>(true));
+    if (!iap) {
+        std::printf("purchases: store unavailable (no purchases service)\n");
+        return;
+    }
+    using State = IAP::IapManagerOffline::StoreState;
+    if (iap->GetStoreState() == State::Initialised) {
+        std::printf("purchases: store initialised at %.2f s, %d products (%d subscriptions), %zu bought before\n",
+                    iap->InitialisedAt(), iap->StoreProductCount(false), iap->StoreProductCount(true),
+                    iap->SaveVO().AnytimePurchased.size());
+    } else if (iap->GetStoreState() == State::Failed) {
+        std::printf("purchases: store unavailable (%s), next try in %.0f s\n", iap->StoreFailureReason().c_str(),
+                    iap->NextTryIn());
+    } else {
+        std::printf("purchases: store unavailable (no answer yet)\n");
+    }
 }
 
 bool NothingLeftToDo() {

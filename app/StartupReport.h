@@ -13,6 +13,9 @@ void PrintAnalyticsReport();
 /// Prints, at the end of a run, the ad network's state and what it showed.
 void PrintAdsReport();
 
+/// Prints, at the end of a run, whether the store started, its products and how many were bought.
+void PrintPurchasesReport();
+
 /// Prints, at the end of a run, how many lines the in-memory log keeps and dropped, and
 /// whether the development log writes.
 void PrintLogsReport();

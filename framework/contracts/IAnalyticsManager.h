@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -55,8 +57,26 @@ public:
     virtual void ResourceRemove(const std::string& currency, int amount, const std::string& itemID,
                                 const std::string& itemType, const std::string& placement, int userBalance,
                                 const AnalyticsParameters& custom = nullptr) = 0;
-    // The forms that take the store platform's product record join these once the store
-    // stand-in defines it.
+    /// The store product's checkout: its ISO currency code, its decimal price as invariant text
+    /// and its id, through the text form.
+    void PurchaseInitiatedCheckout(const Platform::Product& product, const std::string& placement) {
+        PurchaseInitiatedCheckout(product.metadata.isoCurrencyCode, InvariantPrice(product), product.definitionId,
+                                  placement);
+    }
+    /// The store product's failure through the text form (a cancel by the player is sent as one).
+    void PurchaseFailed(const Platform::Product& product, Platform::PurchaseFailureReason reason,
+                        const std::string& placement) {
+        PurchaseFailed(product.metadata.isoCurrencyCode, InvariantPrice(product), product.definitionId, reason,
+                       placement);
+    }
+    /// The product's decimal price as invariant text ("1.99", whatever the device's format).
+    static std::string InvariantPrice(const Platform::Product& product) {
+        const double price = product.metadata.localizedPrice;
+        if (!std::isfinite(price)) return "0";
+        char buffer[64];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, price);
+        return std::string(buffer, result.ptr);
+    }
     virtual void PurchaseCanceled(const std::string& currency, const std::string& price,
                                   const std::string& itemID, const std::string& placement) = 0;
     /// `UserCancelled` sends the cancel event instead.
