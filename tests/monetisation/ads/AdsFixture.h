@@ -228,6 +228,8 @@ protected:
         RegisterTemplate();
     }
     void TearDown() override {
+        // The configuration registered by StartAds would otherwise shadow the shipped file for later tests.
+        Engine::Resources::Unregister("ServiceConfigs/AdsService");
         Engine::Resources::UnloadAll();
         ServiceFixture::TearDown();
     }
