@@ -96,6 +96,10 @@ void ReplayJournal(PrefsState& s) {
     }
     std::optional<std::string> text = File::Read(path);
     if (!text) return;
+    if (text->empty()) {
+        std::filesystem::remove(path, ec);  // nothing to replay, nothing to keep
+        return;
+    }
     int dropped = 0, skipped = 0;
     std::string_view rest(*text);
     while (!rest.empty()) {
@@ -108,7 +112,7 @@ void ReplayJournal(PrefsState& s) {
     }
     s.journalBytes = text->size();
     // The file lags behind the journal until the next save folds it in.
-    if (!text->empty()) s.dirty = true;
+    s.dirty = true;
 }
 
 void LoadFromDisk(PrefsState& s) {
