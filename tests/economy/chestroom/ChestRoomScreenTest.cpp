@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "tests/economy/chestroom/ChestRoomFixture.h"
 #include "ui/effects/FlyUIElementEffects.h"
 #include "ui/helpers/UiPrefabs.h"
+#include "ui/panels/CurrencyPanel.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/EnabledFollowers.h"
 #include "ui/widgets/UniversalText.h"
@@ -482,6 +484,32 @@ TEST_F(ChestRoomScreenTest, TheDeveloperPanelCollectsOpensAndRestarts) {
     EXPECT_EQ(service->CurrentCollectedKeys(), 0);
     EXPECT_TRUE(chest->raycastTarget);
     EXPECT_EQ(chest->overrideSprite(), nullptr);
+}
+
+TEST_F(ChestRoomScreenTest, EachArrivingIconGivesALightTapAndTheFlyEndsAtThePanel) {
+    settings._maxReopenChestRoomCount = 0;
+    settings._chests = {Chest(1, 1, {"Coins", 8})};
+    OpenRoom();
+    Tavrick::UI::RegisterUiPrefab("Currency/Coins", [](Engine::GameObject& root) {
+        root.AddComponent<Engine::Image>()->raycastTarget = false;
+    });
+    Tavrick::ChestRoom::RegisterChestRoomTemplates(6, 3);
+    screen = Engine::Instantiate<Tavrick::ChestRoom::ChestRoomUI>(
+        *Engine::Resources::Load<Engine::Prefab>(Tavrick::ChestRoom::kChestRoomScreenTemplate));
+    auto* panelGo = Tavrick::UI::UiChild("CoinsPanel", nullptr);
+    auto* panel = panelGo->AddComponent<Tavrick::UI::CurrencyPanel>();
+    panel->_icon = Tavrick::UI::UiChild("Icon", panelGo->transform())->AddComponent<Engine::Image>();
+    screen->Init(panel);
+    EXPECT_TRUE(panel->UpdateFromFlyElements());
+    EXPECT_EQ(screen->_flyElementEffect->FlyParameters().flyTarget.Get(), panel->Icon()->transform());
+    Step();
+    Tap(0);
+    EXPECT_EQ(screen->_flyElementEffect->FlyParameters().startTarget.Get(), Slot(0)->transform());
+    StepSeconds(3.0);
+    const auto& calls = Haptics::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Haptics::Pattern::Light), 4);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Haptics::Pattern::Selection), 1);
+    EXPECT_FALSE(screen->_flyElementEffect->IsFlying());
 }
 
 }  // namespace
