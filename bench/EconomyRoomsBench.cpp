@@ -2,7 +2,8 @@
 // Rooms figures: a coin change with the store open over 27 products (the affordability update
 // and every cell's refresh); one room-view frame with 40 decor elements, the cat walking and
 // the bubble placed, no pointer release (allocations per frame counted); a chest opening in
-// the chest-room service (the draw, the reward choice and the stored keys).
+// the chest-room service (the draw, the reward choice and the stored keys), and the same from
+// the tap on the chest-room screen to the start of the reward fly, with no-op analytics.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,10 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/CountingAnalytics.h"
+#include "economy/chestroom/ChestRoomTemplates.h"
+#include "economy/chestroom/ChestRoomUI.h"
+#include "economy/chestroom/ChestSlot.h"
 #include "economy/chestroom/ChestRoomModel.h"
 #include "economy/chestroom/ChestRoomService.h"
 #include "economy/items/LootDropTable.h"
@@ -24,7 +29,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
 #include "framework/services/ServiceLocator.h"
+#include "ui/helpers/UiPrefabs.h"
 #include "tests/economy/items/ItemsFakes.h"
 
 namespace {
@@ -144,5 +151,56 @@ void ChestOpening(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(ChestOpening);
+
+/// The fake wallet with one small icon template for every currency.
+class IconWallet : public ItemsTest::FakeWallet {
+public:
+    Engine::Prefab* icon = nullptr;
+    Engine::Prefab* GetCurrencyIconPrefab(OptionalCurrency, bool) override { return icon; }
+};
+
+void ChestTap(benchmark::State& state) {
+    Quiet();
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tavrick-rooms-bench";
+    std::filesystem::create_directories(data);
+    Engine::Application::SetPersistentDataPath(data.string());
+    IconWallet wallet;
+    auto icon = Tavrick::UI::MakeUiPrefab("Icon", [](Engine::GameObject& root) { root.AddComponent<Engine::Image>(); });
+    wallet.icon = icon.get();
+    TavrickBench::CountingAnalytics analytics;
+    Tavrick::ServiceLocator::Bind<Tavrick::Currency::ICurrencyManager>(&wallet);
+    Tavrick::ServiceLocator::Bind<Tavrick::Analytics::IAnalyticsManager>(&analytics);
+    Engine::GameObject* go = Engine::GameObject::Create("ChestRoomService");
+    auto* model = go->AddComponent<Tavrick::ChestRoom::ChestRoomModel>();
+    (void)model->LoadSettings("ChestRoom/ChestRoomSettings");
+    go->AddComponent<Tavrick::Items::LootDropTable>();
+    auto* service = go->AddComponent<Tavrick::ChestRoom::ChestRoomService>();
+    service->MarkAsLoadedByLoader();
+    service->_currencyManager = &wallet;
+    Tavrick::ServiceLocator::Bind<Tavrick::ChestRoom::IChestRoomService>(service);
+    service->Load();
+    Tavrick::ChestRoom::RegisterChestRoomTemplates(6, 3);
+    auto* prefab = Engine::Resources::Load<Engine::Prefab>(Tavrick::ChestRoom::kChestRoomScreenTemplate);
+    Tavrick::ChestRoom::ChestRoomUI* screen = nullptr;
+    size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!screen || !service->CanOpenChestNow() || next >= screen->Slots().size()) {
+            if (screen) Engine::DestroyImmediate(screen->gameObject());
+            service->ResetKeys();
+            for (int i = 0; i < model->MinKeysToOpen(); ++i) service->CollectKey(false);
+            screen = Engine::Instantiate<Tavrick::ChestRoom::ChestRoomUI>(*prefab);
+            Engine::Step(1.0f / 60.0f);
+            next = 0;
+        }
+        Engine::PointerEventData click;
+        click.pointerCurrentRaycast.gameObject = screen->Slots()[next++]->gameObject();
+        state.ResumeTiming();
+        screen->OnPointerClick(click);
+    }
+    Engine::Reset();
+    Engine::Resources::UnloadAll();
+}
+BENCHMARK(ChestTap);
 
 }  // namespace

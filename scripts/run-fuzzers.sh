@@ -21,8 +21,8 @@ fi
 # Input size caps: deep nesting and many keys are bounded by the readers' own limits; the caps
 # keep each run's inputs small enough to explore quickly.
 declare -A max_len=([event_store]=16384)
-# The JSON readers' targets add the JSON tokens to their own dictionary.
-declare -A json_dict=([record]=1 [save]=1 [prefs]=1 [event_json]=1 [translations]=1 [economy_saves]=1 [economy_config]=1 [version]=1 [level_progress]=1 [game_data]=1 [notifications]=1 [cache_record]=1 [ads_config]=1 [iap]=1)
+# A JSON reader's target asks for the JSON tokens in its own dictionary's first line.
+json_marker='# with the JSON tokens of fuzz/common/json.dict'
 
 mkdir -p "$build_dir/artifacts" "$build_dir/dict"
 failed=()
@@ -33,7 +33,11 @@ for t in "${targets[@]}"; do
   mkdir -p "$work"
   log="$build_dir/artifacts/$t.log"
   dict="$build_dir/dict/$t.dict"
-  cat ${json_dict[$t]:+fuzz/common/json.dict} "fuzz/$t/dict" >"$dict"
+  if head -n1 "fuzz/$t/dict" | grep -qxF "$json_marker"; then
+    cat fuzz/common/json.dict "fuzz/$t/dict" >"$dict"
+  else
+    cp "fuzz/$t/dict" "$dict"
+  fi
   echo "== fuzz_$t (${seconds}s)"
   if "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$t]:-4096}" \
       -dict="$dict" -print_final_stats=1 -artifact_prefix="$build_dir/artifacts/$t-" "$work" "fuzz/$t/corpus" >"$log" 2>&1; then

@@ -39,6 +39,7 @@ std::optional<CURRENCY> CurrencyOf(const std::string& id) {
 void ChestRoomService::Awake() {
     Service::Awake();
     if (!_model) _model = GetComponent<ChestRoomModel>();
+    if (!_ads) _ads = GetComponent<IChestRoomAds>();
 }
 
 void ChestRoomService::Start() {
@@ -48,6 +49,7 @@ void ChestRoomService::Start() {
 
 void ChestRoomService::Load() {
     if (!_model) _model = GetComponent<ChestRoomModel>();
+    if (!_ads) _ads = GetComponent<IChestRoomAds>();
     const int min = MinKeysToOpen();
     int keys = Engine::PlayerPrefs::GetInt(ChestRoomModel::TotalKeysPref, 0);
     const int storedFlag = Engine::PlayerPrefs::GetInt(ChestRoomModel::CanOpenChestPrefKey, 0);
@@ -150,7 +152,9 @@ void ChestRoomService::CollectKey(bool cache) {
 void ChestRoomService::CacheData() {
     Engine::PlayerPrefs::SetInt(ChestRoomModel::TotalKeysPref, _currentCollectedKeys);
     Engine::PlayerPrefs::SetInt(ChestRoomModel::CanOpenChestPrefKey, _canShowChestRoom ? 1 : 0);
-    Engine::PlayerPrefs::Save();
+    // On disk before the call returns, yet cheap enough for every opening: an append to the
+    // preferences' journal, folded into the file at the next full save.
+    Engine::PlayerPrefs::SaveChanges();
 }
 
 void ChestRoomService::SetModel(ChestRoomModel* chestRoomModel) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "economy/chestroom/ChestRoomAds.h"
 #include "economy/chestroom/ChestRoomModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -17,8 +18,6 @@ class LootDropTable;
 }
 
 namespace Tavrick::ChestRoom {
-
-class IChestRoomAds;
 
 /// Owns the chest room's keys and open flag (kept in the preference store), the chest draw
 /// with its first-prize boost, and the reopening of the room for an advertisement.
@@ -55,8 +54,9 @@ public:
     /// Placement of the reopen advertisement.
     PLACE _reopenChestRoomPlace = PLACE::ReopenChestRoom;
     InjectService<Currency::ICurrencyManager> _currencyManager{this};
-    /// The ad wrapper's face for the reopen; without one no reopen is offered.
-    IChestRoomAds* _ads = nullptr;
+    /// The ad wrapper's face for the reopen (a component of the service's object unless set);
+    /// without one no reopen is offered.
+    Engine::Ref<IChestRoomAds> _ads;
 
 protected:
     void Start() override;

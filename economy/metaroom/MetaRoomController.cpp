@@ -10,7 +10,9 @@
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
+#include "framework/ads/AdsWrapperManager.h"
 #include "framework/services/ServiceLocator.h"
+#include "ui/panels/CurrencyPanel.h"
 #include "ui/widgets/ButtonIndicator.h"
 #include "ui/widgets/CustomButton.h"
 
@@ -44,6 +46,9 @@ void MetaRoomController::OnDisable() {
 }
 
 void MetaRoomController::Start() {
+    if (_rewardAdsButton)
+        _rewardAdsButton->SetLabel(
+            "GET " + std::to_string(Wrappers::AdsWrapperManager::Instance().GetAdsReward(PLACE::MetaGameCoinsReward)));
     Engine::Ref<MetaRoomController> self(this);
     auto bind = [&](auto& button, void (MetaRoomController::*action)()) {
         if (button) button->SetCallback([self, action] {
@@ -53,7 +58,27 @@ void MetaRoomController::Start() {
     bind(_closeMetaGameButton, &MetaRoomController::CloseMetaGame);
     bind(_openStore, &MetaRoomController::OpenStore);
     bind(_closeButton, &MetaRoomController::CloseStore);
+    bind(_rewardAdsButton, &MetaRoomController::OnRewardButtonClick);
     UpdateProductsCanBuy();
+}
+
+void MetaRoomController::OnRewardButtonClick() {
+    auto& wrapper = Wrappers::AdsWrapperManager::Instance();
+    if (!wrapper.IsAnyAdsReady(PLACE::MetaGameCoinsReward)) return;
+    Engine::Ref<MetaRoomController> self(this);
+    wrapper.ShowAds(PLACE::MetaGameCoinsReward, [self](Wrappers::AdsCallbackResult result) {
+        if (self) self->OnAdsCallback(result);
+    });
+}
+
+void MetaRoomController::OnAdsCallback(const Wrappers::AdsCallbackResult& result) {
+    if (result.Place != PLACE::MetaGameCoinsReward || !result.Result) return;
+    const int reward = Wrappers::AdsWrapperManager::Instance().GetAdsReward(PLACE::MetaGameCoinsReward);
+    if (reward < 1) return;
+    // The label follows the grant at once: no fly carries these coins.
+    if (_currencyPanel) _currencyPanel->SetUpdateFromFlyElements(false);
+    if (_currencyManager)
+        _currencyManager->AddCurrency(CURRENCY::Coins, reward, REASON::Ads, "coins", PLACE::MetaGameCoinsReward);
 }
 
 void MetaRoomController::UpdateProductsCanBuy() {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "framework/config/Constants.h"
 #include "framework/config/EnumNames.h"
+#include "framework/contracts/AdsCallbackResult.h"
 #include "framework/contracts/IAnalyticsManager.h"
 #include "framework/contracts/ICurrencyManager.h"
 #include "framework/gameplay/StateMachineGeneric.h"
@@ -88,6 +89,10 @@ public:
     void ResetAnyWindowOpened();
     /// Refreshes affordability and the indicators.
     void UpdateProductsCanBuy();
+    /// Coins for a rewarded advertisement: asks the ad wrapper when one is ready.
+    void OnRewardButtonClick();
+    /// Grants the placement's coins for a completed advertisement of the coins placement.
+    void OnAdsCallback(const Wrappers::AdsCallbackResult& result);
 
     void Awake() override;
 

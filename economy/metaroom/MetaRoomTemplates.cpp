@@ -15,9 +15,11 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/ButtonIndicator.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/UniversalText.h"
 
 namespace Tavrick::Game::MetaRoom {
 
@@ -51,6 +53,9 @@ void BuildController(Engine::GameObject& root) {
     controller->_openStore = open;
     controller->_closeButton = MakeButton("CloseStore", root.transform());
     controller->_rewardAdsButton = MakeButton("RewardAds", root.transform());
+    Engine::GameObject* rewardLabel = UiChild("Label", controller->_rewardAdsButton->transform(), {110, 50});
+    rewardLabel->AddComponent<Engine::Text>()->raycastTarget = false;
+    rewardLabel->AddComponent<Tavrick::UI::UniversalText>();
     controller->_closeMetaGameButton = MakeButton("CloseRoom", root.transform());
     controller->_storeUI = store;
     controller->_handTutorial = hand;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Application.h"
@@ -21,6 +23,12 @@ struct PrefsState {
     bool dirty = false;
     std::string loadedFrom;
     std::map<std::string, PrefValue, std::less<>> values;
+    // Keys set or deleted since the last write of either file, and whether everything was
+    // deleted meanwhile (the keys set after that are in `changed`).
+    std::set<std::string, std::less<>> changed;
+    bool cleared = false;
+    // Bytes in the journal of `loadedFrom`.
+    size_t journalBytes = 0;
 };
 
 PrefsState& State() {
@@ -42,14 +50,84 @@ std::optional<PrefValue> ReadEntry(const Json::Value& entry) {
     return std::nullopt;
 }
 
+Json::Value EntryJson(const PrefValue& value) {
+    if (auto* i = std::get_if<int>(&value)) return {{"t", "i"}, {"v", *i}};
+    // Shortest text, and infinities as the largest float: a null would be dropped on reading.
+    if (auto* f = std::get_if<float>(&value)) return {{"t", "f"}, {"v", Json::ShortestDouble(*f)}};
+    return {{"t", "s"}, {"v", std::get<std::string>(value)}};
+}
+
 // Enough lines to tell what went wrong, not one per entry of a damaged file.
 constexpr int kDroppedEntriesLogged = 10;
+
+void LoadFile(PrefsState& s);
+
+// One journal line: {"clear": true, "del": [keys], "set": {key: entry}}, applied in that order.
+bool ReplayLine(PrefsState& s, std::string_view line, int& dropped) {
+    std::optional<Json::Value> doc = Json::Parse(line);
+    if (!doc || !doc->is_object()) return false;
+    if (auto clear = doc->find("clear"); clear != doc->end() && clear->is_boolean() && clear->get<bool>())
+        s.values.clear();
+    if (auto del = doc->find("del"); del != doc->end() && del->is_array())
+        for (const Json::Value& key : *del)
+            if (key.is_string()) s.values.erase(key.get_ref<const std::string&>());
+    if (auto set = doc->find("set"); set != doc->end() && set->is_object()) {
+        for (auto& [key, entry] : set->items()) {
+            if (std::optional<PrefValue> value = ReadEntry(entry)) s.values.insert_or_assign(key, std::move(*value));
+            else if (++dropped <= kDroppedEntriesLogged)
+                Debug::LogWarning("PlayerPrefs: journal entry \"" + LogExcerpt(key) +
+                                  "\" is not a valid int, float or string; dropped");
+        }
+    }
+    return true;
+}
+
+// The changes appended after the file was last written, in order. A line cut short (the
+// process died inside a write) or damaged is skipped; the lines around it still count.
+void ReplayJournal(PrefsState& s) {
+    const std::string path = PlayerPrefs::JournalPath();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return;
+    if (size > PlayerPrefs::kJournalReadLimit) {
+        std::filesystem::rename(path, path + ".corrupt", ec);
+        Debug::LogError("PlayerPrefs: \"" + path + "\" is too long to be a journal; moved aside unread");
+        return;
+    }
+    std::optional<std::string> text = File::Read(path);
+    if (!text) return;
+    if (text->empty()) {
+        std::filesystem::remove(path, ec);  // nothing to replay, nothing to keep
+        return;
+    }
+    int dropped = 0, skipped = 0;
+    std::string_view rest(*text);
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (line.empty()) continue;
+        if (!ReplayLine(s, line, dropped) && ++skipped <= kDroppedEntriesLogged)
+            Debug::LogWarning("PlayerPrefs: a journal line can't be read; skipped");
+    }
+    s.journalBytes = text->size();
+    // The file lags behind the journal until the next save folds it in.
+    s.dirty = true;
+}
 
 void LoadFromDisk(PrefsState& s) {
     s.values.clear();
     s.dirty = false;
     s.loaded = true;
     s.loadedFrom = PlayerPrefs::FilePath();
+    s.changed.clear();
+    s.cleared = false;
+    s.journalBytes = 0;
+    LoadFile(s);
+    ReplayJournal(s);
+}
+
+void LoadFile(PrefsState& s) {
     std::optional<std::string> text = File::Read(s.loadedFrom);
     if (!text) return;
     std::optional<Json::Value> doc = Json::Parse(*text);
@@ -83,12 +161,45 @@ PrefsState& Loaded() {
 void Set(std::string_view key, PrefValue value) {
     PrefsState& s = Loaded();
     s.values.insert_or_assign(std::string(key), std::move(value));
+    s.changed.emplace(key);
     s.dirty = true;
+}
+
+// The line that brings a journal replayed over the last written file up to memory.
+std::string PendingLine(const PrefsState& s) {
+    Json::Value line = Json::Value::object();
+    if (s.cleared) line["clear"] = true;
+    Json::Value set = Json::Value::object();
+    Json::Value del = Json::Value::array();
+    for (const std::string& key : s.changed) {
+        auto it = s.values.find(key);
+        if (it == s.values.end()) del.push_back(key);
+        else set[key] = EntryJson(it->second);
+    }
+    if (!del.empty()) line["del"] = std::move(del);
+    if (!set.empty()) line["set"] = std::move(set);
+    return Json::Dump(line) + "\n";
+}
+
+bool HasPending(const PrefsState& s) { return s.cleared || !s.changed.empty(); }
+
+bool AppendPending(PrefsState& s) {
+    const std::string line = PendingLine(s);
+    std::string error;
+    if (!File::Append(PlayerPrefs::JournalPath(), line, &error)) {
+        Debug::LogError("PlayerPrefs: can't write the journal - " + error);
+        return false;
+    }
+    s.journalBytes += line.size();
+    s.changed.clear();
+    s.cleared = false;
+    return true;
 }
 
 }  // namespace
 
 std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/prefs.json"; }
+std::string PlayerPrefs::JournalPath() { return FilePath() + ".journal"; }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -128,32 +239,47 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
+    s.changed.emplace(key);
     s.dirty = true;
 }
 
 void PlayerPrefs::DeleteAll() {
     PrefsState& s = Loaded();
     s.values.clear();
+    s.changed.clear();
+    s.cleared = true;
     s.dirty = true;
 }
 
 void PlayerPrefs::Save() {
     PrefsState& s = Loaded();
     if (!s.dirty) return;
+    // A journal that outlives the new file (a stop before it is removed) must end where memory
+    // is, or its older lines would win over the file's newer values at the next load.
+    if (s.journalBytes > 0 && HasPending(s)) AppendPending(s);
     Json::Value doc = Json::Value::object();
-    for (auto& [key, value] : s.values) {
-        if (auto* i = std::get_if<int>(&value)) doc[key] = {{"t", "i"}, {"v", *i}};
-        // Shortest text, and infinities as the largest float: a null would be dropped on reading.
-        else if (auto* f = std::get_if<float>(&value))
-            doc[key] = {{"t", "f"}, {"v", Json::ShortestDouble(*f)}};
-        else doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
-    }
+    for (auto& [key, value] : s.values) doc[key] = EntryJson(value);
     std::string error;
     if (!File::WriteAtomic(FilePath(), Json::Dump(doc), &error)) {
         Debug::LogError("PlayerPrefs: can't write - " + error);
         return;
     }
     s.dirty = false;
+    s.changed.clear();
+    s.cleared = false;
+    if (s.journalBytes > 0) {
+        std::error_code ec;
+        std::filesystem::remove(JournalPath(), ec);
+        if (ec) Debug::LogError("PlayerPrefs: can't remove the journal - " + ec.message());
+        else s.journalBytes = 0;
+    }
+}
+
+void PlayerPrefs::SaveChanges() {
+    PrefsState& s = Loaded();
+    if (!s.dirty) return;
+    if (!HasPending(s)) return;  // already in the journal
+    if (s.journalBytes >= kJournalLimit || !AppendPending(s)) Save();
 }
 
 void PlayerPrefs::Reload() { LoadFromDisk(State()); }

@@ -88,6 +88,24 @@ bool File::WriteAtomic(const std::string& path, std::string_view text, std::stri
     return FlushFolder(folder, error);
 }
 
+bool File::Append(const std::string& path, std::string_view text, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) return Fail(error, ErrnoText("can't open", path));
+    if (!WriteAll(fd, text)) {
+        std::string why = ErrnoText("can't append to", path);
+        ::close(fd);
+        return Fail(error, std::move(why));
+    }
+    if (::close(fd) != 0) return Fail(error, ErrnoText("can't close", path));
+    return true;
+}
+
 std::optional<std::string> File::Read(const std::string& path, std::string* error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

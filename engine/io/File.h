@@ -19,6 +19,10 @@ public:
     /// unless only the final folder flush failed.
     [[nodiscard]] static bool WriteAtomic(const std::string& path, std::string_view text,
                                           std::string* error = nullptr);
+    /// Appends `text` to `path` (created when missing, its folder too) with one write, without a
+    /// flush: the bytes are in the kernel when it returns, so they outlive a killed process but
+    /// not a power cut. False (the reason in `error`) when not all of them were written.
+    [[nodiscard]] static bool Append(const std::string& path, std::string_view text, std::string* error = nullptr);
     /// The whole file, or nothing (the reason in `error`) when it is missing or unreadable.
     static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
     /// The temporary file a write of `path` goes through.

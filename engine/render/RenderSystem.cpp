@@ -86,8 +86,19 @@ void RenderSystem::Animate(bool fixedStep) {
 }
 
 void RenderSystem::Draw() {
-    for (Camera* camera : Camera::allCameras())
-        if (IsAlive(camera) && camera->isActiveAndEnabled()) camera->Render();
+    // The order of `Camera::allCameras`, without its list and sort buffer: a steady frame
+    // allocates nothing. Insertion keeps cameras of equal depth in enabling order.
+    drawOrder_.clear();
+    for (const Ref<Camera>& ref : cameras) {
+        Camera* camera = ref.Get();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        size_t at = drawOrder_.size();
+        while (at > 0 && drawOrder_[at - 1]->depth > camera->depth) --at;
+        drawOrder_.insert(drawOrder_.begin() + static_cast<std::ptrdiff_t>(at), ref);
+    }
+    for (const Ref<Camera>& ref : drawOrder_)
+        if (Camera* camera = ref.Get(); camera && camera->isActiveAndEnabled()) camera->Render();
+    drawOrder_.clear();
 }
 
 }  // namespace Engine

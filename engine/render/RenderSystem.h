@@ -39,6 +39,8 @@ private:
     // The snapshots `Animate` walks, kept between frames so a steady frame allocates nothing.
     std::vector<Ref<Animator>> animateSnapshot_;
     std::vector<Ref<ParticleSystem>> simulateSnapshot_;
+    // The cameras `Draw` renders, in depth order, kept between frames for the same reason.
+    std::vector<Ref<Camera>> drawOrder_;
     bool animating_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "game/levels/data/GameDataService.h"
 #include "game/levels/settings/VibrationTapticService.h"
 #include "game/levels/truck/TruckRegistration.h"
+#include "game/levels/upgrades/UpgradeWrapperAds.h"
 
 namespace Tavrick::Game::Levels {
 
@@ -13,6 +14,8 @@ void RegisterLevels() {
     AddLoaderChild(2, "GameDataService", [](Engine::GameObject& child) { child.AddComponent<GameDataService>(); });
     AddLoaderChild(2, "VibrationTapticService",
                    [](Engine::GameObject& child) { child.AddComponent<VibrationTapticService>(); });
+    // The upgrade buttons' advertisement, through the ad wrapper.
+    AddLoaderChild(2, "UpgradeWrapperAds", [](Engine::GameObject& child) { child.AddComponent<UpgradeWrapperAds>(); });
     RegisterTruck();
 }
 

@@ -21,7 +21,21 @@ MovePoint* MovePoint::GetNextRandom(const MovePoint* previous, int iteration) {
     }
 }
 
-void MoveByPoints::CollectPoints() { AllPoints = gameObject()->GetComponentsInChildren<MovePoint>(true); }
+namespace {
+
+// Every waypoint at or below `t`, in hierarchy order, inactive ones included, into a list that
+// keeps its room: collecting again at every walk start allocates nothing.
+void CollectMovePoints(Engine::Transform* t, std::vector<MovePoint*>& out) {
+    if (MovePoint* point = t->gameObject()->GetComponent<MovePoint>()) out.push_back(point);
+    for (int i = 0; i < t->childCount(); ++i) CollectMovePoints(t->GetChild(i), out);
+}
+
+}  // namespace
+
+void MoveByPoints::CollectPoints() {
+    AllPoints.clear();
+    CollectMovePoints(transform(), AllPoints);
+}
 
 void MoveByPoints::Start() { CollectPoints(); }
 

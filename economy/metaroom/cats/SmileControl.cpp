@@ -61,18 +61,18 @@ void SmileControl::LateUpdate() {
 
 void SmileControl::OnDisable() { _smileCor = nullptr; }
 
-Engine::Task<void> SmileControl::Phase(int seconds) {
-    const double until = Engine::Time::realtimeSinceStartup + seconds;
-    auto done = [this, until] { return IsJustUnlockSome || Engine::Time::realtimeSinceStartup >= until; };
-    co_await Engine::WaitUntil(done);
-}
-
 Engine::Task<void> SmileControl::SmileRoutine() {
+    // The phases wait in this routine's own frame (no nested routine), so a phase change costs
+    // no allocation.
+    double until = 0.0;
+    auto phaseOver = [this, &until] { return IsJustUnlockSome || Engine::Time::realtimeSinceStartup >= until; };
     for (;;) {
-        co_await Phase(Engine::Random::Range(10, 15));
+        until = Engine::Time::realtimeSinceStartup + Engine::Random::Range(10, 15);
+        co_await Engine::WaitUntil(phaseOver);
         if (!AnyWindowOpened) ShowSmile(true);
         IsJustUnlockSome = false;
-        co_await Phase(Engine::Random::Range(3, 6));
+        until = Engine::Time::realtimeSinceStartup + Engine::Random::Range(3, 6);
+        co_await Engine::WaitUntil(phaseOver);
         if (!IsJustUnlockSome) {
             LastGettedElement = "-1";
             ShowSmile(false);

@@ -46,8 +46,6 @@ protected:
 
 private:
     Engine::Task<void> SmileRoutine();
-    /// Waits `seconds` of real time, ending early once an unlock asks for a bubble.
-    Engine::Task<void> Phase(int seconds);
 
     Engine::RoutineState* _smileCor = nullptr;
     std::vector<Data::RoomElementProductModel*>* _products = nullptr;

@@ -217,14 +217,20 @@ Engine::Task<void> MetaGame::UnlockStep(Engine::Ref<RoomDecorItemElement> elemen
 
 void MetaGame::OnCatPointArrived() {
     if (CatCor || _catIdleRunning) return;
+    // The idle routine's first draw, taken here: a walk that goes on needs no routine, so an
+    // arrival costs no allocation.
+    const float r = Engine::Random::value();
+    if (r <= 0.75f) {
+        if (CatMover) CatMover->StartMove(false);
+        return;
+    }
     _catIdleRunning = true;
-    Engine::RoutineState* routine = StartCoroutine(CatIdle(), "CatIdle");
+    Engine::RoutineState* routine = StartCoroutine(CatIdle(r), "CatIdle");
     // A routine that ended in its first step leaves no handle behind.
     if (_catIdleRunning) CatCor = routine;
 }
 
-Engine::Task<void> MetaGame::CatIdle() {
-    float r = Engine::Random::value();
+Engine::Task<void> MetaGame::CatIdle(float r) {
     while (r > 0.75f) {
         if (CatMover) CatMover->GoToIdle();
         co_await Engine::WaitForSeconds(28.0);

@@ -77,7 +77,8 @@ protected:
 
 private:
     Engine::Task<void> UnlockStep(Engine::Ref<RoomDecorItemElement> element, std::string id);
-    Engine::Task<void> CatIdle();
+    /// Idles while the draws say so; `r` is the first draw.
+    Engine::Task<void> CatIdle(float r);
     bool Selected(const std::string& id) const;
     void Select(const std::string& id);
     void Unselect(const std::string& id);

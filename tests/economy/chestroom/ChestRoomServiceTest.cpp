@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/PlayerPrefs.h"
 #include "tests/economy/chestroom/ChestRoomFixture.h"
 
@@ -85,6 +89,25 @@ TEST_F(ChestRoomServiceTest, StoredKeysAndFlagComeBackAtTheNextStart) {
     EXPECT_TRUE(service->CanOpenChestNow());
     EXPECT_EQ(service->CurrentReopenCount(), 0);
     EXPECT_FALSE(service->IsBestRewardOpened());
+}
+
+TEST_F(ChestRoomServiceTest, TheKeysLeftByAnOpeningOutliveAKillRightAfterIt) {
+    Start();
+    Fill();
+    Engine::PlayerPrefs::Save();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        (void)service->OpenChest();
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Restart();
+    EXPECT_EQ(service->CurrentCollectedKeys(), 2);
+    EXPECT_TRUE(service->CanOpenChestNow());
 }
 
 TEST_F(ChestRoomServiceTest, StoredValuesAreClampedAtLoad) {

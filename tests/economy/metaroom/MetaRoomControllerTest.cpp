@@ -10,11 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ads/AdsWrapperManager.h"
 #include "tests/analytics/RecordingAnalytics.h"
 #include "tests/economy/metaroom/MetaRoomFixture.h"
+#include "tests/framework/ads/FakeAdsManager.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/ButtonIndicator.h"
+#include "ui/panels/CurrencyPanel.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/UniversalText.h"
 
 namespace MetaRoomTest {
 namespace {
@@ -42,12 +47,17 @@ class MetaRoomControllerTest : public MetaRoomFixture {
 protected:
     void SetUp() override {
         MetaRoomFixture::SetUp();
+        Tavrick::Wrappers::AdsWrapperManager::ResetForTests();
         Tavrick::Game::MetaRoom::UI::RegisterStoreTemplates();
         rooms = {Room(0, {Product("rug", 100), Product("lamp", 150), Product("tv", 300)})};
         Tavrick::Game::MetaRoom::RoomLayout layout;
         EXPECT_TRUE(Tavrick::Game::MetaRoom::RoomLayout::Read(kLayout, layout));
         roomPrefab = std::make_unique<Engine::Prefab>(
             "Room", [layout](Engine::GameObject& root) { Tavrick::Game::MetaRoom::RoomLayout::Build(root, layout); });
+    }
+    void TearDown() override {
+        MetaRoomFixture::TearDown();
+        Tavrick::Wrappers::AdsWrapperManager::ResetForTests();
     }
     CustomButton* Button(const char* name, Engine::Transform* parent) {
         Engine::GameObject* go = Tavrick::UI::UiChild(name, parent);
@@ -170,6 +180,70 @@ TEST_F(MetaRoomControllerTest, APurchaseClosesTheStoreAndAdvancesTheBar) {
     wallet.balances[CURRENCY::Coins] = 0;
     controller->_storeUI->OnBuyClick.Invoke("tv");
     EXPECT_EQ(controller->State().CurrentState(), MetaRoomUIStates::ShowStore);
+}
+
+TEST_F(MetaRoomControllerTest, TheRewardedButtonGrantsThePlacementsCoinsForACompletedAdvertisement) {
+    using Tavrick::PLACE;
+    using Tavrick::Wrappers::AdsCallbackResult;
+    using Tavrick::Wrappers::AdsShowState;
+    AdsFakes::FakeAdsManager ads;
+    ads.rewardInt = 40;
+    Tavrick::ServiceLocator::Bind<Tavrick::Ads::IAdsManager>(&ads);
+    auto& wrapper = Tavrick::Wrappers::AdsWrapperManager::Instance();
+    wrapper.Initialize(PLACE::Banner, false);
+    Start();
+    controller = MakeController();
+    Engine::GameObject* labelGo = Tavrick::UI::UiChild("Label", controller->_rewardAdsButton->transform());
+    labelGo->AddComponent<Engine::Text>();
+    auto* label = labelGo->AddComponent<Tavrick::UI::UniversalText>();
+    auto* panel = Tavrick::UI::UiChild("Coins", nullptr)->AddComponent<Tavrick::UI::CurrencyPanel>();
+    panel->SetUpdateFromFlyElements(true);
+    controller->_currencyPanel = panel;
+    StepFrames(2);
+    EXPECT_EQ(label->text(), "GET 40");
+
+    struct Case {
+        const char* name;
+        AdsCallbackResult result;
+        int reward;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"another placement", {AdsShowState::Complete, true, PLACE::Shop}, 40, false},
+        {"failed", {AdsShowState::Canceled, false, PLACE::MetaGameCoinsReward}, 40, false},
+        {"no reward", {AdsShowState::Complete, true, PLACE::MetaGameCoinsReward}, 0, false},
+        {"completed", {AdsShowState::Complete, true, PLACE::MetaGameCoinsReward}, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wallet.additions.clear();
+        ads.rewardInt = c.reward;
+        controller->OnAdsCallback(c.result);
+        if (!c.granted) {
+            EXPECT_TRUE(wallet.additions.empty());
+            EXPECT_TRUE(panel->UpdateFromFlyElements());
+            continue;
+        }
+        EXPECT_EQ(wallet.additions, (std::vector<ItemsTest::FakeWallet::Addition>{
+                                        {CURRENCY::Coins, 40, Tavrick::REASON::Ads, "coins", PLACE::MetaGameCoinsReward}}));
+        EXPECT_FALSE(panel->UpdateFromFlyElements());
+    }
+
+    // The button, shown with the store, asks only when an advertisement is ready, and grants at its end.
+    wallet.additions.clear();
+    controller->OpenMetaGame(false);
+    controller->OpenStore();
+    ASSERT_TRUE(Shown(controller->_rewardAdsButton.Get()));
+    Engine::PointerEventData click;
+    controller->_rewardAdsButton->OnPointerClick(click);
+    EXPECT_EQ(ads.rewardedShows, 0);
+    ads.rewardedReady = true;
+    controller->_rewardAdsButton->OnPointerClick(click);
+    EXPECT_EQ(ads.rewardedShows, 1);
+    EXPECT_EQ(ads.lastPlace, PLACE::MetaGameCoinsReward);
+    ads.CompleteReward();
+    ASSERT_TRUE(StepUntil([&] { return !wallet.additions.empty(); }, 30));
+    EXPECT_EQ(wallet.additions.front().value, 40);
 }
 
 }  // namespace

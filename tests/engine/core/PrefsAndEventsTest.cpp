@@ -7,11 +7,17 @@
 #include <fstream>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/io/File.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Engine {
@@ -122,6 +128,123 @@ TEST_F(PrefsTest, DeeplyNestedFileIsCorrupt) {
     RestartPreferences();
     EXPECT_FALSE(PlayerPrefs::HasKey("level"));
     EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::FilePath() + ".corrupt"));
+}
+
+// What a reader of the file alone sees.
+std::optional<Json::Value> FileOnDisk() {
+    std::optional<std::string> text = File::Read(PlayerPrefs::FilePath());
+    return text ? Json::Parse(*text) : std::nullopt;
+}
+
+TEST_F(PrefsTest, JournaledChangesComeBackAndASaveFoldsThemIntoTheFile) {
+    PlayerPrefs::SetInt("keys", 1);
+    PlayerPrefs::SetString("gone", "x");
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("keys", 3);
+    PlayerPrefs::DeleteKey("gone");
+    PlayerPrefs::SaveChanges();
+    PlayerPrefs::SaveChanges();  // nothing new: no second line
+    ASSERT_TRUE(std::filesystem::exists(PlayerPrefs::JournalPath()));
+    const auto journalSize = std::filesystem::file_size(PlayerPrefs::JournalPath());
+    // The file keeps its last full form, readable as before.
+    EXPECT_EQ((*FileOnDisk())["keys"]["v"], 1);
+
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetInt("keys"), 3);
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(std::filesystem::file_size(PlayerPrefs::JournalPath()), journalSize);
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::SaveChanges();
+    RestartPreferences();
+    EXPECT_FALSE(PlayerPrefs::HasKey("keys"));
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+
+    PlayerPrefs::Save();
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::JournalPath()));
+    const Json::Value file = *FileOnDisk();
+    EXPECT_FALSE(file.contains("keys"));
+    EXPECT_EQ(file["volume"]["v"], 0.5);
+}
+
+TEST_F(PrefsTest, AJournalLeftBehindByASaveNeverWinsOverTheNewerFile) {
+    PlayerPrefs::SetInt("keys", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("keys", 3);
+    PlayerPrefs::SaveChanges();
+    PlayerPrefs::SetInt("keys", 2);  // in memory only
+    File::InterruptNextWriteAfterForTests(0);
+    PlayerPrefs::Save();  // stops before the file is replaced
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetInt("keys"), 2) << "the journal ends where memory was";
+
+    const std::string kept = PlayerPrefs::JournalPath() + ".kept";
+    std::filesystem::copy_file(PlayerPrefs::JournalPath(), kept);
+    PlayerPrefs::Save();
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::JournalPath()));
+    // As if the stop came after the file was replaced and before the journal went.
+    std::filesystem::rename(kept, PlayerPrefs::JournalPath());
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetInt("keys"), 2);
+}
+
+TEST_F(PrefsTest, DamagedJournalLinesAreSkippedAndAnOversizedJournalIsSetAside) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SaveChanges();
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::SaveChanges();
+    {
+        std::ofstream out(PlayerPrefs::JournalPath(), std::ios::app);
+        out << "{\"set\": {\"d\": {\"t\": \"q\"}}}\n[1]\n{\"set\": {\"e\": {\"t\":";
+    }
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("d"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("e"));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "PlayerPrefs: journal entry \"d\" is not a valid"));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "PlayerPrefs: a journal line can't be read; skipped"));
+
+    {
+        std::ofstream out(PlayerPrefs::JournalPath(), std::ios::trunc);
+        out << std::string(PlayerPrefs::kJournalReadLimit + 1, '\n');
+    }
+    RestartPreferences();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::JournalPath() + ".corrupt"));
+}
+
+TEST_F(PrefsTest, AJournaledChangeOutlivesAKilledProcess) {
+    PlayerPrefs::SetInt("keys", 1);
+    PlayerPrefs::Save();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::SetInt("keys", 3);
+        PlayerPrefs::SaveChanges();
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetInt("keys"), 3);
+}
+
+TEST_F(PrefsTest, AFullJournalIsFoldedIntoTheFile) {
+    std::string big(1000, 'x');
+    for (size_t n = 0; n * big.size() < PlayerPrefs::kJournalLimit + big.size(); ++n) {
+        PlayerPrefs::SetString("big", big + std::to_string(n));
+        PlayerPrefs::SaveChanges();
+    }
+    ASSERT_TRUE(std::filesystem::exists(PlayerPrefs::JournalPath()));
+    EXPECT_LT(std::filesystem::file_size(PlayerPrefs::JournalPath()), PlayerPrefs::kJournalLimit);
+    EXPECT_TRUE(FileOnDisk()->contains("big"));
+    const std::string last = PlayerPrefs::GetString("big");
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetString("big"), last);
 }
 
 TEST(LogExcerptTest, LongTextsAreCutAtACharacterBoundaryWithTheirLength) {

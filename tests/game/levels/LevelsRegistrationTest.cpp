@@ -8,6 +8,7 @@
 #include "game/levels/data/GameDataService.h"
 #include "game/levels/progression/LevelsReport.h"
 #include "game/levels/settings/IVibrationService.h"
+#include "game/levels/upgrades/UpgradeWrapperAds.h"
 #include "platform/Haptics.h"
 #include "tests/framework/StartupFixture.h"
 
@@ -37,6 +38,10 @@ TEST_F(LevelsRegistrationTest, GameDataAndHapticsStartWithTheLoaderAfterRemoteCo
     EXPECT_TRUE(haptics->IsOn());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("TapticOn", -1), 1);
     EXPECT_TRUE(Platform::Haptics::IsHapticsOn());
+    // The upgrade buttons reach the ad wrapper through the locator.
+    EXPECT_NE(dynamic_cast<Tavrick::Game::Levels::UpgradeWrapperAds*>(
+                  Tavrick::ServiceLocator::Get<Tavrick::Game::Levels::IUpgradeAds>()),
+              nullptr);
 
     // The game scene holds no level objects yet.
     EXPECT_EQ(Tavrick::Game::Levels::LevelsReportLine(), "levels: no level object for Main; nothing to play");
