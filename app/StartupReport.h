@@ -13,6 +13,10 @@ void PrintAnalyticsReport();
 /// Prints, at the end of a run, the ad network's state and what it showed.
 void PrintAdsReport();
 
+/// Prints, at the end of a run, the promotions: how many are configured, what the start-up
+/// placement showed, and the offerwall's platform.
+void PrintPromoReport();
+
 /// Prints, at the end of a run, how many lines the in-memory log keeps and dropped, and
 /// whether the development log writes.
 void PrintLogsReport();
