@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/config/DateTimeFormat.h"
+#include "monetisation/promo/ui/PromoPopup.h"
 #include "tests/monetisation/promo/PromoFixture.h"
 
 using namespace PromoTest;
@@ -256,6 +257,34 @@ TEST_F(PromoManagerLocalTest, FollowerShowsAfterItsLeaderAndItsPopupAgrees) {
     EXPECT_EQ(manager->RefusalReason(*manager->GetPromoConfigByID("follow")), "");
     popups.CloseAll();
     EXPECT_EQ(popups.shown.size(), 2u) << "never comes right after follow";
+}
+
+TEST_F(PromoManagerLocalTest, ConfigurationKeepsTheCyrillicKey) {
+    const std::string key = "\xD0\x90" "fterCompletePromo";
+    PromoManagerLocalConfig config;
+    ASSERT_TRUE(config.FromJsonOverwrite(R"({"PromoConfigs":[{"PromoID":"b",")" + key + R"(":"a"}]})"));
+    EXPECT_EQ(config.PromoConfigs.at(0).АfterCompletePromo, "a");
+    const std::string written = config.ToJsonValue().dump();
+    EXPECT_NE(written.find("\"" + key + "\":\"a\""), std::string::npos) << written;
+    EXPECT_EQ(written.find("\"AfterCompletePromo\""), std::string::npos) << "never the Latin spelling";
+}
+
+TEST_F(PromoManagerLocalTest, PromotionPopupsAreInitialisedAndReported) {
+    Start({Promo("sale", 1), Promo("plain", 2, {"Shop"}, "Message")});
+    Tavrick::Promo::PromoPopup* promoPopup = nullptr;
+    popups.make = [&]() -> Tavrick::Popup* {
+        Engine::GameObject* go = Engine::GameObject::Create("Popup");
+        if (popups.shown.back() == POPUP::SalePopup) return promoPopup = go->AddComponent<Tavrick::Promo::PromoPopup>();
+        return go->AddComponent<Tavrick::UI::Popup>();
+    };
+    manager->CheckPromoPlacement(PLACE::Shop);
+    EXPECT_TRUE(logs.Has(LogType::Log, "Promo plain didn't call InitPromo in Popup Message"));
+    EXPECT_TRUE(analytics->events.empty()) << "no tk_promo_showed without a promotion popup";
+    popups.CloseAll();
+    ASSERT_NE(promoPopup, nullptr);
+    EXPECT_EQ(promoPopup->promoConfig.PromoID, "sale");
+    EXPECT_EQ(analytics->Keys(), (std::vector<std::string>{"tk_promo_showed"}));
+    EXPECT_EQ(analytics->contentIds, (std::vector<std::string>{"sale"}));
 }
 
 TEST_F(PromoManagerLocalTest, ExpandAfterALongEnoughPause) {
