@@ -31,6 +31,8 @@
 #include "game/levels/upgrades/UpgradesReport.h"
 #include "monetisation/ads/AdsService.h"
 #include "monetisation/iap/IapManagerOffline.h"
+#include "monetisation/offer/OfferService.h"
+#include "monetisation/promo/PromoManagerLocal.h"
 #include "platform/FirebaseRemoteConfig.h"
 #include "support/logs/DebugLogHandler.h"
 #include "support/logs/DevDebugLogHandler.h"
@@ -274,6 +276,23 @@ void PrintPurchasesReport() {
     } else {
         std::printf("purchases: store unavailable (no answer yet)\n");
     }
+}
+
+void PrintPromoReport() {
+    if (auto* promo = dynamic_cast<Promo::PromoManagerLocal*>(ServiceLocator::Get<IPromoManager>(true))) {
+        std::string shown;
+        for (const std::string& id : promo->StartupShown()) shown += (shown.empty() ? "" : ", ") + id;
+        const int limit = promo->Config() ? promo->Config()->MaxPromoShowCount : 0;
+        std::printf("promotions: %d configured; start-up placement %s: %s (%d eligible, limit %d)\n",
+                    promo->ConfiguredCount(), EnumToString(promo->StartupPlacement()).c_str(),
+                    !promo->StartupChecked() ? "not checked yet" : shown.empty() ? "none" : shown.c_str(),
+                    promo->StartupEligible(), limit);
+    } else {
+        std::printf("promotions: no scheduler\n");
+    }
+    auto* offers = dynamic_cast<Offer::OfferService*>(ServiceLocator::Get<Offer::IOfferService>(true));
+    std::printf("offers: platform %s, available %s\n", offers ? offers->PlatformName().c_str() : "none",
+                offers && offers->IsOfferAvailable() ? "yes" : "no");
 }
 
 bool NothingLeftToDo() {

@@ -15,6 +15,9 @@ void PrintAdsReport();
 
 /// Prints, at the end of a run, whether the store started, its products and how many were bought.
 void PrintPurchasesReport();
+/// Prints, at the end of a run, the promotions: how many are configured, what the start-up
+/// placement showed, and the offerwall's platform.
+void PrintPromoReport();
 
 /// Prints, at the end of a run, how many lines the in-memory log keeps and dropped, and
 /// whether the development log writes.

@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
     Tavrick::App::PrintAdsReport();
     Tavrick::App::PrintPurchasesReport();
+    Tavrick::App::PrintPromoReport();
     Tavrick::App::PrintAnalyticsReport();
     Tavrick::App::PrintLogsReport();
     Engine::SendApplicationQuit();

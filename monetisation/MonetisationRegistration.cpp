@@ -3,6 +3,7 @@
 #include "monetisation/ads/AdsRegistration.h"
 #include "monetisation/ads/mock/MockRegistration.h"
 #include "monetisation/iap/IapRegistration.h"
+#include "monetisation/promo/PromoRegistration.h"
 
 namespace Tavrick::Monetisation {
 
@@ -10,6 +11,7 @@ void RegisterMonetisation() {
     Ads::RegisterAds();
     Ads::Mock::RegisterMockAds();
     IAP::RegisterIap();
+    Promo::RegisterPromo();
 }
 
 }  // namespace Tavrick::Monetisation

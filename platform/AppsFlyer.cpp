@@ -9,8 +9,9 @@ namespace Platform {
 AppsFlyer::State& AppsFlyer::state() { return StandInState<State>(); }
 AppsFlyerAdRevenue::State& AppsFlyerAdRevenue::state() { return StandInState<State>(); }
 
-void AppsFlyer::initSDK(const std::string& devKey, const std::string&, IAppsFlyerConversionData*) {
+void AppsFlyer::initSDK(const std::string& devKey, const std::string&, IAppsFlyerConversionData* listener) {
     state().initDevKeys.push_back(devKey);
+    if (listener && state().conversionData) listener->onConversionDataSuccess(*state().conversionData);
 }
 
 void AppsFlyer::sendEvent(const std::string& name, const AppsFlyerValues& values) {

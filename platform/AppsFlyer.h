@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,14 @@ public:
         std::vector<Validation> validations;
         std::vector<std::string> afLogs;  // method names only
         std::vector<std::string> uninstallTokens;
+        /// The install's conversion data, handed to the listener at `initSDK` when set.
+        std::optional<std::string> conversionData;
     };
 
     static void setIsDebug(bool debug) { state().debug = debug; }
     static void setCustomerUserId(const std::string& id) { state().customerUserId = id; }
+    /// The conversion data (JSON text) that the next `initSDK` delivers.
+    static void ScriptConversionData(std::string json) { state().conversionData = std::move(json); }
     static void initSDK(const std::string& devKey, const std::string& appId, IAppsFlyerConversionData* listener);
     static void startSDK() { ++state().starts; }
     static void stopSDK(bool stop) { state().stopped = stop; }

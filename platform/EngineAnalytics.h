@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
         std::vector<std::pair<std::string, Engine::Json::OrderedValue>> customEvents;
         std::vector<AdImpression> adImpressions;
         std::vector<Transaction> transactions;
+        /// The current session's id; a test or the runner sets it.
+        int64_t sessionID = 1;
     };
 
     static void CustomData(const std::string& name, const Engine::Json::OrderedValue& parameters) {
@@ -46,6 +50,9 @@ public:
     }
     static void AdImpressionEvent(const AdImpression& impression) { state().adImpressions.push_back(impression); }
     static void TransactionEvent(const Transaction& transaction) { state().transactions.push_back(transaction); }
+    /// The id of the current analytics session.
+    static int64_t SessionID() { return state().sessionID; }
+    static void ScriptSessionID(int64_t id) { state().sessionID = id; }
     static State& state();
 };
 

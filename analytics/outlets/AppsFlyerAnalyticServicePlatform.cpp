@@ -199,7 +199,13 @@ void AppsFlyerAnalyticServicePlatform::PurchaseSuccess(const std::string& curren
 void AppsFlyerAnalyticServicePlatform::onConversionDataSuccess(const std::string& conversionData) {
     Platform::AppsFlyer::AFLog("onConversionDataSuccess", conversionData);
     Engine::Debug::Log("AppsFlyerAnalyticServicePlatform: onConversionDataSuccess", this);
-    (void)Platform::AppsFlyer::CallbackStringToDictionary(conversionData);
+    const Platform::AppsFlyerValues values = Platform::AppsFlyer::CallbackStringToDictionary(conversionData);
+    if (auto it = values.find("deep_link_value"); it != values.end()) DeepLinkValueReceived().Invoke(it->second);
+}
+
+Engine::Event<const std::string&>& AppsFlyerAnalyticServicePlatform::DeepLinkValueReceived() {
+    static Engine::Event<const std::string&> event;
+    return event;
 }
 void AppsFlyerAnalyticServicePlatform::onConversionDataFail(const std::string& error) {
     Platform::AppsFlyer::AFLog("onConversionDataFail", error);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/service/AnalyticsServicePlatform.h"
+#include "engine/core/Event.h"
 #include "platform/AppsFlyer.h"
 
 namespace Tavrick::Analytics {
@@ -31,6 +32,10 @@ public:
     void didFinishValidateReceiptWithError(const std::string& error) override;
     void onDeepLinking(const std::string& response);
     virtual void setCustomerUserID(const std::string& userID);
+
+    /// The install attribution's deep-link value ("deep_link_value" of the conversion data),
+    /// raised when the conversion data carries one; the partner play-time report listens.
+    static Engine::Event<const std::string&>& DeepLinkValueReceived();
 
     /// Logs what is missing; true when nothing is.
     bool ValidateSettings();

@@ -13,6 +13,8 @@ public:
     static constexpr const char* COLLECT_URL_VARIABLE = "TAVRICK_COLLECT_URL";
     /// The metrics endpoint's base address (scheme and host).
     static constexpr const char* METRICS_URL_VARIABLE = "TAVRICK_METRICS_URL";
+    /// The content-delivery base of the files loader (scheme, host and path, ending in "/").
+    static constexpr const char* CDN_URL_VARIABLE = "TAVRICK_CDN_URL";
 
     /// The variable's address when it is a usable one, else `fallback`. Plain "http://" is kept
     /// for loopback hosts only; elsewhere it becomes "https://" (with a warning); an address of

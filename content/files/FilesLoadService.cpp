@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "analytics/outlets/EndpointSettings.h"
 #include "content/files/ImageSize.h"
 #include "content/files/UrlPolicy.h"
 #include "engine/audio/AudioClip.h"
@@ -214,7 +215,9 @@ Engine::Task<T> FilesLoadService::Request(Kind kind, std::string address, std::s
 
 std::optional<std::string> FilesLoadService::CdnAddress(const std::string& address, const Failed& failed,
                                                         const char* routine) {
-    const std::string base = Config() ? Config()->cdnUrlPath : std::string();
+    // A run may take its files from another base (a loopback peer in tests).
+    const std::string base = Analytics::EndpointSettings::FromEnvironment(
+        Analytics::EndpointSettings::CDN_URL_VARIABLE, Config() ? Config()->cdnUrlPath : std::string(), false);
     if (!IsAllowedCdnBase(base)) {
         Engine::Debug::LogError(std::string("FilesLoader ") + routine +
                                     ": the content-delivery base must be an https address: \"" + base + "\"",

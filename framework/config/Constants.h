@@ -105,6 +105,9 @@ enum class POPUP : int {
     HyperWindowComplete = 103,
     HyperWindowInGame = 104,
     HyperWindowTap = 105,
+    SalePopup = 106,    // a timed sale of products
+    RateUsPopup = 107,  // the star rating and the store review
+    OffersPopup = 108,  // the offerwall's invitation
 };
 
 /// Full-screen screens; the game defines none of its own.
@@ -227,6 +230,9 @@ struct EnumTraits<POPUP> {
         {POPUP::HyperWindowComplete, "HyperWindowComplete"},
         {POPUP::HyperWindowInGame, "HyperWindowInGame"},
         {POPUP::HyperWindowTap, "HyperWindowTap"},
+        {POPUP::SalePopup, "SalePopup"},
+        {POPUP::RateUsPopup, "RateUsPopup"},
+        {POPUP::OffersPopup, "OffersPopup"},
     };
 };
 

@@ -29,7 +29,7 @@ TEST(StartupRunTest, SecondRunRestoresTheSave) {
     EXPECT_NE(first.output.find("save file: " + (dir / "save.json").string()), std::string::npos)
         << first.output;
     // The built-in table, in the default language of an English device.
-    EXPECT_NE(first.output.find("localisation: language en, 156 texts, table built in"), std::string::npos)
+    EXPECT_NE(first.output.find("localisation: language en, 174 texts, table built in"), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("GameDataService, VibrationTapticService"), std::string::npos) << first.output;
     // The game scene has no level object yet.

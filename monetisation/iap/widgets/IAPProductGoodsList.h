@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "framework/contracts/IIapManager.h"
+#include "monetisation/promo/ui/IPromoProductWidget.h"
 
 namespace Engine {
 class Prefab;
@@ -13,10 +14,12 @@ class Prefab;
 namespace Tavrick::IAP {
 
 /// The list of every currency a product grants: one copy of the template per currency.
-class IAPProductGoodsList : public Engine::Behaviour {
+class IAPProductGoodsList : public Engine::Behaviour, public Promo::IPromoProductWidget {
 public:
     /// Rebuilds the list for the product (the old copies go first).
     virtual void Init(const std::string& productId);
+    /// A sale fills its goods lists this way (the placement is not used).
+    void InitProduct(const std::string& productId, PLACE) override { Init(productId); }
     virtual void RefreshList();
 
     std::string productId;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -173,6 +174,18 @@ TEST_F(FilesLoadServiceTest, ContentDeliveryNeedsHttpsAndCapsDownloads) {
                                            {"", false}})
         EXPECT_EQ(IsSecureOrLoopback(row.address), row.allowed) << row.address;
     EXPECT_EQ(RedactCredentials("ftp://user:secret@host:21/dir/file"), "ftp://host:21/dir/file");
+}
+
+TEST_F(FilesLoadServiceTest, ARunTakesItsDeliveryBaseFromTheEnvironment) {
+    server.SetResponder([](const LoopbackServer::Received& r, int) {
+        return std::make_pair(r.path == "/peer/banner.png" ? 200 : 404, std::string("picture"));
+    });
+    Start(R"({"cdnUrlPath":"https://cdn.example.com/","RepeatFailLoadWaitSeconds":0})");
+    struct Variable {
+        explicit Variable(const std::string& value) { ::setenv("TAVRICK_CDN_URL", value.c_str(), 1); }
+        ~Variable() { ::unsetenv("TAVRICK_CDN_URL"); }
+    } variable(server.Url("/peer/"));
+    EXPECT_EQ(Text(Await(files->GetFileFromCdn("banner.png", "", {}, nullptr, nullptr))), "picture");
 }
 
 TEST_F(FilesLoadServiceTest, GroupLimitsEvictTheLeastRecentlyUsed) {

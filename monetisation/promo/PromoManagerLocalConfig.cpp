@@ -1,0 +1,5 @@
+#include "monetisation/promo/PromoManagerLocalConfig.h"
+
+#include "engine/core/Json.h"
+
+TAVRICK_ASSET_RECORD_JSON(Tavrick::Promo::PromoManagerLocalConfig)
