@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,9 +16,9 @@
 
 namespace {
 
+// The shipped files themselves, wherever the test runs from and whatever root another test set.
 std::string ReadAsset(const std::string& path) {
-    const char* root = std::getenv("TAVRICK_ASSETS_DIR");
-    std::ifstream in(std::string(root ? root : "assets") + "/" + path);
+    std::ifstream in(std::string(TAVRICK_SOURCE_DIR) + "/assets/" + path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
