@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/startup/FrameworkScenes.h"
+#include "game/levels/complete/LevelCompleteScene.h"
 #include "game/levels/data/GameDataService.h"
 #include "game/levels/flow/GameScene.h"
 #include "game/levels/settings/VibrationTapticService.h"
@@ -16,6 +17,7 @@ void RegisterLevels() {
                    [](Engine::GameObject& child) { child.AddComponent<VibrationTapticService>(); });
     RegisterTruck();
     RegisterGameScene();
+    RegisterLevelComplete();
 }
 
 }  // namespace Tavrick::Game::Levels
