@@ -50,7 +50,7 @@ struct Extra {
 };
 
 struct Extras {
-    std::vector<Extra> levels, views, objects;
+    std::vector<Extra> levels, views, city, objects;
 };
 
 Extras& Registered() {
@@ -236,6 +236,7 @@ void BuildScene(Engine::Scene) {
     cameraObject->AddComponent<Engine::Camera>();
 
     Engine::GameObject* city = Engine::GameObject::Create(kCityContainerName);
+    for (const Extra& extra : Registered().city) extra.build(*Engine::GameObject::Create(extra.name, city->transform()));
 
     Engine::GameObject* levelsObject = Engine::GameObject::Create(kLevelsManagerName);
     auto* levels = levelsObject->AddComponent<LevelsManager>();
@@ -311,6 +312,10 @@ void AddGameSceneLevel(std::string name, GameSceneBuilder build) {
 
 void AddGameSceneView(std::string name, GameSceneBuilder build) {
     AddOrReplace(Registered().views, std::move(name), std::move(build));
+}
+
+void AddGameSceneCity(std::string name, GameSceneBuilder build) {
+    AddOrReplace(Registered().city, std::move(name), std::move(build));
 }
 
 void AddGameSceneObject(std::string name, GameSceneBuilder build) {

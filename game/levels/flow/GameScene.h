@@ -27,6 +27,8 @@ inline constexpr const char* kCityContainerName = "City";
 void AddGameSceneLevel(std::string name, GameSceneBuilder build);
 /// A view under the main interface's state controller (the level-complete view, for one).
 void AddGameSceneView(std::string name, GameSceneBuilder build);
+/// A part of the city scenery under the city container (shown for main and bonus levels).
+void AddGameSceneCity(std::string name, GameSceneBuilder build);
 /// A further object at the scene's root, built after the rest (a debug panel, for one).
 void AddGameSceneObject(std::string name, GameSceneBuilder build);
 /// Forgets what the calls above added. Test fixtures call it.

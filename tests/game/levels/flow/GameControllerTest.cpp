@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "economy/metaroom/IGameMetaRoomService.h"
 #include "platform/GameAnalytics.h"
+#include "platform/Haptics.h"
 #include "tests/game/levels/FlowFixture.h"
 
 namespace {
@@ -278,6 +279,30 @@ TEST_F(GameControllerTest, AKeyDropsOncePerLevelNumberAcrossRestarts) {
     Level()->keyCollected.Invoke(nullptr);
     EXPECT_EQ(chest.keys, 3);
     EXPECT_EQ(Controller()->KeysOnLevels(), 8);
+}
+
+TEST_F(GameControllerTest, SavedSettingsReachTheHapticsSwitchAndTheCityFollowsTheKind) {
+    Tavrick::Game::Levels::AddGameSceneCity("Block", [](Engine::GameObject&) {});
+    LoadSixKinds();
+    Tavrick::GameSettings& settings = Tavrick::GameSettings::Instance();
+    EXPECT_TRUE(Platform::Haptics::IsHapticsOn());
+    settings.SetTapticOn(false);
+    settings.Save();
+    EXPECT_FALSE(Platform::Haptics::IsHapticsOn());
+    Platform::Haptics::Play(Platform::Haptics::Pattern::Light);
+    EXPECT_TRUE(Platform::Haptics::Calls().empty());
+    EXPECT_EQ(Platform::Haptics::Silenced().size(), 1u);
+
+    Engine::GameObject* city = Controller()->_cityContainer.Get();
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(city->transform()->childCount(), 1);
+    EXPECT_TRUE(city->activeSelf());  // a main level
+    Tap();
+    WinAndWait();
+    Manager()->NextLevel();  // the tangle level
+    StepFrames(2);
+    EXPECT_EQ(Level()->kind, LevelType::Tangle);
+    EXPECT_FALSE(city->activeSelf());
 }
 
 TEST_F(GameControllerTest, NoLevelObjectIsLoggedAndNothingIsPrepared) {
