@@ -307,6 +307,20 @@ TEST_F(LevelCompleteUITest, TheGiftBoxRewardMovesOnWhenItsOkIsPressed) {
     EXPECT_EQ(nextLevels, 1);
 }
 
+TEST_F(LevelCompleteUITest, TheGiftBoxRewardMovesOnAtOnceWithoutAGiftBox) {
+    calendar.calendar[0] = PromoType::MetaGameElementUnlockGiftBox;
+    meta.Add("lamp", 40);
+    WinLevel(3);
+    ClaimAndFly();
+    auto* panel = View()->_unlockElementFrimGiftReward.Get();
+    ASSERT_NE(panel->_giftBox.Get(), nullptr);
+    Engine::DestroyImmediate(panel->_giftBox->gameObject());
+    Press(Rewarded());
+    StepFrames(3);
+    EXPECT_EQ(meta.Claims("lamp"), 1);
+    EXPECT_EQ(nextLevels, 1);
+}
+
 TEST_F(LevelCompleteUITest, ABaseRewardOfOneStillReachesTheNextLevel) {
     calendar.coinsReward = 1;
     WinLevel(3);
