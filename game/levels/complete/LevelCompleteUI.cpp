@@ -142,7 +142,11 @@ void LevelCompleteUI::OnEnter() {
     SetAmountText(numCoinsReward);
     if (_chestRoomService && _chestRoomService->CanOpenChestNow()) {
         _chestRoomOpenedOnScreen = true;
-        _innerState->SetState(LevelCompleteState::ChestRoom);
+        // Left in the chest room by an earlier screen, the machine would ignore the same state.
+        if (InnerState() == LevelCompleteState::ChestRoom)
+            OpenChestRoom();
+        else
+            _innerState->SetState(LevelCompleteState::ChestRoom);
     } else {
         NormalEntry();
     }
