@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "economy/metaroom/IGameMetaRoomService.h"
 #include "platform/GameAnalytics.h"
 #include "platform/Haptics.h"
+#include "ui/effects/Confetti.h"
 #include "tests/game/levels/FlowFixture.h"
 
 namespace {
@@ -58,6 +60,12 @@ public:
     Engine::Sprite* LoadPromoElementIcon(const std::string&) override { return nullptr; }
     bool HasItemsToBuy() override { return anyPromo; }
     bool IsHaveAnyPromo() override { return anyPromo; }
+};
+
+/// A confetti effect that fails.
+class ThrowingConfetti : public Tavrick::Effects::BaseConfettiController {
+public:
+    void StartConfetti() override { throw std::runtime_error("boom"); }
 };
 
 class GameControllerTest : public FlowFixture {
@@ -303,6 +311,16 @@ TEST_F(GameControllerTest, SavedSettingsReachTheHapticsSwitchAndTheCityFollowsTh
     StepFrames(2);
     EXPECT_EQ(Level()->kind, LevelType::Tangle);
     EXPECT_FALSE(city->activeSelf());
+}
+
+TEST_F(GameControllerTest, AConfettiEffectThatThrowsDoesNotStopTheWin) {
+    LoadSixKinds();
+    Controller()->_confettiController =
+        Engine::GameObject::Create("BadConfetti")->AddComponent<ThrowingConfetti>();
+    Tap();
+    WinAndWait();
+    EXPECT_EQ(State(), MainUIState::LevelComplete);
+    EXPECT_TRUE(logs.Has(LogType::Error, "Exception for Confetti controller boom"));
 }
 
 TEST_F(GameControllerTest, NoLevelObjectIsLoggedAndNothingIsPrepared) {
