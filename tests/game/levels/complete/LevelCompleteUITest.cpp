@@ -48,12 +48,13 @@ TEST_F(LevelCompleteUITest, EnteringShowsTheDefaultStateAndRevealsClaimAfterTwoS
     EXPECT_FALSE(view->IsRouletteShown());
 }
 
-// Each row: the screen in its default state, then the advertisement's answer for a placement.
+// Each row: the screen in its default state, then an advertisement for a placement through the
+// ads wrapper, which the scripted stand-in completes, cancels or fails a few frames later.
 TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
     struct Case {
         const char* name;
         PLACE place;
-        bool result;
+        End end;
         bool withGameData;
         int coins;       // "LevelCompletedRewarded"; -1: the wrapper's reward for the placement times 50
         int icons;       // landed
@@ -61,17 +62,18 @@ TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
         bool metaRoom;   // the meta room was opened
     };
     const Case cases[] = {
-        {"LevelComplete, whatever the result", PLACE::LevelComplete, false, true, 50, 25, true, false},
-        {"doubling refused: the plain reward", PLACE::MultiplyX2Coins, false, true, 50, 25, true, false},
-        {"doubling watched: twice", PLACE::MultiplyX2Coins, true, true, 100, 50, true, false},
-        {"doubling without game data: the wrapper's reward", PLACE::MultiplyX2Coins, true, false, -1, 50, true, false},
-        {"week-over refused: nothing", PLACE::WeekIsOverReward, false, true, 0, 0, true, false},
-        {"week-over watched: three times", PLACE::WeekIsOverReward, true, true, 150, 50, true, false},
-        {"week-over without game data", PLACE::WeekIsOverReward, true, false, -1, 50, true, false},
-        {"unlock watched", PLACE::UnlockMetaGameItemReward, true, true, 0, 0, false, true},
-        {"bonus level taken", PLACE::BonusLevelReward, true, true, 0, 0, true, false},
-        {"gift box skipped", PLACE::UnlockMetaGameItemGiftBoxSkip, false, true, 0, 0, true, false},
-        {"another placement", PLACE::LevelRestart, true, true, 0, 0, false, false},
+        {"LevelComplete, whatever the result", PLACE::LevelComplete, End::Cancel, true, 50, 25, true, false},
+        {"doubling refused: the plain reward", PLACE::MultiplyX2Coins, End::Cancel, true, 50, 25, true, false},
+        {"doubling failed: the plain reward", PLACE::MultiplyX2Coins, End::Fail, true, 50, 25, true, false},
+        {"doubling watched: twice", PLACE::MultiplyX2Coins, End::Complete, true, 100, 50, true, false},
+        {"doubling without game data: the wrapper's reward", PLACE::MultiplyX2Coins, End::Complete, false, -1, 50, true, false},
+        {"week-over refused: nothing", PLACE::WeekIsOverReward, End::Cancel, true, 0, 0, true, false},
+        {"week-over watched: three times", PLACE::WeekIsOverReward, End::Complete, true, 150, 50, true, false},
+        {"week-over without game data", PLACE::WeekIsOverReward, End::Complete, false, -1, 50, true, false},
+        {"unlock watched", PLACE::UnlockMetaGameItemReward, End::Complete, true, 0, 0, false, true},
+        {"bonus level taken", PLACE::BonusLevelReward, End::Complete, true, 0, 0, true, false},
+        {"gift box skip watched", PLACE::UnlockMetaGameItemGiftBoxSkip, End::Cancel, true, 0, 0, true, false},
+        {"another placement", PLACE::LevelRestart, End::Complete, true, 0, 0, false, false},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -87,10 +89,17 @@ TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
         meta.Add("lamp", 40);
         scripted->rewardInts[PLACE::MultiplyX2Coins] = 4;
         scripted->rewardInts[PLACE::WeekIsOverReward] = 4;
+        calendar.useRoulette = false;
         if (!c.withGameData) Tavrick::ServiceLocator::Unbind<Tavrick::IGameData>();
         WinLevel(3);
-        View()->OnAdsCallback({AdsShowState::Complete, c.result, c.place});
+        scripted->Ready(c.place, c.end, 4);
+        Engine::Ref<LevelCompleteUI> view = View();
+        Tavrick::Wrappers::AdsWrapperManager::Instance().ShowAds(c.place, [view](AdsCallbackResult result) {
+            if (view) view->OnAdsCallback(result);
+        });
+        EXPECT_TRUE(wallet.additions.empty()) << "nothing before the advertisement ends";
         StepSeconds(3.0);
+        EXPECT_EQ(scripted->Shows(c.place), 1);
         const int wrapperReward = Tavrick::Wrappers::AdsWrapperManager::Instance().GetAdsReward(c.place);
         EXPECT_EQ(Coins("LevelCompletedRewarded"), c.coins < 0 ? wrapperReward * 50 : c.coins);
         if (c.coins < 0) {
@@ -108,7 +117,7 @@ TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
         }
         for (const auto& a : wallet.additions) {
             EXPECT_EQ(a.reason, Tavrick::REASON::ProgressRewards);
-            EXPECT_EQ(a.place, c.place == PLACE::LevelComplete || !c.result ? a.place : c.place);
+            EXPECT_EQ(a.place, c.place);
         }
     }
 }
