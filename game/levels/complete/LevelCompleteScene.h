@@ -10,7 +10,7 @@ namespace Tavrick::Game::Levels {
 inline constexpr const char* kRouletteCardTemplate = "Levels/RouletteCard";
 /// Where the chest-room screen's template is looked up (a component implementing
 /// `IChestRoomScreen`); without one the level-complete screen goes on without the room.
-inline constexpr const char* kChestRoomScreenTemplate = "ChestRoom/ChestRoomScreen";
+inline constexpr const char* kChestRoomScreenTemplate = "ChestRoom/Screen";
 /// The level-complete view's object under the main interface.
 inline constexpr const char* kLevelCompleteViewName = "LevelComplete";
 

@@ -296,8 +296,11 @@ void LevelCompleteUI::OpenChestRoom() {
     if (_chestRoomPrefab) {
         Engine::Transform* parent = _innerContent ? _innerContent->transform() : transform();
         if (Engine::GameObject* screen = Engine::Instantiate(*_chestRoomPrefab, parent)) {
-            _chestRoomScreen = screen;
             room = screen->GetComponentInChildren<ChestRoom::IChestRoomScreen>(true);
+            if (room)
+                _chestRoomScreen = screen;
+            else
+                Engine::Destroy(screen);
         }
     }
     if (!room) {

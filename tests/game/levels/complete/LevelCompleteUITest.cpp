@@ -456,6 +456,20 @@ TEST_F(LevelCompleteUITest, AnOpenableChestRoomComesFirstAndItsCloseRunsTheNorma
     EXPECT_EQ(nextLevels, 1);
 }
 
+TEST_F(LevelCompleteUITest, AChestRoomTemplateWithoutItsScreenLeavesTheNormalEntry) {
+    Tavrick::UI::RegisterUiPrefab(Tavrick::Game::Levels::kChestRoomScreenTemplate, [](Engine::GameObject&) {});
+    chest.canOpen = true;
+    WinLevel(3);
+    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error,
+                                  "LevelCompleteUI: the chest-room template holds no chest-room screen"));
+    EXPECT_EQ(View()->InnerState(), LevelCompleteState::Default);
+    EXPECT_EQ(Manager()->CurrentDay(), 1);
+    StepFrames(1);
+    EXPECT_EQ(View()->InnerContent()->transform()->Find("Screen(Clone)"), nullptr);
+    ClaimAndFly();
+    EXPECT_EQ(nextLevels, 1);
+}
+
 TEST_F(LevelCompleteUITest, SkippingAPromotionOnDisplayedLevelTwoOpensTheMetaRoomFirst) {
     calendar.calendar[0] = PromoType::BonusLevel;
     WinLevel(2);
