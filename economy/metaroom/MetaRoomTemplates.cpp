@@ -64,9 +64,27 @@ void BuildController(Engine::GameObject& root) {
     controller->_roomPrefab = Engine::Resources::TryLoad<Engine::Prefab>(RoomTemplateAddress(0));
 }
 
+// The box's opening: the trigger plays a one-second opening whose end tells the box to show
+// its OK button. One controller for every box, kept for the process.
+Engine::AnimatorController* GiftBoxOpening() {
+    static Engine::AnimatorController* controller = [] {
+        static Engine::AnimatorController c("GiftBox");
+        c.AddTrigger(Tavrick::Game::UI::GiftBox::OpenGiftTrigger);
+        c.AddState("Closed");
+        Engine::AnimationClip* opening = c.AddClip("Open", 1.0f);
+        opening->AddEvent(1.0f, "OnAnimationComplete", "OpenGift");
+        c.AddState("Open", opening);
+        c.defaultState = "Closed";
+        c.AddAnyStateTransition("Open").When(Tavrick::Game::UI::GiftBox::OpenGiftTrigger);
+        return &c;
+    }();
+    return controller;
+}
+
 void BuildGiftBox(Engine::GameObject& root) {
     auto* box = root.AddComponent<Tavrick::Game::UI::GiftBox>();
     box->_giftBoxAnimator = root.AddComponent<Engine::Animator>();
+    box->_giftBoxAnimator->SetRuntimeAnimatorController(GiftBoxOpening());
     box->_raysAnimator = UiChild("Rays", root.transform())->AddComponent<Engine::Animator>();
     box->_rewardImage = UiChild("Reward", root.transform(), {160, 160})->AddComponent<Engine::Image>();
     box->_okButton = MakeButton("Ok", root.transform());

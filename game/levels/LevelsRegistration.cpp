@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/startup/FrameworkScenes.h"
+#include "game/levels/complete/LevelCompleteScene.h"
 #include "game/levels/data/GameDataService.h"
+#include "game/levels/flow/GameScene.h"
 #include "game/levels/settings/VibrationTapticService.h"
 #include "game/levels/truck/TruckRegistration.h"
 #include "game/levels/upgrades/UpgradeWrapperAds.h"
@@ -17,6 +19,8 @@ void RegisterLevels() {
     // The upgrade buttons' advertisement, through the ad wrapper.
     AddLoaderChild(2, "UpgradeWrapperAds", [](Engine::GameObject& child) { child.AddComponent<UpgradeWrapperAds>(); });
     RegisterTruck();
+    RegisterGameScene();
+    RegisterLevelComplete();
 }
 
 }  // namespace Tavrick::Game::Levels

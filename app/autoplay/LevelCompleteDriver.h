@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/autoplay/ScriptedPlayer.h"
+
+namespace Tavrick::Autoplay {
+
+/// What the player takes on the level-complete screen.
+enum class RewardChoice {
+    Claim,     // the plain coins; promotions refused
+    Double,    // the doubling when offered; promotions taken
+    Roulette,  // the roulette when offered, else the doubling; promotions taken
+};
+
+/// "claim", "double" or "roulette"; none for anything else.
+std::optional<RewardChoice> ParseRewardChoice(std::string_view text);
+
+/// Plays the level-complete screen as a player would: waits for the offers, takes the chosen
+/// one (claim, doubling, or stopping the roulette and watching its advertisement), answers the
+/// day's promotion ("GET IT!", "START" or "Lose it") and confirms the gift box.
+std::unique_ptr<Driver> MakeLevelCompleteDriver(RewardChoice choice);
+/// Closes the meta room when it stands open over a finished level.
+std::unique_ptr<Driver> MakeMetaRoomCloseDriver();
+/// The screen's drivers, in their order.
+void AddLevelCompleteDrivers(ScriptedPlayer& player, RewardChoice choice);
+
+}  // namespace Tavrick::Autoplay
