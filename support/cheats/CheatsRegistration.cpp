@@ -112,14 +112,23 @@ void BuildCheatsPanel(Engine::GameObject& root) {
 void RegisterCheats() { UI::RegisterUiPrefab(kCheatsPanelPath, BuildCheatsPanel); }
 
 Engine::GameObject* AddCheatsEntry(Engine::Transform& canvas) {
-    Engine::GameObject* entry = UI::UiChild("CheatsEntry", &canvas, {800, 1200});
+    Engine::GameObject* entry = UI::UiChild("CheatsEntry", &canvas, {0, 0});
+    auto* entryRect = static_cast<Engine::RectTransform*>(entry->transform());
+    entryRect->SetAnchorMin({0, 0});
+    entryRect->SetAnchorMax({1, 1});
     entry->AddComponent<Debuging::EnableInDebugAndProductionBuild>();
     entry->AddComponent<Debuging::VarloCurrencyAddCheats>();
     Engine::GameObject* holder = UI::UiChild("CheatsHolder", entry->transform(), {800, 1100});
     auto* opener = entry->AddComponent<AddCustomCheatsPanel>();
     opener->_holder = static_cast<Engine::RectTransform*>(holder->transform());
     opener->_cheatPanelPrefab = Engine::Resources::Load<Engine::Prefab>(kCheatsPanelPath);
+    // In the top-left corner, clear of the game's own controls.
     Engine::GameObject* toggleGo = UI::UiChild("CheatsToggle", entry->transform(), {80, 80});
+    auto* toggleRect = static_cast<Engine::RectTransform*>(toggleGo->transform());
+    toggleRect->SetAnchorMin({0, 1});
+    toggleRect->SetAnchorMax({0, 1});
+    toggleRect->SetPivot({0, 1});
+    toggleRect->SetAnchoredPosition({10, -10});
     toggleGo->AddComponent<Engine::Image>();
     auto* toggle = toggleGo->AddComponent<Engine::Toggle>();
     toggle->SetIsOnWithoutNotify(false);
