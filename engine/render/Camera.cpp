@@ -124,17 +124,10 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    GetAllCameras(out);
-    return out;
-}
-
-void Camera::GetAllCameras(std::vector<Camera*>& out) {
-    out.clear();
     for (const Ref<Camera>& c : RenderSystem::Get().cameras)
         if (Camera* cam = c.Get(); cam && cam->isActiveAndEnabled()) out.push_back(cam);
-    // Stable by depth without the temporary buffer a stable sort takes; there are few cameras.
-    for (size_t i = 1; i < out.size(); ++i)
-        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
 }
 
 void Camera::OnEnable() { RenderSystem::Get().AddCamera(this); }

@@ -75,8 +75,6 @@ public:
     static Camera* main();
     /// Enabled cameras by depth (ties in enabling order).
     static std::vector<Camera*> allCameras();
-    /// The same into `out` (emptied first), allocating only when it must grow.
-    static void GetAllCameras(std::vector<Camera*>& out);
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
     /// Renders once: raises `onPreRender`, clears the target texture (solid colour clear) so

@@ -86,13 +86,8 @@ void RenderSystem::Animate(bool fixedStep) {
 }
 
 void RenderSystem::Draw() {
-    // Taken out for the walk: a render that draws again works on a list of its own.
-    std::vector<Camera*> cameras = std::move(drawCameras_);
-    Camera::GetAllCameras(cameras);
-    for (Camera* camera : cameras)
+    for (Camera* camera : Camera::allCameras())
         if (IsAlive(camera) && camera->isActiveAndEnabled()) camera->Render();
-    cameras.clear();
-    drawCameras_ = std::move(cameras);
 }
 
 }  // namespace Engine

@@ -39,8 +39,6 @@ private:
     // The snapshots `Animate` walks, kept between frames so a steady frame allocates nothing.
     std::vector<Ref<Animator>> animateSnapshot_;
     std::vector<Ref<ParticleSystem>> simulateSnapshot_;
-    // The cameras `Draw` walks, likewise kept.
-    std::vector<Camera*> drawCameras_;
     bool animating_ = false;
 };
 
