@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Animator.h"
@@ -86,8 +87,22 @@ void RenderSystem::Animate(bool fixedStep) {
 }
 
 void RenderSystem::Draw() {
-    for (Camera* camera : Camera::allCameras())
-        if (IsAlive(camera) && camera->isActiveAndEnabled()) camera->Render();
+    // The order of `Camera::allCameras` (by depth, ties in enabling order), sorted in place by
+    // insertion so a steady frame allocates nothing; a draw started from inside one renders
+    // from its own copy.
+    std::vector<Ref<Camera>> nestedDraw;
+    std::vector<Ref<Camera>>& order = drawing_ ? nestedDraw : drawSnapshot_;
+    const bool nested = drawing_;
+    drawing_ = true;
+    order.clear();
+    for (const Ref<Camera>& ref : cameras)
+        if (Camera* cam = ref.Get(); cam && cam->isActiveAndEnabled()) order.push_back(ref);
+    for (size_t i = 1; i < order.size(); ++i)
+        for (size_t j = i; j > 0 && order[j].Get()->depth < order[j - 1].Get()->depth; --j) std::swap(order[j], order[j - 1]);
+    for (const Ref<Camera>& ref : order)
+        if (Camera* camera = ref.Get(); camera && camera->isActiveAndEnabled()) camera->Render();
+    order.clear();
+    drawing_ = nested;
 }
 
 }  // namespace Engine

@@ -39,7 +39,10 @@ private:
     // The snapshots `Animate` walks, kept between frames so a steady frame allocates nothing.
     std::vector<Ref<Animator>> animateSnapshot_;
     std::vector<Ref<ParticleSystem>> simulateSnapshot_;
+    // The cameras `Draw` renders, by depth; kept between frames for the same reason.
+    std::vector<Ref<Camera>> drawSnapshot_;
     bool animating_ = false;
+    bool drawing_ = false;
 };
 
 }  // namespace Engine

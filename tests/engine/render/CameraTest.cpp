@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -177,6 +179,22 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], low);
     EXPECT_EQ(all[1], untagged);
+}
+
+TEST_F(CameraTest, AFrameRendersByDepthWithTiesInEnablingOrder) {
+    Camera* a = MakeCamera("A");
+    Camera* b = MakeCamera("B");
+    Camera* c = MakeCamera("C");
+    a->depth = 2;
+    c->depth = -1;
+    std::vector<std::string> order;
+    auto sub = Camera::onPreRender().Subscribe([&](Camera& cam) { order.push_back(cam.gameObject()->name); });
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"C", "B", "A"}));
+    b->depth = 2;  // ties with A, enabled after it
+    order.clear();
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"C", "A", "B"}));
 }
 
 TEST_F(CameraTest, FramesRenderEnabledCamerasIntoTheirTargets) {
