@@ -6,12 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/config/EnumNames.h"
+#include "game/levels/flow/GameScene.h"
 #include "game/levels/progression/LevelType.h"
 #include "support/cheats/AddCustomCheatsPanel.h"
 #include "support/cheats/ButtonAddCurrencyCheat.h"
@@ -109,7 +111,17 @@ void BuildCheatsPanel(Engine::GameObject& root) {
 
 }  // namespace
 
-void RegisterCheats() { UI::RegisterUiPrefab(kCheatsPanelPath, BuildCheatsPanel); }
+void RegisterCheats() {
+    UI::RegisterUiPrefab(kCheatsPanelPath, BuildCheatsPanel);
+    // Over the game's own interface, on a canvas of its own.
+    Game::Levels::AddGameSceneObject("Cheats", [](Engine::GameObject& object) {
+        Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("CheatsCanvas", object.transform());
+        auto* c = canvas->AddComponent<Engine::Canvas>();
+        c->overrideSorting = true;
+        c->sortingOrder = 1000;
+        AddCheatsEntry(*canvas->transform());
+    });
+}
 
 Engine::GameObject* AddCheatsEntry(Engine::Transform& canvas) {
     Engine::GameObject* entry = UI::UiChild("CheatsEntry", &canvas, {0, 0});

@@ -10,7 +10,7 @@ namespace Tavrick::Cheats {
 /// Where the cheat panel's template is registered.
 inline constexpr const char* kCheatsPanelPath = "Cheats/CheatsPanel";
 
-/// Registers the cheat panel's template.
+/// Registers the cheat panel's template and puts the cheat entry into the game scene.
 void RegisterCheats();
 
 /// Puts the cheat entry under a scene's canvas: a toggle that opens the panel over the game,

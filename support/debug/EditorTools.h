@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/levels/states/MainUIState.h"
 
 namespace Tavrick::Debuging {
 
@@ -34,6 +35,9 @@ struct HelpBoxAttribute {
 
 /// A test scene's object that removes itself at the first frame.
 class MainUIStatesTestController : public Engine::Behaviour {
+public:
+    UI::States::MainUIState _currentState = UI::States::MainUIState::None;
+
 protected:
     void Start() override;
 };

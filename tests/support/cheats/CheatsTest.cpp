@@ -18,6 +18,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/saves/SaveService.h"
+#include "game/levels/flow/GameScene.h"
+#include "engine/core/Scene.h"
 #include "game/levels/settings/CheatsHelper.h"
 #include "platform/DebugConsole.h"
 #include "support/cheats/AddCustomCheatsPanel.h"
@@ -267,6 +269,25 @@ TEST_F(CheatsTest, ConsoleActionAddsOnlyInADevelopmentBuild) {
 TEST_F(CheatsTest, ReleaseBuildKeepsTheEntryHidden) {
     PlaceEntry();
     EXPECT_FALSE(entry->activeSelf());
+}
+
+TEST_F(CheatsTest, TheGameSceneCarriesTheEntryBehindItsGate) {
+    for (bool development : {true, false}) {
+        SCOPED_TRACE(development);
+        Engine::Reset();
+        Tavrick::Game::Levels::ResetGameSceneForTests();
+        Tavrick::Game::Levels::RegisterGameScene();
+        Tavrick::Cheats::RegisterCheats();
+        Engine::Application::SetDevelopmentBuild(development);
+        Engine::SceneManager::LoadScene(1);
+        StepFrames(2);
+        Engine::GameObject* cheats = Engine::GameObject::Find("Cheats");
+        ASSERT_NE(cheats, nullptr);
+        Engine::Transform* found = cheats->transform()->Find("CheatsCanvas/CheatsEntry");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->gameObject()->activeSelf(), development);
+    }
+    Tavrick::Game::Levels::ResetGameSceneForTests();
 }
 
 TEST_F(CheatsTest, ThrownTestErrorReachesTheLogAndTheGameGoesOn) {
