@@ -40,6 +40,20 @@ const CultureInfo* FindCultureByEnglishName(std::string_view englishName) {
     return nullptr;
 }
 
+std::string RegionEnglishName(std::string_view regionCode) {
+    const std::string suffix = "-" + std::string(regionCode);
+    for (const CultureInfo& culture : GetCultures()) {
+        const std::string& name = culture.Name;
+        if (regionCode.empty() || name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const auto open = culture.EnglishName.find('(');
+        const auto close = culture.EnglishName.rfind(')');
+        if (open != std::string::npos && close != std::string::npos && close > open + 1)
+            return culture.EnglishName.substr(open + 1, close - open - 1);
+    }
+    return std::string(regionCode);
+}
+
 std::optional<std::string> DeviceLanguageAmong(const std::vector<std::string>& offered) {
     const CultureInfo* culture = FindCultureByEnglishName(SystemLanguageName(Engine::Application::systemLanguage()));
     if (!culture || std::find(offered.begin(), offered.end(), culture->Name) == offered.end()) return std::nullopt;

@@ -26,6 +26,10 @@ std::string SystemLanguageName(Engine::SystemLanguage language);
 /// The first culture whose English display name is exactly `englishName`, or null.
 const CultureInfo* FindCultureByEnglishName(std::string_view englishName);
 
+/// The English name of a region ("US" -> "United States"), from the cultures of its country;
+/// the code itself when no culture names it.
+std::string RegionEnglishName(std::string_view regionCode);
+
 /// The code among `offered` that names the culture of the device language, or nothing.
 std::optional<std::string> DeviceLanguageAmong(const std::vector<std::string>& offered);
 

@@ -44,6 +44,8 @@ public:
         std::vector<std::vector<std::string>> loginRequests;
         int logouts = 0;
         int tokenRefreshes = 0;
+        /// The SDK's build version as it reports it.
+        std::string buildVersion = "16.0.2";
     };
 
     static bool IsInitialized() { return state().initialized; }
@@ -63,6 +65,11 @@ public:
         state().events.push_back({name, valueToSum, parameters});
     }
     static State& state();
+};
+
+/// The social SDK's version facts.
+struct FacebookSdkVersion {
+    static std::string Build() { return FB::state().buildVersion; }
 };
 
 /// The social SDK's settings.

@@ -198,6 +198,11 @@ void MaxSdk::SetExtraParameter(const std::string& key, const std::string& value)
 
 bool MaxSdk::IsTablet() { return Simulation().tablet; }
 
+void MaxSdk::ShowMediationDebugger() {
+    Simulation().calls.push_back("ShowMediationDebugger");
+    ++Simulation().mediationDebuggerShows;
+}
+
 void MaxSdk::CreateBanner(const std::string& adUnitId, BannerPosition position) {
     Record("CreateBanner", adUnitId);
     State::Banner& banner = Simulation().banner;

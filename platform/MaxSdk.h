@@ -89,6 +89,8 @@ public:
         std::map<std::string, bool> ready;
         std::map<std::string, int> loadRequests;
         int shows = 0;
+        /// Times the mediation debugger was opened.
+        int mediationDebuggerShows = 0;
         /// Shows that have not ended yet.
         int showsOnScreen = 0;
 
@@ -111,6 +113,8 @@ public:
     static bool IsInitialized();
     static void SetExtraParameter(const std::string& key, const std::string& value);
     static bool IsTablet();
+    /// Opens the SDK's own screen of networks and ad units (recorded; nothing is drawn).
+    static void ShowMediationDebugger();
 
     static void CreateBanner(const std::string& adUnitId, BannerPosition position);
     static void SetBannerBackgroundColor(const std::string& adUnitId, Engine::Color color);

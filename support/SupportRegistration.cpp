@@ -1,5 +1,6 @@
 #include "support/SupportRegistration.h"
 
+#include "support/cheats/CheatsRegistration.h"
 #include "support/logs/LogsRegistration.h"
 #include "support/version/VersionRegistration.h"
 
@@ -8,6 +9,7 @@ namespace Tavrick::Support {
 void RegisterSupport() {
     RegisterLogs();
     RegisterVersionGate();
+    Cheats::RegisterCheats();
 }
 
 }  // namespace Tavrick::Support

@@ -19,6 +19,9 @@ struct InputState {
     SimulatedInput simulated;
     InputFrame raw;
     std::vector<Touch> touches;
+    /// The next frame's touches are built here and swapped in, so a held finger costs no
+    /// allocation a frame.
+    std::vector<Touch> nextTouches;
     bool touchSupported = false;
     bool mousePresent = true;
     bool keyboardPresent = true;
@@ -47,6 +50,7 @@ void Clear() {
     s.simulated.Reset();
     s.raw = InputFrame{};
     s.touches.clear();
+    s.nextTouches.clear();
     s.touchSupported = false;
     s.mousePresent = true;
     s.keyboardPresent = true;
@@ -82,7 +86,8 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode k) { return std::find(ke
 bool ValidButton(int button) { return button >= 0 && button < 3; }
 
 void UpdateTouches(InputState& s) {
-    std::vector<Touch> next;
+    std::vector<Touch>& next = s.nextTouches;
+    next.clear();
     next.reserve(s.raw.fingers.size() + s.touches.size());
     float dt = Time::unscaledDeltaTime;
     // Touches already known keep their place; ended and cancelled ones were reported last frame.
@@ -117,7 +122,7 @@ void UpdateTouches(InputState& s) {
         t.deltaTime = dt;
         next.push_back(t);
     }
-    s.touches = std::move(next);
+    s.touches.swap(next);
 }
 
 void UpdateMouse(InputState& s) {
@@ -193,6 +198,11 @@ bool Input::GetMouseButtonUp(int button) {
     return ValidButton(button) && !s.held[button] && s.prevHeld[button];
 }
 
+Vector2 Input::mouseScrollDelta() {
+    InputState& s = Installed();
+    return s.mousePresent ? s.raw.mouseScrollDelta : Vector2{};
+}
+
 bool Input::keyboardPresent() { return Installed().keyboardPresent; }
 bool Input::GetKey(KeyCode key) { return Contains(Installed().keys, key); }
 
@@ -250,9 +260,15 @@ void Input::Update() {
     s.keyboardPresent = s.raw.keyboardPresent;
     UpdateTouches(s);
     UpdateMouse(s);
-    s.prevKeys = std::move(s.keys);
-    s.keys = s.keyboardPresent ? s.raw.keys : std::vector<KeyCode>{};
-    s.inputString = s.keyboardPresent ? s.raw.inputString : std::string{};
+    // Assigned into the buffers of earlier frames, so held keys cost no allocation either.
+    s.prevKeys.swap(s.keys);
+    if (s.keyboardPresent) {
+        s.keys = s.raw.keys;
+        s.inputString = s.raw.inputString;
+    } else {
+        s.keys.clear();
+        s.inputString.clear();
+    }
     s.acceleration = s.raw.acceleration;
 }
 

@@ -48,6 +48,8 @@ public:
     static bool GetMouseButtonDown(int button);
     /// Went up during this frame.
     static bool GetMouseButtonUp(int button);
+    /// The wheel's movement in this frame (zero without a mouse).
+    static Vector2 mouseScrollDelta();
 
     // --- keyboard ----------------------------------------------------------------------------
     /// False when the device has no keyboard; every key then reads as up.

@@ -26,6 +26,8 @@ struct InputFrame {
     Vector3 mousePosition;
     /// Left, right, middle.
     std::array<bool, 3> mouseButtons{};
+    /// Wheel movement since the previous frame (y: away from the user is positive).
+    Vector2 mouseScrollDelta;
     bool keyboardPresent = true;
     /// Keys held now.
     std::vector<KeyCode> keys;

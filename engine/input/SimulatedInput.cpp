@@ -33,6 +33,7 @@ void SimulatedInput::Poll(InputFrame& frame) {
     // One-frame presses and typed text are reported once; the state after this report has them
     // released, so the next frame sees the release.
     state_.inputString.clear();
+    state_.mouseScrollDelta = {};
     for (int id : tapFingers_) TouchUp(id);
     tapFingers_.clear();
     for (int id : cancelFingers_) std::erase_if(state_.fingers, [id](const InputFrame::Finger& f) { return f.fingerId == id; });
@@ -112,5 +113,7 @@ void SimulatedInput::Reset() {
     tapKeys_.clear();
     cancelFingers_.clear();
 }
+
+void SimulatedInput::Scroll(Vector2 delta) { Edit().mouseScrollDelta = Edit().mouseScrollDelta + delta; }
 
 }  // namespace Engine

@@ -27,6 +27,8 @@ public:
     void MouseUp(int button = 0);
     /// Moves there, then holds `button` for exactly one frame.
     void Click(Vector2 position, int button = 0);
+    /// Turns the wheel by `delta` in the next frame only.
+    void Scroll(Vector2 delta);
 
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);

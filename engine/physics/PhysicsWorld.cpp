@@ -693,6 +693,27 @@ void PhysicsWorld::Step(float dt) {
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
+namespace {
+
+/// Lends a kept buffer for one scope and gives it back, with its capacity, at the end. A
+/// nested borrower finds the slot empty and works on a fresh buffer.
+template <class T>
+class Lent {
+public:
+    explicit Lent(T& slot) : slot_(slot), value_(std::move(slot)) {}
+    ~Lent() { slot_ = std::move(value_); }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    T& operator*() { return value_; }
+    T* operator->() { return &value_; }
+
+private:
+    T& slot_;
+    T value_;
+};
+
+}  // namespace
+
 void PhysicsWorld::FillSide(Side& side, Collider* c) {
     GameObject* go = c->gameObject();
     if (side.collider.Get() != c) {
@@ -770,7 +791,9 @@ void PhysicsWorld::CollectRecipients(const Side& side, std::vector<Ref<Behaviour
 void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
     const Side& self = toA ? pair.sideA : pair.sideB;
     const Side& other = toA ? pair.sideB : pair.sideA;
-    std::vector<Ref<Behaviour>> recipients;
+    Lent lentRecipients(recipientsBuffer_);
+    std::vector<Ref<Behaviour>>& recipients = *lentRecipients;
+    recipients.clear();
     CollectRecipients(self, recipients);
     if (recipients.empty()) return;
     if (pair.trigger) {
@@ -789,7 +812,8 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
         }
         return;
     }
-    Collision collision;
+    Lent lentCollision(collisionBuffer_);
+    Collision& collision = *lentCollision;
     collision.gameObject = other.object;
     collision.collider = other.collider;
     collision.rigidbody = other.body;
@@ -801,6 +825,8 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
         collision.contacts = pair.points;
         if (!toA)
             for (auto& c : collision.contacts) c.normal = -c.normal;
+    } else {
+        collision.contacts.clear();
     }
     void (Behaviour::*method)(const Collision&) = kind == EventKind::Enter  ? &Behaviour::OnCollisionEnter
                                                   : kind == EventKind::Stay ? &Behaviour::OnCollisionStay
@@ -817,12 +843,16 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
 
 void PhysicsWorld::DeliverEvents() {
     // Pairs in id order, so that a run is reproducible.
-    std::vector<uint64_t> keys;
+    Lent lentKeys(keysBuffer_);
+    std::vector<uint64_t>& keys = *lentKeys;
+    keys.clear();
     keys.reserve(pairs_.size());
     for (const auto& [key, p] : pairs_) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
 
-    std::vector<Pair> ended;
+    Lent lentEnded(endedBuffer_);
+    std::vector<Pair>& ended = *lentEnded;
+    ended.clear();
     for (uint64_t key : keys) {
         auto it = pairs_.find(key);
         if (it->second.seen) continue;
@@ -833,6 +863,7 @@ void PhysicsWorld::DeliverEvents() {
         if (p.announcedA) Deliver(EventKind::Exit, p, true);
         if (p.announcedB) Deliver(EventKind::Exit, p, false);
     }
+    ended.clear();
     for (uint64_t key : keys) {
         auto it = pairs_.find(key);
         if (it == pairs_.end()) continue;  // ended by an earlier callback
@@ -871,7 +902,9 @@ void PhysicsWorld::EndPairsOf(Collider* c) {
 
 void PhysicsWorld::RunEmitters(float dt) {
     if (emitters_.empty()) return;
-    std::vector<Ref<ParticleCollisionModule>> live(emitters_.begin(), emitters_.end());
+    Lent lentLive(emittersBuffer_);
+    std::vector<Ref<ParticleCollisionModule>>& live = *lentLive;
+    live.assign(emitters_.begin(), emitters_.end());
     for (auto& ref : live)
         if (ParticleCollisionModule* e = ref.Get(); e && e->isActiveAndEnabled()) e->StepEmission(dt);
 }

@@ -229,6 +229,14 @@ private:
     bool hooked_ = false;  // step hook and reset handler installed (once per process)
 
     std::unordered_map<uint64_t, Pair> pairs_;
+    // Buffers of the contact reports, kept between steps so that a steady contact costs no
+    // allocation. A report nested in a callback (a destruction ending pairs) finds them lent
+    // out and uses fresh ones.
+    std::vector<uint64_t> keysBuffer_;
+    std::vector<Pair> endedBuffer_;
+    std::vector<Ref<Behaviour>> recipientsBuffer_;
+    Collision collisionBuffer_;
+    std::vector<Ref<ParticleCollisionModule>> emittersBuffer_;
 
     unsigned matrix_[32];
     Vector3 gravity_{0, -9.81f, 0};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "PhysicsHarness.h"
 #include "engine/core/Engine.h"
@@ -205,6 +206,42 @@ TEST_F(ContactTest, TriggerOnARemovedBodyStaysWhereItIsAsAStaticTrigger) {
     RaycastHit hit;
     EXPECT_TRUE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), hit, 10, Physics::AllLayers,
                                  QueryTriggerInteraction::Collide));
+}
+
+/// Destroys `victim` from inside its first stay report and keeps what it was told after that.
+class DestroyInsideStay : public Behaviour {
+public:
+    GameObject* victim = nullptr;
+    std::string nameAfter;
+    size_t contactsBefore = 0, contactsAfter = 0;
+    int exitsOfVictim = 0;
+
+    void OnCollisionStay(const Collision& c) override {
+        if (!victim || c.name != "Kept") return;
+        contactsBefore = c.contacts.size();
+        GameObject* v = victim;
+        victim = nullptr;
+        DestroyImmediate(v);  // the victim's exit is reported to this object in the middle
+        nameAfter = c.name;
+        contactsAfter = c.contacts.size();
+    }
+    void OnCollisionExit(const Collision& c) override { exitsOfVictim += c.name == "Victim"; }
+};
+
+TEST_F(ContactTest, ReportNestedInACallbackLeavesTheOuterReportIntact) {
+    GameObject* table = scene.StaticBox("Table", {0, 0, 0}, {8, 1, 4});
+    scene.DynamicBox("Kept", {-2, 1, 0}, {1, 1, 1});
+    Rigidbody* victim = scene.DynamicBox("Victim", {2, 1, 0}, {1, 1, 1});
+    Steps(10);
+    auto* destroyer = table->AddComponent<DestroyInsideStay>();
+    destroyer->victim = victim->gameObject();
+    Steps(2);
+    EXPECT_EQ(destroyer->exitsOfVictim, 1);
+    EXPECT_EQ(destroyer->nameAfter, "Kept");
+    EXPECT_GT(destroyer->contactsBefore, 0u);
+    EXPECT_EQ(destroyer->contactsAfter, destroyer->contactsBefore);
+    Steps(2);  // the kept crate goes on being reported
+    EXPECT_EQ(destroyer->exitsOfVictim, 1);
 }
 
 TEST_F(ContactTest, CollisionCarriesTheOtherObjectAndContactsFacingTheReceiver) {

@@ -1,0 +1,30 @@
+#include "support/cheats/LocalDataWipe.h"
+
+#include "engine/assets/Caching.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "framework/saves/ISaveService.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/utils/FileStorageUtils.h"
+
+namespace Tavrick::Cheats {
+
+void ClearDownloadedBundles() {
+    if (!Engine::Caching::ready()) {
+        Engine::Debug::LogWarning("Cheats: the downloaded-asset cache is not ready; not cleared");
+        return;
+    }
+    if (!Engine::Caching::ClearCache()) Engine::Debug::LogWarning("Cheats: the downloaded-asset cache was not cleared");
+}
+
+void ClearPersistentFolder() {
+    if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) saves->BlockSaves();
+    Utils::FileStorageUtils::DeleteAllPersistent();
+}
+
+void ClearPreferences() {
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::PlayerPrefs::Save();
+}
+
+}  // namespace Tavrick::Cheats
