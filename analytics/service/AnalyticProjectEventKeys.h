@@ -9,7 +9,9 @@
 // that the sender completes. A member keeps its number for good; a new one takes the next one.
 #define TAVRICK_PROJECT_EVENT_KEYS(X) \
     X(tk_open_chestroom, 0)           \
-    X(tk_reopen_chestroom_forads_, 1)
+    X(tk_reopen_chestroom_forads_, 1) \
+    X(tk_level_drive_point_, 2)       \
+    X(tk_level_water_point_, 3)
 
 #define TAVRICK_PROJECT_EVENT_VALUE(member, number) member = number,
 #define TAVRICK_PROJECT_EVENT_NAME(member, number) \

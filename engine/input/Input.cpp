@@ -19,6 +19,8 @@ struct InputState {
     SimulatedInput simulated;
     InputFrame raw;
     std::vector<Touch> touches;
+    // The next frame's touches, built here and swapped in, so a steady frame allocates nothing.
+    std::vector<Touch> nextTouches;
     bool touchSupported = false;
     bool mousePresent = true;
     bool keyboardPresent = true;
@@ -82,7 +84,8 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode k) { return std::find(ke
 bool ValidButton(int button) { return button >= 0 && button < 3; }
 
 void UpdateTouches(InputState& s) {
-    std::vector<Touch> next;
+    std::vector<Touch>& next = s.nextTouches;
+    next.clear();
     next.reserve(s.raw.fingers.size() + s.touches.size());
     float dt = Time::unscaledDeltaTime;
     // Touches already known keep their place; ended and cancelled ones were reported last frame.
@@ -117,7 +120,7 @@ void UpdateTouches(InputState& s) {
         t.deltaTime = dt;
         next.push_back(t);
     }
-    s.touches = std::move(next);
+    std::swap(s.touches, next);
 }
 
 void UpdateMouse(InputState& s) {

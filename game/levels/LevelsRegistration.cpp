@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "game/levels/data/GameDataService.h"
+#include "game/levels/main/MainLevelBuilder.h"
 #include "game/levels/settings/VibrationTapticService.h"
 #include "game/levels/truck/TruckRegistration.h"
 
@@ -14,6 +15,7 @@ void RegisterLevels() {
     AddLoaderChild(2, "VibrationTapticService",
                    [](Engine::GameObject& child) { child.AddComponent<VibrationTapticService>(); });
     RegisterTruck();
+    RegisterMainLevel();
 }
 
 }  // namespace Tavrick::Game::Levels
