@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "analytics/AnalyticsRegistration.h"
+#include "app/LevelRunReport.h"
 #include "app/StartupReport.h"
 #include "content/ContentRegistration.h"
 #include "economy/EconomyRegistration.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     Tavrick::Game::Levels::RegisterLevels();
     Tavrick::Support::RegisterSupport();
     InstallStartupReport();
+    InstallLevelRunReport();
 }
 
 }  // namespace Tavrick::App

@@ -7,7 +7,9 @@
 #include <string>
 #include <thread>
 
+#include "app/LevelRunReport.h"
 #include "app/Registration.h"
+#include "app/autoplay/ScriptedPlayer.h"
 #include "app/StartupReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "platform/FirebaseRemoteConfig.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ struct Options {
     bool help = false;
     bool dumpTree = false;
     bool developmentBuild = false;
+    long levels = -1;
+    bool autoplay = true;
     std::string appVersion;
 };
 
@@ -41,6 +46,10 @@ void PrintUsage() {
         "                    (with neither: stop when the game has nothing left to do)\n"
         "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
         "  --seed N          seed of the game's random numbers\n"
+        "  --levels N        stop after N levels won (with neither --frames nor --seconds:\n"
+        "                    at most 10 minutes of game time)\n"
+        "  --autoplay        the scripted player plays (the default)\n"
+        "  --no-autoplay     nobody plays: the game only runs\n"
         "  --dump-tree       print the scene tree and the objects alive when the run ends\n"
         "  --development-build\n"
         "                    run as a development build (the development log in the data folder)\n"
@@ -61,6 +70,18 @@ bool Parse(int argc, char** argv, Options& o) {
             o.help = true;
         } else if (a == "--dump-tree") {
             o.dumpTree = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--no-autoplay") {
+            o.autoplay = false;
+        } else if (a == "--levels") {
+            const char* v = next("--levels");
+            if (!v) return false;
+            o.levels = std::strtol(v, nullptr, 10);
+            if (o.levels < 1) {
+                std::fprintf(stderr, "tavrick-game: --levels needs a number above 0\n");
+                return false;
+            }
         } else if (a == "--development-build") {
             o.developmentBuild = true;
         } else if (a == "--app-version") {
@@ -114,6 +135,11 @@ int main(int argc, char** argv) {
     Engine::Debug::SetConsoleLevel(Engine::LogType::Warning);
 
     Tavrick::App::RegisterAll();
+    // The remote-configuration backend for this run (https, or plain http to a loopback host).
+    if (const char* url = std::getenv("TAVRICK_REMOTE_CONFIG_URL"); url && *url)
+        Platform::FirebaseRemoteConfig::SetFetchUrl(url);
+    Tavrick::Autoplay::ScriptedPlayer player;
+    if (options.autoplay) Tavrick::Autoplay::AddStandardDrivers(player);
 
     std::printf("tavrick-game: data folder %s\n", Engine::Application::persistentDataPath().c_str());
     if (Engine::SceneManager::HasScene(0)) {
@@ -124,14 +150,17 @@ int main(int argc, char** argv) {
     // Without --frames or --seconds the run ends once the game has nothing left to do (at most
     // 600 frames).
     const bool untilIdle = options.frames < 0 && options.seconds < 0;
-    if (untilIdle) options.frames = 600;
+    const bool untilLevels = options.levels > 0;
+    if (untilIdle) options.frames = untilLevels ? 36000 : 600;
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     long frame = 0;
     while (!Engine::Application::quitRequested()) {
         if (options.frames >= 0 && frame >= options.frames) break;
-        if (untilIdle && Tavrick::App::NothingLeftToDo()) break;
+        if (untilLevels && Tavrick::App::LevelsWon() >= options.levels) break;
+        // Waiting for levels makes sense only while there is something to play.
+        if (untilIdle && (!untilLevels || Tavrick::App::NothingToPlay()) && Tavrick::App::NothingLeftToDo()) break;
         if (options.seconds >= 0 && Engine::Time::unscaledTime >= options.seconds) break;
         float dt;
         if (options.fixedStep > 0) {
@@ -142,6 +171,7 @@ int main(int argc, char** argv) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (options.autoplay) player.Tick();
         Engine::Step(dt);
         ++frame;
     }
@@ -152,6 +182,10 @@ int main(int argc, char** argv) {
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);
+    const int won = Tavrick::App::LevelsWon();
+    const bool levelsMet = !untilLevels || won >= options.levels;
+    if (untilLevels)
+        std::printf("tavrick-game: %d of %ld levels won%s\n", won, options.levels, levelsMet ? "" : ", stopped before");
     // The objects still standing when the loop ends are the game's services and scene: worth a
     // look only while diagnosing, so they come with the tree.
     if (options.dumpTree)
@@ -161,5 +195,5 @@ int main(int argc, char** argv) {
     // After the reset nothing may be left: anything here outlived the engine that owns it.
     for (auto& [type, count] : Engine::LiveObjectCounts())
         std::printf("tavrick-game: left after shutdown: %s x%d\n", type.c_str(), count);
-    return 0;
+    return levelsMet ? 0 : 1;
 }

@@ -10,8 +10,13 @@
 #define TAVRICK_PROJECT_EVENT_KEYS(X) \
     X(tk_open_chestroom, 0)           \
     X(tk_reopen_chestroom_forads_, 1) \
-    X(tk_level_drive_point_, 2)       \
-    X(tk_level_water_point_, 3)
+    X(tk_level_restart, 2)            \
+    X(tk_chest_room_collect_key, 3)   \
+    X(tk_promo_open_, 4)              \
+    X(tk_level_drive_point_, 5)       \
+    X(tk_level_water_point_, 6)       \
+    X(tutorial_step1_gearbox, 7)      \
+    X(tutorial_step2_start_drive, 8)
 
 #define TAVRICK_PROJECT_EVENT_VALUE(member, number) member = number,
 #define TAVRICK_PROJECT_EVENT_NAME(member, number) \

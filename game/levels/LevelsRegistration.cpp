@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "game/levels/data/GameDataService.h"
+#include "game/levels/flow/GameScene.h"
 #include "game/levels/main/MainLevelBuilder.h"
 #include "game/levels/settings/VibrationTapticService.h"
 #include "game/levels/truck/TruckRegistration.h"
@@ -16,6 +17,7 @@ void RegisterLevels() {
                    [](Engine::GameObject& child) { child.AddComponent<VibrationTapticService>(); });
     RegisterTruck();
     RegisterMainLevel();
+    RegisterGameScene();
 }
 
 }  // namespace Tavrick::Game::Levels

@@ -19,7 +19,7 @@ public:
     virtual Engine::Event<int, int>& OnFlyElementStartEvent() = 0;
     /// Flies min(count, the maximum) elements unless a flight runs and `force` is off.
     virtual void StartFly(int count, bool force) = 0;
-    virtual Game::Effects::FlyCoins::FlyTweenParameters& FlyParameters() = 0;
+    virtual ::Game::Effects::FlyCoins::FlyTweenParameters& FlyParameters() = 0;
     virtual void ClearPool() = 0;
     virtual Engine::GameObject* gameObject_() = 0;
 };
@@ -35,11 +35,11 @@ public:
     Engine::Event<>& OnFlyTweenCompleteEvent() override { return OnFlyTweenComplete; }
     Engine::Event<int, int>& OnFlyElementStartEvent() override { return OnFlyElementStart; }
     void StartFly(int count, bool force) override;
-    Game::Effects::FlyCoins::FlyTweenParameters& FlyParameters() override { return _parameters; }
+    ::Game::Effects::FlyCoins::FlyTweenParameters& FlyParameters() override { return _parameters; }
     void ClearPool() override { ClearInternal(); }
     Engine::GameObject* gameObject_() override { return gameObject(); }
 
-    Game::Effects::FlyCoins::FlyTweenParameters _parameters;
+    ::Game::Effects::FlyCoins::FlyTweenParameters _parameters;
 
 protected:
     virtual void CreateInternalTween(int count) { FlyLinear(count, true, 1.0f, false); }

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "economy/metaroom/IGameMetaRoomService.h"
+#include "economy/metaroom/RoomData.h"
+#include "framework/services/ServiceLocator.h"
+
 namespace Tavrick {
 
 const GameDataConfig& GameDataService::Data() const {
     static const GameDataConfig defaults;
     const GameDataConfig* config = Config();
     return config ? *config : defaults;
+}
+
+bool GameDataService::IsCurrentRoomComplete() const {
+    auto* rooms = ServiceLocator::Get<Services::IGameMetaRoomService>(true);
+    const Game::MetaRoom::Data::RoomData* room = rooms ? rooms->GetCurrentRoom() : nullptr;
+    return room && room->IsAllPurchased();
 }
 
 Tavrick::PromoType GameDataService::GetPromoType(int weekDay) const {

@@ -29,8 +29,8 @@ public:
 
 protected:
     /// Whether the meta room's current room has every element bought: a meta-room unlock is
-    /// then offered as nothing. No meta-room service is in the build yet, so no room is complete.
-    virtual bool IsCurrentRoomComplete() const { return false; }
+    /// then offered as nothing. Without a meta-room service or a current room nothing is complete.
+    virtual bool IsCurrentRoomComplete() const;
 
 private:
     /// The loaded configuration, or the class defaults before load.

@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/data/IGameData.h"
+#include "game/levels/flow/GameController.h"
 
 namespace Tavrick::Game::Levels {
 
@@ -26,6 +27,11 @@ Engine::Task<void> WaitWhile(std::function<bool()> open, std::function<void()> t
 }
 
 }  // namespace
+
+bool LevelsManager::IsMetaRoomOpen() const {
+    const Tavrick::GameController* game = Game.Get();
+    return game && game->IsMetaRoomOpen();
+}
 
 void LevelsManager::BindSelf() { ServiceLocator::Bind<LevelsManager>(this); }
 

@@ -13,6 +13,10 @@
 #include "game/levels/progression/SubLevelData.h"
 #include "game/levels/progression/WeekLevelData.h"
 
+namespace Tavrick {
+class GameController;
+}
+
 namespace Tavrick::Game::Levels {
 
 /// The game's level manager: decides which level object under it is played next and which of
@@ -33,6 +37,8 @@ public:
     Engine::Event<> OnLevelLoaded;
     Engine::Event<> OnLevelRestart;
     Engine::Event<> OnNextLevel;
+    /// The scene's game controller; the manager reads only whether its meta room is open.
+    Engine::Ref<Tavrick::GameController> Game;
 
     /// Scene data, read before the manager wakes.
     std::shared_ptr<SubLevelData> subLevelData = std::make_shared<SubLevelData>();
@@ -76,10 +82,9 @@ public:
 protected:
     void BindSelf() override;
     void UnbindSelf() override;
-    /// Whether the meta room is open over the level: `NextLevel` waits for it to close. The
-    /// game controller's meta room answers once the level flow is in the scene; until then
-    /// nothing is ever open.
-    virtual bool IsMetaRoomOpen() const { return false; }
+    /// Whether the meta room is open over the level (through `Game`): `NextLevel` waits for it
+    /// to close. Without a game controller nothing is ever open.
+    virtual bool IsMetaRoomOpen() const;
 
 private:
     void UpdateLevelTypeOrderIndex(int index);

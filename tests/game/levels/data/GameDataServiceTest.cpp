@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "framework/contracts/IRemoteConfigManager.h"
+#include "economy/metaroom/IGameMetaRoomService.h"
 #include "game/levels/data/GameDataService.h"
 #include "tests/framework/ServiceFixture.h"
 
@@ -144,6 +145,42 @@ TEST_F(GameDataServiceTest, PromoOfTheDayTable) {
         service->roomComplete = c.roomComplete;
         EXPECT_EQ(service->GetPromoType(c.weekDay), c.want) << c.name;
     }
+}
+
+/// A meta room whose current room holds one product.
+class OneProductRooms : public Tavrick::Services::IGameMetaRoomService {
+public:
+    OneProductRooms() {
+        room._elementProducts.resize(1);
+        room._elementProducts[0]._elementId = "sofa";
+        room.RebuildOrder();
+    }
+    RoomData room;
+    std::vector<Product*> products;
+    bool hasRoom = true;
+    void UpdateAllProductsCanBuy() override {}
+    void BuyRoomElement(const std::string&, std::function<void(bool)>) override {}
+    RoomData* GetCurrentRoom() override { return hasRoom ? &room : nullptr; }
+    std::vector<Product*>& SortedByPriceProducts() override { return products; }
+    std::string GetPromoRewardItemId() override { return {}; }
+    bool ClaimPromoRewardItem(const std::string&) override { return false; }
+    Engine::Sprite* LoadPromoElementIcon(const std::string&) override { return nullptr; }
+    bool HasItemsToBuy() override { return false; }
+    bool IsHaveAnyPromo() override { return !room.IsAllPurchased(); }
+};
+
+TEST_F(GameDataServiceTest, TheMetaRoomServiceTellsWhetherTheCurrentRoomIsComplete) {
+    GameDataService* service = MakeService(
+        R"({"promoList":[{"_promoType":"MetaGameElementUnlockGiftBox","_showOnWeekDay":4}]})");
+    // No meta-room service: no room is complete.
+    EXPECT_EQ(service->GetPromoType(4), PromoType::MetaGameElementUnlockGiftBox);
+    OneProductRooms rooms;
+    Tavrick::ServiceLocator::Bind<Tavrick::Services::IGameMetaRoomService>(&rooms);
+    EXPECT_EQ(service->GetPromoType(4), PromoType::MetaGameElementUnlockGiftBox);
+    rooms.room._elementProducts[0].SetPurchased(true);
+    EXPECT_EQ(service->GetPromoType(4), PromoType::Empty);
+    rooms.hasRoom = false;
+    EXPECT_EQ(service->GetPromoType(4), PromoType::MetaGameElementUnlockGiftBox);
 }
 
 TEST_F(GameDataServiceTest, ARemoteValueThatDoesNotFitKeepsTheAsset) {

@@ -1,0 +1,104 @@
+#include "app/autoplay/Screen.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace Tavrick::Autoplay {
+
+namespace {
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The text a label shows, or none when it is hidden.
+template <class T>
+const std::string* Shown(const T* text) {
+    return text && text->isActiveAndEnabled() && !text->text().empty() ? &text->text() : nullptr;
+}
+
+std::string LabelOf(const Engine::GameObject& object) {
+    std::string label;
+    auto add = [&](const std::string* text) {
+        if (!text) return;
+        if (!label.empty()) label += ' ';
+        label += *text;
+    };
+    for (const Engine::Text* text : object.GetComponentsInChildren<Engine::Text>()) add(Shown(text));
+    for (const Engine::TextMeshUI* text : object.GetComponentsInChildren<Engine::TextMeshUI>()) add(Shown(text));
+    return label;
+}
+
+bool Under(const Engine::GameObject& object, std::string_view ancestor) {
+    for (const Engine::Transform* t = object.transform(); t; t = t->parent())
+        if (t->gameObject()->name == ancestor) return true;
+    return false;
+}
+
+// The hit at the centre must belong to the control itself (or its children): a control behind
+// a panel is not there for the player.
+bool OnTop(const Engine::Selectable& control, Engine::Vector2 center) {
+    Engine::RaycastResult hit = Engine::EventSystem::current().Raycast(center);
+    for (const Engine::Transform* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == control.gameObject()) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<VisibleButton> VisibleButtons() {
+    std::vector<VisibleButton> out;
+    Engine::ForEachGameObject(
+        [&](Engine::GameObject& object) {
+            if (!object.activeInHierarchy()) return;
+            auto* control = object.GetComponent<Engine::Selectable>();
+            if (!control || !control->isActiveAndEnabled() || !control->interactable()) return;
+            auto* rect = dynamic_cast<Engine::RectTransform*>(object.transform());
+            if (!rect) return;
+            const auto corners = rect->GetWorldCorners();
+            const Engine::Vector2 center{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+            if (!OnTop(*control, center)) return;
+            out.push_back({control, object.name, LabelOf(object), center});
+        },
+        false);
+    return out;
+}
+
+std::optional<VisibleButton> FindButton(std::string_view text) {
+    for (VisibleButton& button : VisibleButtons())
+        if (SameText(button.label, text) || SameText(button.name, text)) return button;
+    return std::nullopt;
+}
+
+std::optional<VisibleButton> FindButtonUnder(std::string_view ancestor, std::string_view text) {
+    for (VisibleButton& button : VisibleButtons()) {
+        Engine::Selectable* control = button.control.Get();
+        if (!control || !Under(*control->gameObject(), ancestor)) continue;
+        if (SameText(button.label, text) || SameText(button.name, text)) return button;
+    }
+    return std::nullopt;
+}
+
+bool IsTextShown(std::string_view text) {
+    bool shown = false;
+    Engine::ForEachGameObject(
+        [&](Engine::GameObject& object) {
+            if (shown || !object.activeInHierarchy()) return;
+            const std::string* a = Shown(object.GetComponent<Engine::Text>());
+            const std::string* b = Shown(object.GetComponent<Engine::TextMeshUI>());
+            if ((a && SameText(*a, text)) || (b && SameText(*b, text))) shown = true;
+        },
+        false);
+    return shown;
+}
+
+}  // namespace Tavrick::Autoplay

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+class Selectable;
+}
+
+namespace Tavrick::Autoplay {
+
+/// A control the player can see and press: active, interactable, and the top-most thing under
+/// its centre on the screen.
+struct VisibleButton {
+    Engine::Ref<Engine::Selectable> control;
+    /// The control's object name.
+    std::string name;
+    /// The texts shown on it (its own and its children's), joined by spaces.
+    std::string label;
+    /// Its centre in screen pixels.
+    Engine::Vector2 center;
+};
+
+/// What the player sees of the controls on screen, in hierarchy order.
+std::vector<VisibleButton> VisibleButtons();
+/// The first visible control whose label or object name is `text`; ignores case.
+std::optional<VisibleButton> FindButton(std::string_view text);
+/// The first visible control that is `text` and lies under an object named `ancestor`.
+std::optional<VisibleButton> FindButtonUnder(std::string_view ancestor, std::string_view text);
+/// Whether some visible text on screen reads `text` (ignoring case).
+bool IsTextShown(std::string_view text);
+
+}  // namespace Tavrick::Autoplay

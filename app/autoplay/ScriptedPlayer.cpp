@@ -1,0 +1,87 @@
+#include "app/autoplay/ScriptedPlayer.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/SimulatedInput.h"
+
+namespace Tavrick::Autoplay {
+
+namespace {
+
+class TapDriver : public Driver {
+public:
+    TapDriver(std::string name, std::string ancestor, std::string text, double delay)
+        : _name(std::move(name)), _ancestor(std::move(ancestor)), _text(std::move(text)), _delay(delay) {}
+
+    std::string_view Name() const override { return _name; }
+
+    bool Act(ScriptedPlayer& player) override {
+        std::optional<VisibleButton> button = _ancestor.empty() ? FindButton(_text) : FindButtonUnder(_ancestor, _text);
+        if (!button) {
+            _seenSince = -1;
+            _tapped = false;
+            return false;
+        }
+        if (_tapped) return false;
+        const double now = ScriptedPlayer::Now();
+        if (_seenSince < 0) _seenSince = now;
+        if (now - _seenSince < _delay) return false;
+        player.Tap(*button);
+        _tapped = true;
+        return true;
+    }
+
+private:
+    std::string _name, _ancestor, _text;
+    double _delay;
+    double _seenSince = -1;
+    bool _tapped = false;
+};
+
+}  // namespace
+
+void ScriptedPlayer::AddDriver(std::unique_ptr<Driver> driver) { _drivers.push_back(std::move(driver)); }
+
+double ScriptedPlayer::Now() { return Engine::Time::unscaledTime; }
+
+void ScriptedPlayer::Tick() {
+    if (_busyFrames > 0) {
+        --_busyFrames;
+        return;
+    }
+    for (auto& driver : _drivers)
+        if (driver->Act(*this)) return;
+}
+
+void ScriptedPlayer::Tap(const VisibleButton& button) {
+    TapAt(button.center, button.label.empty() ? button.name : button.label);
+}
+
+void ScriptedPlayer::TapAt(Engine::Vector2 position, std::string what) {
+    Engine::Input::Simulated().Tap(0, position);
+    _actions.push_back("tap " + what);
+    // The press lands next frame and the release the one after; the screen settles after that.
+    _busyFrames = 3;
+}
+
+std::unique_ptr<Driver> MakeTapDriver(std::string name, std::string ancestor, std::string text, double delay) {
+    return std::make_unique<TapDriver>(std::move(name), std::move(ancestor), std::move(text), delay);
+}
+
+std::unique_ptr<Driver> MakeTapToPlayDriver() { return MakeTapDriver("tap to play", "", "TAP TO PLAY", 0.5); }
+
+std::unique_ptr<Driver> MakeLevelFailedDriver() {
+    return MakeTapDriver("level failed", "LevelFailed", "RESTART", 1.0);
+}
+
+std::unique_ptr<Driver> MakeInGameRestartDriver(double patience) {
+    return MakeTapDriver("in-game restart", "InGame", "RESTART", patience);
+}
+
+void AddStandardDrivers(ScriptedPlayer& player) {
+    player.AddDriver(MakeTapToPlayDriver());
+    player.AddDriver(MakeLevelFailedDriver());
+    player.AddDriver(MakeInGameRestartDriver(60.0));
+}
+
+}  // namespace Tavrick::Autoplay
