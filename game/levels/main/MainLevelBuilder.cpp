@@ -22,6 +22,7 @@
 #include "framework/helpers/TriggerHelper.h"
 #include "game/levels/data/GameConstants.h"
 #include "game/levels/fire/FireController.h"
+#include "game/levels/flow/GameScene.h"
 #include "game/levels/fire/FirePumpController.h"
 #include "game/levels/fire/FireSpotController.h"
 #include "game/levels/fire/FireSpotUI.h"
@@ -36,6 +37,7 @@
 #include "game/levels/main/TrafficController.h"
 #include "game/levels/main/TruckSpawn.h"
 #include "game/levels/main/WayBuilder.h"
+#include "game/levels/truck/TruckRegistration.h"
 #include "ui/helpers/scene/EventHelpers.h"
 
 namespace Tavrick::Game::Levels {
@@ -222,9 +224,11 @@ void BuildMainLevel(Engine::GameObject& root) {
     auto* way = wayGo->AddComponent<WayBuilder>();
     way->Line = line;
     wayGo->SetActive(false);
-    for (Engine::TextAsset* text : Engine::Resources::LoadAll<Engine::TextAsset>(MainLayoutsFolder))
-        BuildMainSubLevelFromText(text->text, text->name, root.transform());
     auto* level = root.AddComponent<LevelController>();
+    // Authored here: the level manager counts them before the level first wakes.
+    for (Engine::TextAsset* text : Engine::Resources::LoadAll<Engine::TextAsset>(MainLayoutsFolder))
+        if (MainLevel* sub = BuildMainSubLevelFromText(text->text, text->name, root.transform()))
+            level->_subLevels.emplace_back(sub);
     level->Way = way;
     level->_settings = Engine::Resources::Load<MainLevelSettings>(MainLevelSettings::Path);
 }
@@ -258,6 +262,12 @@ void RegisterMainLevel() {
     }
     Engine::Resources::RegisterPrefab(kKeyPrefabPath, BuildChestRoomKey);
     Engine::Resources::RegisterPrefab("Levels/MainLevel", BuildMainLevel);
+    // In the game scene: the level under the level manager, and the one truck it drives.
+    AddGameSceneLevel("MainLevel", BuildMainLevel);
+    AddGameSceneObject("FireTruck", [](Engine::GameObject& root) {
+        BuildFireTruck(root);
+        root.tag = GameConstants::PlayerTag;
+    });
     if (const auto* settings = Engine::Resources::TryLoad<MainLevelSettings>(MainLevelSettings::Path))
         for (const std::string& path : settings->_spotFireIcons)
             if (!Engine::Resources::TryLoad<Engine::Sprite>(path))

@@ -33,7 +33,8 @@ void BuildMainLevel(Engine::GameObject& root);
 /// The key template "Levels/ChestRoomKey".
 void BuildChestRoomKey(Engine::GameObject& root);
 
-/// Registers the main level's prefabs and the spot icons named by its settings asset.
+/// Registers the main level's prefabs and the spot icons named by its settings asset, and puts
+/// the level (under the level manager) and the truck into the game scene.
 void RegisterMainLevel();
 
 }  // namespace Tavrick::Game::Levels
