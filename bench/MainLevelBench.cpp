@@ -52,10 +52,11 @@ void BM_MainLevelFireFrame(benchmark::State& state) {
     truck->transform()->SetPosition(fire->FirePump()->transform()->position() - Engine::Vector3{0, 2.2f, 1});
     for (int i = 0; i < 30; ++i) Engine::Step(1.0f / 60);
     fire->OnFirePointDetected.Invoke();
-    for (int i = 0; i < 120 && !fire->FirePump()->_isActive; ++i) Engine::Step(1.0f / 60);
+    for (int i = 0; i < 1200 && !fire->FirePump()->_isActive; ++i) Engine::Step(1.0f / 60);
     // Spots that never go out, so the spray keeps striking them.
-    for (auto& spot : fire->Spots()) spot->fireQuenchTime = 1e9f;
+    for (auto& spot : fire->Spots()) spot->fireQuenchTime = 1e4f;
     auto& sim = Engine::Input::Simulated();
+    sim.SetTouchSupported(true);  // a phone
     sim.TouchDown(0, {400, 300});
     for (int i = 0; i < 30; ++i) Engine::Step(1.0f / 60);
     auto& haptics = Platform::Haptics::Calls();
@@ -84,6 +85,9 @@ void BM_MainLevelFireFrame(benchmark::State& state) {
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["pump_active"] = fire->FirePump()->_isActive ? 1 : 0;
     state.counters["spraying"] = fire->FirePump()->_isMouseDown ? 1 : 0;
+    long struck = 0;
+    for (auto& spot : fire->Spots()) struck += spot->_firePower < 1.0f;
+    state.counters["spots_struck"] = static_cast<double>(struck);
     sim.TouchUp(0);
     Engine::Reset();
 }

@@ -88,14 +88,18 @@ void ParticleCollisionModule::StepEmission(float dt) {
         if (!struck) continue;
         Ref<GameObject> target = struck->gameObject();
         Rigidbody* body = hit.rigidbody.Get();
-        std::vector<Ref<Behaviour>> receivers;
+        // Lists kept across hits (outside the module, which a handler may destroy): a steady
+        // spray allocates nothing per hit. Emission never nests.
+        static thread_local std::vector<Ref<Behaviour>> receivers;
+        receivers.clear();
         PhysicsWorld::LiveBehaviours(target.Get(), receivers);
         if (body && body->gameObject() != target.Get())
             PhysicsWorld::LiveBehaviours(body->gameObject(), receivers);
         for (auto& r : receivers)
             if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled() && self.Get())
                 GuardedCall(b, "OnParticleCollision", [&] { b->OnParticleCollision(*self.Get()); });
-        std::vector<Ref<Behaviour>> own;
+        static thread_local std::vector<Ref<Behaviour>> own;
+        own.clear();
         PhysicsWorld::LiveBehaviours(self.Get(), own);
         for (auto& r : own)
             if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled() && target.Get())

@@ -768,7 +768,17 @@ void PhysicsWorld::CollectRecipients(const Side& side, std::vector<Ref<Behaviour
 void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
     const Side& self = toA ? pair.sideA : pair.sideB;
     const Side& other = toA ? pair.sideB : pair.sideA;
-    std::vector<Ref<Behaviour>> recipients;
+    // One kept slot per nesting level (a callback may end pairs, which delivers exits inside
+    // this call): a steady contact allocates nothing.
+    if (deliverDepth_ >= deliverSlots_.size()) deliverSlots_.resize(deliverDepth_ + 1);
+    struct Nest {
+        size_t& depth;
+        explicit Nest(size_t& d) : depth(d) { ++depth; }
+        ~Nest() { --depth; }
+    } nest(deliverDepth_);
+    DeliverSlot& slot = deliverSlots_[deliverDepth_ - 1];
+    std::vector<Ref<Behaviour>>& recipients = slot.recipients;
+    recipients.clear();
     CollectRecipients(self, recipients);
     if (recipients.empty()) return;
     if (pair.trigger) {
@@ -787,7 +797,7 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
         }
         return;
     }
-    Collision collision;
+    Collision& collision = slot.collision;
     collision.gameObject = other.object;
     collision.collider = other.collider;
     collision.rigidbody = other.body;
@@ -795,8 +805,9 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
     collision.tag = other.tag;
     collision.layer = other.layer;
     collision.relativeVelocity = toA ? pair.relativeVelocity : -pair.relativeVelocity;
+    collision.contacts.clear();
     if (kind != EventKind::Exit) {
-        collision.contacts = pair.points;
+        collision.contacts.assign(pair.points.begin(), pair.points.end());
         if (!toA)
             for (auto& c : collision.contacts) c.normal = -c.normal;
     }
@@ -815,8 +826,8 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
 
 void PhysicsWorld::DeliverEvents() {
     // Pairs in id order, so that a run is reproducible.
-    std::vector<uint64_t> keys;
-    keys.reserve(pairs_.size());
+    std::vector<uint64_t>& keys = deliverKeys_;
+    keys.clear();
     for (const auto& [key, p] : pairs_) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
 
@@ -869,9 +880,12 @@ void PhysicsWorld::EndPairsOf(Collider* c) {
 
 void PhysicsWorld::RunEmitters(float dt) {
     if (emitters_.empty()) return;
-    std::vector<Ref<ParticleCollisionModule>> live(emitters_.begin(), emitters_.end());
-    for (auto& ref : live)
-        if (ParticleCollisionModule* e = ref.Get(); e && e->isActiveAndEnabled()) e->StepEmission(dt);
+    // Handles, since a hit may destroy an emitter; the list is kept so a steady step allocates
+    // nothing.
+    emitterScratch_.assign(emitters_.begin(), emitters_.end());
+    for (size_t i = 0; i < emitterScratch_.size(); ++i)
+        if (ParticleCollisionModule* e = emitterScratch_[i].Get(); e && e->isActiveAndEnabled()) e->StepEmission(dt);
+    emitterScratch_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -225,10 +226,19 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Rope*> ropes_;
     std::vector<ParticleCollisionModule*> emitters_;
+    std::vector<Ref<ParticleCollisionModule>> emitterScratch_;
     bool attachmentsDirty_ = false;
     bool hooked_ = false;  // step hook and reset handler installed (once per process)
 
     std::unordered_map<uint64_t, Pair> pairs_;
+    // Kept between steps so that steady contacts allocate nothing.
+    struct DeliverSlot {
+        std::vector<Ref<Behaviour>> recipients;
+        Collision collision;
+    };
+    std::deque<DeliverSlot> deliverSlots_;  // stable places while a nested call adds one
+    size_t deliverDepth_ = 0;
+    std::vector<uint64_t> deliverKeys_;
 
     unsigned matrix_[32];
     Vector3 gravity_{0, -9.81f, 0};

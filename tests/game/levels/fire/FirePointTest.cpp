@@ -22,6 +22,7 @@
 #include "game/levels/main/MainLevelBuilder.h"
 #include "game/levels/main/MainLevelSettings.h"
 #include "game/levels/settings/CheatsHelper.h"
+#include "game/levels/upgrades/UpgradeObject.h"
 #include "tests/game/levels/LevelsFixture.h"
 #include "tests/game/levels/main/MainLevelFixture.h"
 
@@ -296,6 +297,26 @@ TEST_F(FirePointTest, TheHoseSprayStrikesTheSpotItIsAimedAt) {
     sim.TouchUp(0);
     StepFrames(2, 0.02f);
     EXPECT_FALSE(hits->isPlaying());
+}
+
+TEST_F(FirePointTest, TheSprayConeIsTheLastHoseUpgradeButtonsValue) {
+    // Buttons of the scene, inactive ones included; the last with the hose id wins.
+    std::vector<UpgradeObject*> buttons;
+    for (const char* id : {"FIRE HOSE", "SPEED", "FIRE HOSE"}) {
+        GameObject* go = GameObject::Create(std::string("Upgrade ") + id);
+        go->SetActive(false);
+        buttons.push_back(go->AddComponent<UpgradeObject>());
+        buttons.back()->Id = id;
+    }
+    sub->gameObject()->SetActive(false);
+    Build(MainLevelTest::ShortStreet(1));
+    EXPECT_EQ(pump->Upgrade.Get(), buttons[2]);
+    pump->_waterParticle->shape.angle = 33;
+    pump->Activate();
+    sim.TouchDown(0, {400, 300});
+    Step();
+    EXPECT_FLOAT_EQ(pump->_waterParticle->shape.angle, buttons[2]->GetValue());
+    sim.TouchUp(0);
 }
 
 }  // namespace
