@@ -196,6 +196,21 @@ TEST_F(LevelControllerTest, AWonAttemptSendsEachCheckpointOnceAndTheStageEventsI
     EXPECT_EQ(Count("tk_level_water_point_1"), 0);
 }
 
+TEST_F(LevelControllerTest, WithTheFirePointsFlagEachQuenchedSpotIsSentWithTheLevel) {
+    Start(0);
+    Fire()->_sendFireSpotQuenchedEvent = true;
+    Fire()->ShowSpotsUI();
+    GameObject* water = GameObject::Create("Water");
+    for (int i = 1; i >= 0; --i)
+        for (int hit = 0; hit < 10 && !Spot(i)->isQuenched; ++hit) {
+            Spot(i)->OnParticleCollision(*water);
+            StepSeconds(0.22, kFixed);
+        }
+    StepSeconds(0.5, kFixed);
+    EXPECT_EQ(analytics->withLevel, (std::vector<std::pair<std::string, int>>{{"tk_level_water_point_2", 3},
+                                                                             {"tk_level_water_point_1", 3}}));
+}
+
 TEST_F(LevelControllerTest, ASublevelWithoutCheckpointsSendsNoneAndAnotherAttemptSendsThemAgain) {
     Start(1);
     DriveToTheFire();
