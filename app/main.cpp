@@ -9,6 +9,7 @@
 
 #include "app/LevelRunReport.h"
 #include "app/Registration.h"
+#include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
 #include "app/StartupReport.h"
 #include "engine/core/Application.h"
@@ -32,6 +33,7 @@ struct Options {
     bool dumpTree = false;
     bool developmentBuild = false;
     long levels = -1;
+    long loseEvery = 0;
     bool autoplay = true;
     std::string appVersion;
 };
@@ -50,6 +52,8 @@ void PrintUsage() {
         "                    at most 10 minutes of game time)\n"
         "  --autoplay        the scripted player plays (the default)\n"
         "  --no-autoplay     nobody plays: the game only runs\n"
+        "  --lose-every K    the scripted player loses the first attempt of every K-th level on\n"
+        "                    purpose (into traffic), then restarts and wins it\n"
         "  --dump-tree       print the scene tree and the objects alive when the run ends\n"
         "  --development-build\n"
         "                    run as a development build (the development log in the data folder)\n"
@@ -104,6 +108,14 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = next("--fixed-step");
             if (!v) return false;
             o.fixedStep = std::strtod(v, nullptr);
+        } else if (a == "--lose-every") {
+            const char* v = next("--lose-every");
+            if (!v) return false;
+            o.loseEvery = std::strtol(v, nullptr, 10);
+            if (o.loseEvery < 1) {
+                std::fprintf(stderr, "tavrick-game: --lose-every needs a number above 0\n");
+                return false;
+            }
         } else if (a == "--seed") {
             const char* v = next("--seed");
             if (!v) return false;
@@ -139,7 +151,10 @@ int main(int argc, char** argv) {
     if (const char* url = std::getenv("TAVRICK_REMOTE_CONFIG_URL"); url && *url)
         Platform::FirebaseRemoteConfig::SetFetchUrl(url);
     Tavrick::Autoplay::ScriptedPlayer player;
-    if (options.autoplay) Tavrick::Autoplay::AddStandardDrivers(player);
+    if (options.autoplay) {
+        Tavrick::Autoplay::AddStandardDrivers(player);
+        player.AddDriver(Tavrick::Autoplay::MakeMainLevelDriver(static_cast<int>(options.loseEvery)));
+    }
 
     std::printf("tavrick-game: data folder %s\n", Engine::Application::persistentDataPath().c_str());
     if (Engine::SceneManager::HasScene(0)) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Engine {
 
@@ -43,7 +44,18 @@ float ParticleCollisionModule::NextRandom() {
     return static_cast<float>(rng_ >> 8) * (1.0f / 16777216.0f);
 }
 
+void ParticleCollisionModule::FollowParticleSystem() {
+    const ParticleSystem* system = GetComponent<ParticleSystem>();
+    if (!system) return;
+    coneAngle = system->shape.enabled && system->shape.shapeType == ParticleSystemShapeType::Cone ? system->shape.angle
+                                                                                                   : coneAngle;
+    const bool emitting = system->isActiveAndEnabled() && system->isEmitting();
+    if (emitting && !playing_) Play();
+    else if (!emitting && playing_) Stop();
+}
+
 void ParticleCollisionModule::StepEmission(float dt) {
+    FollowParticleSystem();
     if (!playing_ || emissionRate <= 0 || range <= 0) return;
     accumulator_ += static_cast<double>(emissionRate) * dt;
     // The slack absorbs float steps (50 x 0.02f falls just short of 1).
@@ -76,14 +88,18 @@ void ParticleCollisionModule::StepEmission(float dt) {
         if (!struck) continue;
         Ref<GameObject> target = struck->gameObject();
         Rigidbody* body = hit.rigidbody.Get();
-        std::vector<Ref<Behaviour>> receivers;
+        // Lists kept across hits (outside the module, which a handler may destroy): a steady
+        // spray allocates nothing per hit. Emission never nests.
+        static thread_local std::vector<Ref<Behaviour>> receivers;
+        receivers.clear();
         PhysicsWorld::LiveBehaviours(target.Get(), receivers);
         if (body && body->gameObject() != target.Get())
             PhysicsWorld::LiveBehaviours(body->gameObject(), receivers);
         for (auto& r : receivers)
             if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled() && self.Get())
                 GuardedCall(b, "OnParticleCollision", [&] { b->OnParticleCollision(*self.Get()); });
-        std::vector<Ref<Behaviour>> own;
+        static thread_local std::vector<Ref<Behaviour>> own;
+        own.clear();
         PhysicsWorld::LiveBehaviours(self.Get(), own);
         for (auto& r : own)
             if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled() && target.Get())

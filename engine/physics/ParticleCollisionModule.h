@@ -15,6 +15,9 @@ namespace Engine {
 /// OnParticleCollision with the emitting object, and the emitter's behaviours get it with
 /// the struck object. Triggers and the emitter's own colliders (its subtree and its body) are
 /// never struck. The same seed gives the same directions, so a run is reproducible.
+/// Beside a `ParticleSystem` on the same object the module follows that system: it emits while
+/// the system emits (its `Play` / `Stop`, children included, start and stop the hits too) and
+/// takes the system's cone half angle (`shape.angle`) as `coneAngle`.
 class ParticleCollisionModule : public Behaviour {
 public:
     /// Particles per second.
@@ -40,6 +43,7 @@ public:
 private:
     friend class PhysicsWorld;
     void StepEmission(float dt);
+    void FollowParticleSystem();
     float NextRandom();
 
     bool playing_ = false;

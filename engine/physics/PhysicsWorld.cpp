@@ -821,12 +821,11 @@ void PhysicsWorld::Deliver(EventKind kind, Pair& pair, bool toA) {
     collision.tag = other.tag;
     collision.layer = other.layer;
     collision.relativeVelocity = toA ? pair.relativeVelocity : -pair.relativeVelocity;
+    collision.contacts.clear();
     if (kind != EventKind::Exit) {
-        collision.contacts = pair.points;
+        collision.contacts.assign(pair.points.begin(), pair.points.end());
         if (!toA)
             for (auto& c : collision.contacts) c.normal = -c.normal;
-    } else {
-        collision.contacts.clear();
     }
     void (Behaviour::*method)(const Collision&) = kind == EventKind::Enter  ? &Behaviour::OnCollisionEnter
                                                   : kind == EventKind::Stay ? &Behaviour::OnCollisionStay

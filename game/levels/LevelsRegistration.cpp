@@ -5,6 +5,7 @@
 #include "game/levels/complete/LevelCompleteScene.h"
 #include "game/levels/data/GameDataService.h"
 #include "game/levels/flow/GameScene.h"
+#include "game/levels/main/MainLevelBuilder.h"
 #include "game/levels/settings/VibrationTapticService.h"
 #include "game/levels/truck/TruckRegistration.h"
 #include "game/levels/upgrades/UpgradeWrapperAds.h"
@@ -19,6 +20,7 @@ void RegisterLevels() {
     // The upgrade buttons' advertisement, through the ad wrapper.
     AddLoaderChild(2, "UpgradeWrapperAds", [](Engine::GameObject& child) { child.AddComponent<UpgradeWrapperAds>(); });
     RegisterTruck();
+    RegisterMainLevel();
     RegisterGameScene();
     RegisterLevelComplete();
 }

@@ -23,7 +23,10 @@ TEST(LevelsRunTest, TheGameDataComesFromTheBackendTheEnvironmentNames) {
     ASSERT_FALSE(server.Requests().empty()) << run.output;
     EXPECT_EQ(server.Requests()[0].path, "/config");
     EXPECT_NE(run.output.find("remote config: fetched"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("levels: no level object for Sorter; nothing to play"), std::string::npos) << run.output;
+    // No sorter level in the scene: the order goes on with the backend's main entry.
+    EXPECT_NE(run.output.find("levels: shown level 1, kind Main, sublevel 0, week 1 day 0, order of 1 entries (game data)"),
+              std::string::npos)
+        << run.output;
 }
 
 TEST(LevelsRunTest, APlainHttpBackendOffTheMachineIsRefused) {
@@ -31,12 +34,14 @@ TEST(LevelsRunTest, APlainHttpBackendOffTheMachineIsRefused) {
     const GameRun run = RunGame(dir.path(), "--frames 300", "TAVRICK_REMOTE_CONFIG_URL='http://example.com/config'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FetchUrl refused"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("levels: no level object for Main; nothing to play"), std::string::npos) << run.output;
+    // The built-in game data then.
+    EXPECT_NE(run.output.find("order of 5 entries (game data)"), std::string::npos) << run.output;
 }
 
 TEST(LevelsRunTest, LevelsThatCannotBePlayedEndTheRunUnmet) {
     const DataFolder dir("levels-unmet");
-    const GameRun run = RunGame(dir.path(), "--levels 1");
+    // Nobody plays.
+    const GameRun run = RunGame(dir.path(), "--levels 1 --no-autoplay --frames 600");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("tavrick-game: 0 of 1 levels won, stopped before"), std::string::npos) << run.output;
     EXPECT_EQ(RunGame(dir.path(), "--levels 0").exitCode, 2);

@@ -32,8 +32,8 @@ TEST(StartupRunTest, SecondRunRestoresTheSave) {
     EXPECT_NE(first.output.find("localisation: language en, 174 texts, table built in"), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("GameDataService, VibrationTapticService"), std::string::npos) << first.output;
-    // The game scene has no level object yet.
-    EXPECT_NE(first.output.find("levels: no level object for Main; nothing to play"), std::string::npos)
+    // The game scene's main level, at its first sublevel.
+    EXPECT_NE(first.output.find("levels: shown level 1, kind Main, sublevel 0"), std::string::npos)
         << first.output;
     const std::string firstRecord = UserInfoRecord(dir / "save.json");
     EXPECT_NE(firstRecord.find("%22SessionCount%22%3a0"), std::string::npos) << firstRecord;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ParticleCollisionModule.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Engine {
 namespace {
@@ -94,6 +95,39 @@ TEST_F(WaterTest, SameSeedSameHits) {
     };
     int first = run(7);
     EXPECT_EQ(run(7), first);
+}
+
+TEST_F(WaterTest, AParticleSystemBesideItDrivesItsHitsAndItsCone) {
+    // The hose of a game object is a particle system: playing it (or a parent that plays its
+    // children) starts the hits, stopping stops them, and its cone half angle is the spray's.
+    auto* parent = GameObject::Create("Hands");
+    parent->AddComponent<ParticleSystem>()->Stop();
+    ParticleCollisionModule* water = Hose(50, 10);
+    water->transform()->SetParent(parent->transform(), false);
+    auto* system = water->gameObject()->AddComponent<ParticleSystem>();
+    system->Stop();
+    system->shape.angle = 40;
+    CallbackRecorder* outside = scene.Record(Target("Outside", 30, 2));
+    Steps(25);
+    EXPECT_FALSE(water->isPlaying());
+
+    parent->GetComponent<ParticleSystem>()->Play(true);
+    Steps(50);
+    EXPECT_TRUE(water->isPlaying());
+    EXPECT_FLOAT_EQ(water->coneAngle, 40);
+    const int struck = outside->Count("ParticleCollision Hose");
+    EXPECT_GT(struck, 0);
+
+    parent->GetComponent<ParticleSystem>()->Stop(true);
+    Steps(50);
+    EXPECT_FALSE(water->isPlaying());
+    EXPECT_EQ(outside->Count("ParticleCollision Hose"), struck);
+
+    system->shape.angle = 5;  // a narrow spray misses it
+    system->Play(false);
+    Steps(50);
+    EXPECT_EQ(outside->Count("ParticleCollision Hose"), struck);
+    EXPECT_GT(water->emittedCount(), 0);
 }
 
 }  // namespace

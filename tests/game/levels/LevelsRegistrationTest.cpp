@@ -43,8 +43,9 @@ TEST_F(LevelsRegistrationTest, GameDataAndHapticsStartWithTheLoaderAfterRemoteCo
                   Tavrick::ServiceLocator::Get<Tavrick::Game::Levels::IUpgradeAds>()),
               nullptr);
 
-    // The game scene holds no level objects yet.
-    EXPECT_EQ(Tavrick::Game::Levels::LevelsReportLine(), "levels: no level object for Main; nothing to play");
+    // The game scene holds the main level with its five sublevels, in the game data's order.
+    EXPECT_EQ(Tavrick::Game::Levels::LevelsReportLine(),
+              "levels: shown level 1, kind Main, sublevel 0, week 1 day 0, order of 5 entries (game data)");
 }
 
 }  // namespace
