@@ -9,6 +9,7 @@
 
 #include "app/LevelRunReport.h"
 #include "app/Registration.h"
+#include "app/autoplay/LevelCompleteDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
 #include "app/StartupReport.h"
@@ -34,6 +35,7 @@ struct Options {
     bool developmentBuild = false;
     long levels = -1;
     long loseEvery = 0;
+    Tavrick::Autoplay::RewardChoice reward = Tavrick::Autoplay::RewardChoice::Claim;
     bool autoplay = true;
     std::string appVersion;
 };
@@ -54,6 +56,9 @@ void PrintUsage() {
         "  --no-autoplay     nobody plays: the game only runs\n"
         "  --lose-every K    the scripted player loses the first attempt of every K-th level on\n"
         "                    purpose (into traffic), then restarts and wins it\n"
+        "  --autoplay-reward claim|double|roulette\n"
+        "                    what the scripted player takes on the level-complete screen\n"
+        "                    (default claim)\n"
         "  --dump-tree       print the scene tree and the objects alive when the run ends\n"
         "  --development-build\n"
         "                    run as a development build (the development log in the data folder)\n"
@@ -116,6 +121,15 @@ bool Parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "tavrick-game: --lose-every needs a number above 0\n");
                 return false;
             }
+        } else if (a == "--autoplay-reward") {
+            const char* v = next("--autoplay-reward");
+            if (!v) return false;
+            const auto choice = Tavrick::Autoplay::ParseRewardChoice(v);
+            if (!choice) {
+                std::fprintf(stderr, "tavrick-game: --autoplay-reward takes claim, double or roulette\n");
+                return false;
+            }
+            o.reward = *choice;
         } else if (a == "--seed") {
             const char* v = next("--seed");
             if (!v) return false;
@@ -153,6 +167,7 @@ int main(int argc, char** argv) {
     Tavrick::Autoplay::ScriptedPlayer player;
     if (options.autoplay) {
         Tavrick::Autoplay::AddStandardDrivers(player);
+        Tavrick::Autoplay::AddLevelCompleteDrivers(player, options.reward);
         player.AddDriver(Tavrick::Autoplay::MakeMainLevelDriver(static_cast<int>(options.loseEvery)));
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/chestroom/IChestRoomScreen.h"
 #include "economy/metaroom/IGameMetaRoomService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -38,7 +39,10 @@ class ChestSlot;
 /// chest's reward and shows it in the chest's place; the advertised best prize is a meta-room
 /// product given free. When no key is left the room offers a reopen for an advertisement or
 /// closes itself; closing hands a won product over to the meta room.
-class ChestRoomUI : public Engine::Behaviour, public Injectable, public Engine::IPointerClickHandler {
+class ChestRoomUI : public Engine::Behaviour,
+                    public Injectable,
+                    public Engine::IPointerClickHandler,
+                    public IChestRoomScreen {
 public:
     static constexpr float kCloseDelay = 2.0f;
     static constexpr float kReopenOfferDelay = 0.25f;
@@ -63,7 +67,9 @@ public:
     Engine::Ref<IMetaRoomHost> GameController;
 
     /// Keeps the panel, makes it follow the reward flies and aims the flies at its icon.
-    void Init(UI::CurrencyPanel* currencyPanel);
+    void Init(UI::CurrencyPanel* currencyPanel) override;
+    Engine::Event<>& RoomClosed() override { return OnRoomClosed; }
+    void SetGameController(IMetaRoomHost* gameController) override { GameController = gameController; }
     void OnPointerClick(Engine::PointerEventData& eventData) override;
 
     /// Closes the room: the no-thanks button and the automatic close.
