@@ -78,7 +78,10 @@ std::unique_ptr<Driver> MakeInGameRestartDriver(double patience) {
     return MakeTapDriver("in-game restart", "InGame", "RESTART", patience);
 }
 
+std::unique_ptr<Driver> MakePopupCloseDriver() { return MakeTapDriver("popup", "", "CloseButton", 1.0); }
+
 void AddStandardDrivers(ScriptedPlayer& player) {
+    player.AddDriver(MakePopupCloseDriver());
     player.AddDriver(MakeTapToPlayDriver());
     player.AddDriver(MakeLevelFailedDriver());
     player.AddDriver(MakeInGameRestartDriver(60.0));

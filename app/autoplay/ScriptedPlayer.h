@@ -57,6 +57,9 @@ std::unique_ptr<Driver> MakeLevelFailedDriver();
 /// Presses restart on the in-game view once it has stood there `patience` seconds with nothing
 /// else happening (a level no driver plays).
 std::unique_ptr<Driver> MakeInGameRestartDriver(double patience);
+/// Closes a popup that stands over the game (a promotion at start-up, say) a second after it
+/// shows, through its close button.
+std::unique_ptr<Driver> MakePopupCloseDriver();
 /// Every driver there is, in the order they get their turn.
 void AddStandardDrivers(ScriptedPlayer& player);
 

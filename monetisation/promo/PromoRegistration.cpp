@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "monetisation/offer/OfferPlatformFyber.h"
@@ -42,12 +43,20 @@ Engine::GameObject* ButtonChild(const char* name, Engine::Transform* parent) {
     return go;
 }
 
+void Place(Engine::GameObject* go, Engine::Vector2 at) {
+    static_cast<Engine::RectTransform*>(go->transform())->SetAnchoredPosition(at);
+}
+
+// Every popup's panel: 800 x 900 with its title on top and its close button in the top corner,
+// clear of the content below, so a player can reach it.
 Engine::Transform* Panel(Engine::GameObject& root) {
     root.AddComponent<Engine::Canvas>();
     Engine::GameObject* panel = UI::UiChild("Panel", root.transform(), {800, 900});
     panel->AddComponent<Engine::Image>();
-    TextChild("Title", panel->transform());
-    ButtonChild("CloseButton", panel->transform())->AddComponent<UI::ButtonCloseCurrent>();
+    Place(TextChild("Title", panel->transform()), {0, 390});
+    Engine::GameObject* close = ButtonChild("CloseButton", panel->transform());
+    close->AddComponent<UI::ButtonCloseCurrent>();
+    Place(close, {300, 390});
     return panel->transform();
 }
 
@@ -56,13 +65,19 @@ void BuildSalePopup(Engine::GameObject& root) {
     auto* popup = root.AddComponent<SalePopup>();
     popup->PopupUniqueID = POPUP::SalePopup;
     Engine::GameObject* timer = UI::UiChild("SaleTimer", panel, {400, 60});
+    Place(timer, {0, 300});
     timer->AddComponent<Engine::Text>();
     auto* countdown = timer->AddComponent<PromoTimerText>();
     countdown->textTag = "saleEndsIn";
     popup->SaleTimer = countdown;
     for (int i = 0; i < 3; ++i) {
-        popup->ProductButtons.push_back(ButtonChild(("ProductButton" + std::to_string(i)).c_str(), panel));
-        popup->ProductGoodsLists.push_back(UI::UiChild(("ProductGoods" + std::to_string(i)).c_str(), panel));
+        const float y = 150.0f - 200.0f * static_cast<float>(i);
+        Engine::GameObject* button = ButtonChild(("ProductButton" + std::to_string(i)).c_str(), panel);
+        Place(button, {200, y});
+        popup->ProductButtons.push_back(button);
+        Engine::GameObject* goods = UI::UiChild(("ProductGoods" + std::to_string(i)).c_str(), panel);
+        Place(goods, {-200, y});
+        popup->ProductGoodsLists.push_back(goods);
     }
 }
 
