@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "framework/contracts/AdsCallbackResult.h"
@@ -38,6 +39,9 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> _filledBombsImages;
     Engine::Ref<LevelShooterController> _levelShooterController;
     InjectService<Analytics::IAnalyticsManager> _analyticsManager{this};
+    /// The scene's bindings of the popup's two buttons to `ListenerButtonRewarded` and
+    /// `ListenerButtonNo`.
+    Engine::SubscriptionSet _buttonBindings;
 
     UIState CurrentUiState() const { return _currentUiState; }
     void SetCurrentUiState(UIState state) { _currentUiState = state; }

@@ -1,6 +1,7 @@
 #include "game/sublevels/tangle/SimpleCameraController.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/extensions/CameraExtensions.h"

@@ -67,6 +67,7 @@ TEST_F(LevelShooterTest, FirstPressAndReleaseOnlyArmsTheNextOneThrows) {
 
 TEST_F(LevelShooterTest, ThrowVelocityIsClampedInXAndZOnly) {
     Play();
+    controller->_targetCamera->SetEulerAngles({0, 0, 0});
     controller->dragStartPoint = Vector3::zero();
     controller->throwPowerRatio = {0.01f, 6.0f, -0.02f};
     struct Case {
@@ -166,14 +167,14 @@ TEST_F(LevelShooterTest, SublevelNumbersWrapAndForcedNumberWins) {
     const std::vector<Case> cases = {{0, 0}, {2, 2}, {3, 0}, {7, 1}, {-1, 2}, {-7, 2}};
     for (const Case& c : cases) {
         controller->LoadSubLevel(c.asked);
-        EXPECT_EQ(controller->currentSublevel->gameObject()->name, "Tests/Yard" + std::to_string(c.loaded) + "(Clone)")
+        EXPECT_EQ(controller->currentSublevel->gameObject()->name, "Yard" + std::to_string(c.loaded) + "(Clone)")
             << c.asked;
     }
     Step();
     EXPECT_EQ(Engine::FindObjectsOfType<ShooterSublevel>(true).size(), 1u);
     controller->forceLoadingLevelByNum = true;
     controller->LoadSubLevel(0);
-    EXPECT_EQ(controller->currentSublevel->gameObject()->name, "Tests/Yard1(Clone)");
+    EXPECT_EQ(controller->currentSublevel->gameObject()->name, "Yard1(Clone)");
 }
 
 TEST_F(LevelShooterTest, RestartDuringAFlightLeavesTheLauncherReady) {

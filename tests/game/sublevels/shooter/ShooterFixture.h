@@ -94,12 +94,12 @@ protected:
         controller->_bombObject = bombObject;
 
         ground = Make("Ground", {}, controllerObject->transform());
-        throwPoint = Make("ThrowPoint", {}, controllerObject->transform());
+        throwPoint = Make("ThrowPoint", {0, 1.5f, 0}, controllerObject->transform());
         controller->_throwStartPoint = throwPoint->transform();
         controller->_targetCamera = Make("Camera", {}, controllerObject->transform())->transform();
         controller->throwPowerRatio = {0.01f, 6.0f, -0.02f};
 
-        GameObject* previewObject = Make("Preview", {}, controllerObject->transform());
+        GameObject* previewObject = Make("Preview", {0, 1.5f, 0}, controllerObject->transform());
         preview = previewObject->AddComponent<TrajectorySimulation>();
         preview->lineRenderer = previewObject->AddComponent<Engine::LineRenderer>();
         preview->_groundCube = ground->transform();

@@ -77,7 +77,7 @@ TEST_F(ShooterSublevelTest, OnlyActiveTargetsNearTheRootCount) {
     EXPECT_EQ(yard->fireExplosionTriggers[0]->gameObject()->name, "Near");
     std::vector<std::string> outlined;
     for (const auto& c : yard->objectsWithAvailableHighlight) outlined.push_back(c->transform()->parent()->name + "/" + c->gameObject()->name);
-    EXPECT_EQ(outlined, (std::vector<std::string>{"Near/Body", "Tests/DeepYard(Clone)/Bare"}));
+    EXPECT_EQ(outlined, (std::vector<std::string>{"Near/Body", "DeepYard(Clone)/Bare"}));
     EXPECT_TRUE(logs.Has(Engine::LogType::Error, "no OutlineObject on Bare"));
 
     int won = 0;

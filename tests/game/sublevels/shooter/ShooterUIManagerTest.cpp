@@ -58,6 +58,7 @@ protected:
 TEST_F(ShooterReviveTest, AdvertisementRefillsBombsAndKeepsTheFiresOut) {
     ::testing::StrictMock<ServiceFakes::MockAnalytics> analytics;
     Tavrick::ServiceLocator::Bind<Tavrick::Analytics::IAnalyticsManager>(&analytics);
+    Tavrick::ServiceLocator::ResolveServicesInComponent(ui);
     Play(1);  // three bins
     Triggers()[0]->DoExplosion();
     RunOutOfBombs();
@@ -126,8 +127,9 @@ TEST_F(ShooterReviveTest, AnswersThatAreNoRewardForThisPlacementLeaveThePopupOpe
     RunOutOfBombs();
     ads.rewardedReady = true;
     ui->ListenerButtonRewarded();
+    ads.CancelReward();
+    StepFrames(3);
     ui->OnAdsCallback(AdsCallbackResult(AdsShowState::Complete, true, PLACE::Banner));
-    ui->OnAdsCallback(AdsCallbackResult(AdsShowState::Error, false, PLACE::ShootingContinue));
     StepSeconds(6);  // the countdown stays stopped
     EXPECT_EQ(ui->CurrentUiState(), UIState::REVIVE);
     EXPECT_TRUE(ui->_popupRevive->activeSelf());

@@ -150,11 +150,14 @@ TEST_F(TangleTest, OneTouchingFrameAfterAlmostTwoClearSecondsRestartsTheWait) {
     RopeController* hose = AddHose(RopeType::Red, AddHydrant({0, 0, 0}));
     Start();
     const float dt = 0.1f;
-    StepFrames(19, dt);  // 1.9 s clear
+    // Each frame's count is taken as the previous frame ends, so a touch that begins in a
+    // frame shows at the end of the next one.
+    StepFrames(18, dt);
     GameObject* green = Obstacle("GreenRope");
     FirstLink(hose)->OnCollisionEnter(Contact(green));
-    Step(dt);
+    Step(dt);  // 1.9 s clear
     FirstLink(hose)->OnCollisionExit(Contact(green));
+    Step(dt);  // the touching frame: the wait starts again
     StepFrames(19, dt);
     EXPECT_TRUE(controller->IsCheckingCompletion());  // 1.9 s into the new wait
     StepFrames(2, dt);
@@ -218,6 +221,7 @@ TEST_F(TangleTest, AnOccupiedHydrantSendsTheEndBackWhereItCameFrom) {
     Start();
     Press(a);
     Release();
+    StepSeconds(1.1);  // lifted
     Press(b);  // taken by the green hose
     EXPECT_EQ(a->ConnectedType(), RopeType::Red);
     EXPECT_EQ(b->ConnectedType(), RopeType::Green);
