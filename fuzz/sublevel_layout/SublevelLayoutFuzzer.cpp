@@ -23,8 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Tavrick::Sublevels::TangleLayout layout;
         if (!layout.FromJsonOverwrite(text)) return 0;
         layout.Sanitize("fuzz");
-        Engine::GameObject* root = Engine::GameObject::Create("Yard");
-        Tavrick::Sublevels::BuildTangleYard(*root, layout);
+        Engine::GameObject* root = nullptr;
+        {
+            Engine::BuildScope scope;  // as a template is built
+            root = Engine::GameObject::Create("Yard");
+            Tavrick::Sublevels::BuildTangleYard(*root, layout);
+        }
         auto* controller = root->GetComponent<Tavrick::Sublevels::LevelTangleController>();
         if (controller->_ropes.size() > controller->_fireHydrants.size()) __builtin_trap();
         Engine::Step(0.02f);
@@ -33,8 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!layout.FromJsonOverwrite(text)) return 0;
         layout.Sanitize("fuzz");
         if (layout.bins.size() > Tavrick::Sublevels::ShooterLayout::MaxBins) __builtin_trap();
-        Engine::GameObject* root = Engine::GameObject::Create("Yard");
-        Tavrick::Sublevels::BuildShooterYard(*root, layout);
+        {
+            Engine::BuildScope scope;
+            Engine::GameObject* root = Engine::GameObject::Create("Yard");
+            Tavrick::Sublevels::BuildShooterYard(*root, layout);
+        }
         Engine::Step(0.02f);
     }
     return 0;

@@ -72,7 +72,10 @@ void BuildTangleYard(GameObject& root, const TangleLayout& layout) {
     for (size_t i = 0; i < layout.hydrants.size(); ++i) {
         GameObject* h = Child("Hydrant " + std::to_string(i), root.transform(), layout.hydrants[i]);
         h->tag = std::string(GameConstants::HydrantTag);
-        h->AddComponent<Engine::BoxCollider>()->SetSize({0.8f, 1.2f, 0.8f});
+        // A trigger: the hydrant takes the player's presses but the hoses lie past it.
+        auto* box = h->AddComponent<Engine::BoxCollider>();
+        box->SetSize({0.8f, 1.2f, 0.8f});
+        box->SetIsTrigger(true);
         auto* hydrant = h->AddComponent<FireHydrant>();
         hydrant->snapPoint = Child("SnapPoint", h->transform(), {0, 0.8f, 0})->transform();
         controller->_fireHydrants.emplace_back(hydrant);

@@ -1,5 +1,6 @@
 #include "game/sublevels/outline/OutlineObject.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "game/sublevels/outline/OutlineManager.h"

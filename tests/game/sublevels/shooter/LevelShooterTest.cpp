@@ -239,4 +239,16 @@ TEST_F(LevelShooterTest, PutTheLastFireOutWinsOnce) {
     EXPECT_TRUE(logs.Has(Engine::LogType::Log, "[LevelShooter] OnLevelCompleteHandler()"));
 }
 
+TEST_F(LevelShooterTest, ShownAgainAfterTheWinKeepsTheFiresHidden) {
+    Play();
+    for (ShootingExplosionTrigger* bin : Triggers()) bin->DoExplosion();
+    for (ShootingExplosionTrigger* bin : Triggers()) bin->_fireObject->SetActive(true);
+    level->Hide();
+    EXPECT_FALSE(level->gameObject()->activeSelf());
+    level->Show();
+    EXPECT_TRUE(level->gameObject()->activeSelf());
+    for (ShootingExplosionTrigger* bin : Triggers()) EXPECT_FALSE(bin->_fireObject->activeSelf());
+    EXPECT_EQ(level->transform()->position(), LevelShooter::WorldPosition);
+}
+
 }  // namespace

@@ -19,6 +19,9 @@
 #include "game/sublevels/tangle/RopeDragger.h"
 #include "game/sublevels/tangle/RopeSettings.h"
 #include "game/sublevels/tangle/TangleRopeLink.h"
+#include "game/sublevels/tangle/SimpleCameraController.h"
+#include "game/sublevels/tangle/TangleSettings.h"
+#include "engine/render/Camera.h"
 #include "platform/Haptics.h"
 #include "tests/game/sublevels/SublevelsFixture.h"
 
@@ -322,6 +325,40 @@ TEST_F(LevelTangleTest, RestartLeavesExactlyOneRunningCopy) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(level->LevelType(), Tavrick::LevelType::Tangle);
     EXPECT_EQ(level->TotalSubLevels(), 1);
+}
+
+TEST_F(LevelTangleTest, OpenMakesTheLocationEachTimeAndTheCameraOnce) {
+    Engine::Resources::RegisterPrefab("Tests/Location", [](GameObject&) {});
+    Engine::Resources::RegisterPrefab("Tests/CameraRig", [](GameObject& r) {
+        auto* rig = r.AddComponent<SimpleCameraController>();
+        GameObject* cam = GameObject::Create("Camera", r.transform());
+        rig->_camera = cam->AddComponent<Engine::Camera>();
+        rig->_defaultFov = 50;
+        rig->_snapPoint = GameObject::Create("Snap", r.transform())->transform();
+        rig->_snapPoint->SetLocalPosition({0, 10, -5});
+        rig->_lookPoint = GameObject::Create("Look", r.transform())->transform();
+    });
+    TangleSettings settings;
+    settings.locationPrefab = Engine::Resources::Load<Engine::Prefab>("Tests/Location");
+    settings.cameraPrefab = Engine::Resources::Load<Engine::Prefab>("Tests/CameraRig");
+    level->_tangleSettings = &settings;
+    level->Open();
+    Step();
+    const int firstLocation = level->_location->GetInstanceID();
+    level->Close();
+    level->Open();
+    Step();
+    EXPECT_NE(level->_location->GetInstanceID(), firstLocation);
+    EXPECT_EQ(Engine::FindObjectsOfType<SimpleCameraController>(true).size(), 1u);
+    // A camera that fills the screen keeps the default field of view, placed on its snap point.
+    Engine::Camera* cam = level->_cameraController->_camera.Get();
+    EXPECT_NEAR(cam->fieldOfView, 50, 1e-3f);
+    EXPECT_NEAR((cam->transform()->position() - level->_cameraController->_snapPoint->position()).magnitude(), 0, 1e-4f);
+    level->Close();
+    Step();
+    EXPECT_FALSE(level->_location);
+    Engine::Resources::Unregister("Tests/Location");
+    Engine::Resources::Unregister("Tests/CameraRig");
 }
 
 }  // namespace
