@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/sublevels/shooter/ShootingFireTarget.h"
 #include "tests/game/sublevels/shooter/ShooterFixture.h"
 
 namespace {
@@ -237,6 +239,41 @@ TEST_F(LevelShooterTest, PutTheLastFireOutWinsOnce) {
     EXPECT_FALSE(preview->gameObject()->activeSelf());
     EXPECT_FALSE(ui->_panelBombs->activeSelf());
     EXPECT_TRUE(logs.Has(Engine::LogType::Log, "[LevelShooter] OnLevelCompleteHandler()"));
+}
+
+TEST_F(LevelShooterTest, MarkerPoolGrowsOnlyForLongerArcsAndHidesWhatIsUnused) {
+    Play();
+    preview->SimulatePath({0, 12, -3}, 0.2f);  // high and long
+    const int longArc = preview->numSegments;
+    ASSERT_EQ(static_cast<int>(preview->linePointsList.size()), longArc - 1);
+    const int firstMarker = preview->linePointsList[0]->GetInstanceID();
+    preview->SimulatePath({0, 1, -3}, 0.2f);  // short
+    const int shortArc = preview->numSegments;
+    ASSERT_LT(shortArc, longArc);
+    EXPECT_EQ(static_cast<int>(preview->linePointsList.size()), longArc - 1);
+    EXPECT_EQ(preview->linePointsList[0]->GetInstanceID(), firstMarker);
+    int shown = 0;
+    for (const auto& m : preview->linePointsList) shown += m->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, shortArc - 1);
+    EXPECT_EQ(preview->linePointsList[0]->transform()->position(), preview->segments[0]);
+    EXPECT_LE(preview->EndPoint().y, preview->bottomBoundaryY);
+    EXPECT_EQ(static_cast<int>(preview->segments.size()), preview->maxSegmentCount);
+}
+
+TEST_F(LevelShooterTest, FireAndSmokeScaleWithPowerAndFireSize) {
+    GameObject* go = Make("Effects");
+    auto* target = go->AddComponent<ShootingFireTarget>();
+    target->fireParticleSystem = Make("Fire", {}, go->transform())->AddComponent<Engine::ParticleSystem>();
+    target->smokeParticleSystem_1 = Make("Smoke", {}, go->transform())->AddComponent<Engine::ParticleSystem>();
+    Step();  // its first frame: power 1
+    EXPECT_NEAR(target->fireParticleSystem->shape.radius, 0.6f * 0.05f, 1e-6f);
+    target->SetFireAndSmokeSize(2);
+    EXPECT_NEAR(target->fireParticleSystem->shape.radius, 2 * 0.6f * 0.05f, 1e-6f);
+    EXPECT_NEAR(target->fireParticleSystem->main.startSize.constantMin, 2 * 1 * 0.05f, 1e-6f);
+    EXPECT_NEAR(target->fireParticleSystem->main.startSize.constantMax, 2 * 3 * 0.05f, 1e-6f);
+    EXPECT_NEAR(target->smokeParticleSystem_1->shape.radius, 2 * 0.5f * 0.05f, 1e-6f);
+    EXPECT_NEAR(target->smokeParticleSystem_1->main.startSize.constant, 2 * 2 * 0.05f, 1e-6f);
+    EXPECT_NEAR(target->smokeParticleSystem_1->main.startSpeed.constant, 2 * 1 * 0.05f, 1e-6f);
 }
 
 TEST_F(LevelShooterTest, ShownAgainAfterTheWinKeepsTheFiresHidden) {
