@@ -109,6 +109,13 @@ void BuildTangleYard(GameObject& root, const TangleLayout& layout) {
         auto* rope = ropeObject->AddComponent<Engine::Rope>();
         rope->nodes = {{hose.length, hose.segments}};
         rope->linkRadius = 0.12f;
+        // The yard's hoses keep their own joints: a gentle drive back toward straight, so that
+        // a hose whose ends no longer cross another's slides off it instead of lying where it
+        // was dragged (free joints leave the slack bowed over the other hose for good).
+        ropeController->_applyGlobalRopeSettings = false;
+        rope->jointSpring = 5.0f;
+        rope->jointDamper = 10.0f;
+        rope->jointMaxForce = 30.0f;
         rope->Attach(Engine::RopeEnd::Start, Child("Hand", fighterObject->transform(), {0, 0.3f, 0})->transform());
         rope->Attach(Engine::RopeEnd::End, end->transform());
         ropeObject->AddComponent<Engine::SkinnedMeshRenderer>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -10,7 +11,9 @@
 #include "game/sublevels/shooter/LevelShooter.h"
 #include "game/sublevels/shooter/LevelShooterController.h"
 #include "game/sublevels/shooter/ShooterSublevel.h"
+#include "game/sublevels/tangle/FireHydrant.h"
 #include "game/sublevels/tangle/LevelTangle.h"
+#include "game/sublevels/tangle/RopeDragger.h"
 #include "game/sublevels/tangle/LevelTangleController.h"
 #include "game/sublevels/tangle/RopeController.h"
 #include "game/sublevels/tangle/SimpleCameraController.h"
@@ -52,6 +55,50 @@ TEST_F(SublevelsRegistrationTest, ShippedTangleYardsHoldTwoToFourCrossedHoses) {
         Step();
     }
     level->Close();
+}
+
+// Each shipped yard solved as a player would: the crossed hoses touch until every end sits on
+// a hydrant that keeps its hose clear of the others, then the level is won.
+TEST_F(SublevelsRegistrationTest, ShippedTangleYardsAreWonOnceTheHosesAreUncrossed) {
+    struct Case {
+        int yard;
+        std::vector<std::pair<int, int>> moves;  // hydrant from, hydrant to
+    };
+    const std::vector<Case> cases = {
+        {0, {{0, 1}, {2, 0}}},
+        {1, {{1, 3}, {0, 1}, {2, 0}}},
+        {2, {{0, 2}, {1, 0}, {2, 1}, {4, 2}, {3, 4}, {2, 3}}},
+    };
+    auto* level = Engine::Instantiate<LevelTangle>(*Engine::Resources::Load<Engine::Prefab>("Sublevels/LevelTangle"));
+    int won = 0;
+    auto sub = level->OnLevelComplete().Subscribe([&] { ++won; });
+    level->Open();
+    for (const Case& c : cases) {
+        won = 0;
+        level->SetSubLevel(c.yard);
+        level->FirstRun();
+        Step();
+        level->Activate();
+        StepSeconds(3);
+        LevelTangleController* yard = level->LevelInstance();
+        int touching = 0;
+        for (const auto& rope : yard->_ropes) touching += rope->IsCollidingRope() ? 1 : 0;
+        EXPECT_GE(touching, 2) << c.yard;
+        EXPECT_EQ(won, 0) << c.yard;
+        for (auto [from, to] : c.moves) {
+            FireHydrant* a = yard->_fireHydrants[static_cast<size_t>(from)].Get();
+            FireHydrant* b = yard->_fireHydrants[static_cast<size_t>(to)].Get();
+            yard->PressHydrant(*a, a->transform()->position());
+            yard->Release();
+            StepSeconds(1.2);
+            yard->PressHydrant(*b, b->transform()->position());
+            EXPECT_EQ(b->ConnectedType(), yard->_currentDragRope->Type()) << c.yard << " " << from << ">" << to;
+            StepSeconds(1.5);
+        }
+        EXPECT_TRUE(StepUntil([&] { return won == 1; }, 60 * 20)) << c.yard;
+        level->Deactivate();
+        Step();
+    }
 }
 
 TEST_F(SublevelsRegistrationTest, ShippedShooterYardsHoldTwoToFiveBins) {
