@@ -22,7 +22,7 @@ fi
 # keep each run's inputs small enough to explore quickly.
 declare -A max_len=([event_store]=16384)
 # The JSON readers' targets add the JSON tokens to their own dictionary.
-declare -A json_dict=([record]=1 [save]=1 [prefs]=1 [event_json]=1 [translations]=1 [economy_saves]=1 [economy_config]=1 [version]=1 [level_progress]=1 [game_data]=1 [notifications]=1 [cache_record]=1 [ads_config]=1 [sublevel_layout]=1)
+declare -A json_dict=([record]=1 [save]=1 [prefs]=1 [event_json]=1 [translations]=1 [economy_saves]=1 [economy_config]=1 [version]=1 [level_progress]=1 [game_data]=1 [notifications]=1 [cache_record]=1 [ads_config]=1)
 
 mkdir -p "$build_dir/artifacts" "$build_dir/dict"
 failed=()
