@@ -30,6 +30,10 @@ public:
     bool HasProperty(int nameID) const;
     bool HasProperty(std::string_view name) const { return HasProperty(PropertyToID(name)); }
     const std::vector<int>& propertyIDs() const { return properties_; }
+    /// How many passes the shader offers (1 unless registered with more); a draw or blit
+    /// names one of them by index.
+    int passCount() const { return passCount_; }
+    void SetPassCount(int count) { passCount_ = count > 0 ? count : 1; }
 
     // Global values that every shader can read; cleared by an engine reset.
     static void SetGlobalFloat(int nameID, float value);
@@ -44,6 +48,7 @@ public:
 
 private:
     std::vector<int> properties_;
+    int passCount_ = 1;
 };
 
 }  // namespace Engine

@@ -1,0 +1,55 @@
+#include "game/sublevels/shooter/ShooterBombController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "game/sublevels/shooter/ShootingExplosionTrigger.h"
+
+namespace Tavrick::Sublevels {
+
+void ShooterBombController::Awake() {
+    HideExplosion();
+    ShowBomb();
+}
+
+void ShooterBombController::Reset() {
+    ShowBomb();
+    isExploded = false;
+}
+
+void ShooterBombController::ShowBomb() {
+    if (Engine::GameObject* bomb = _bombObject.Get()) bomb->SetActive(true);
+}
+
+void ShooterBombController::HideExplosion() {
+    if (Engine::GameObject* splash = _explosionObject.Get()) splash->SetActive(false);
+}
+
+void ShooterBombController::DoBombExplosion() {
+    if (isExploded) return;
+    isExploded = true;
+    if (Engine::GameObject* splash = _explosionObject.Get()) {
+        // Off and on again restarts the effect.
+        splash->SetActive(false);
+        splash->SetActive(true);
+        splash->transform()->SetPosition(transform()->position() + Engine::Vector3(0, 0.15f, 0));
+    }
+    if (Engine::GameObject* bomb = _bombObject.Get()) bomb->SetActive(false);
+}
+
+void ShooterBombController::OnCollisionEnter(const Engine::Collision& collision) {
+    if (collision.name == GroundName) return;
+    if (collisionOccured) return;
+    collisionOccured = true;
+    OnBombCollisionHandler.Invoke();
+}
+
+void ShooterBombController::OnTriggerEnter(Engine::Collider& other) {
+    auto* trigger = other.GetComponent<ShootingExplosionTrigger>();
+    if (!trigger || !trigger->DoExplosion()) return;
+    OnTrashBinExplosion.Invoke();
+    DoBombExplosion();
+}
+
+}  // namespace Tavrick::Sublevels
