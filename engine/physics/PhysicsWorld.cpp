@@ -408,9 +408,7 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     if (c->isTrigger_ && st.body)
         o.setActivationState(DISABLE_DEACTIVATION);
     else
-        // Standing still: the step need not refresh its bounds (`PlaceStandalone` does when it
-        // moves), and pairs with moving bodies still count, as those are awake.
-        o.forceActivationState(ISLAND_SLEEPING);
+        o.forceActivationState(ACTIVE_TAG);
     o.setFriction(c->material_.dynamicFriction);
     o.setRestitution(c->material_.bounciness);
     Vector3 pos;

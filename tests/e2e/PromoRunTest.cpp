@@ -1,6 +1,6 @@
 // Runs the game program twice on one data folder: the first run's start-up placement shows the
-// starter sale, the second run's shows it again while its day lasts, with rate-us waiting
-// behind it; the offerwall has its platform.
+// starter sale, the second run's shows it again while its day lasts, then rate-us once the
+// scripted player has closed the sale; the offerwall has its platform.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(PromoRunTest, StartUpPlacementShowsTheShippedPromotionsInOrder) {
     EXPECT_NE(first.find("offers: platform OfferPlatformFyber, available yes"), std::string::npos) << first;
 
     const std::string second = RunGame(dir.path(), "--frames 600").output;
-    EXPECT_NE(second.find("promotions: 4 configured; start-up placement Loading: starter_sale (2 eligible, limit 3)"),
+    EXPECT_NE(second.find("promotions: 4 configured; start-up placement Loading: starter_sale, rate_us (2 eligible, limit 3)"),
               std::string::npos)
         << second;
 }
