@@ -13,6 +13,7 @@
 #include "economy/bonus/TrophyRoadRewardsManager.h"
 #include "economy/bonus/VipManager.h"
 #include "economy/skins/SkinsManager.h"
+#include "economy/skins/SkinsShopService.h"
 #include "economy/chestroom/ChestRoomService.h"
 #include "economy/currency/refill/CurrencyRefillService.h"
 #include "economy/currency/wallet/CurrencyService.h"
@@ -121,6 +122,8 @@ void PrintSkinsReport() {
         return theme ? theme->name : std::string("none");
     };
     std::printf("themes: group 0 %s, group 1 %s\n", name(0).c_str(), name(1).c_str());
+    if (auto* shop = ServiceLocator::Get<Skins::SkinsShopService>(true); shop && shop->IsLoaded())
+        std::printf("skins shop: %zu entries\n", shop->Skins().size());
 }
 
 /// "chest room: <k>/<n> keys, open | closed".

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/skins/SkinsManager.h"
+#include "economy/skins/SkinsShopService.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -59,6 +60,10 @@ void RegisterSkins() {
     AddLoaderChild(2, "SkinsManager", [](Engine::GameObject& child) {
         child.AddComponent<Skins::SkinsManager>()->defaultThemeName = kDefaultThemeName;
     });
+    AddLoaderChild(2, "SkinsShopService",
+                   [](Engine::GameObject& child) { child.AddComponent<Skins::SkinsShopService>(); });
+    AddLoaderChild(2, "SkinsProgressUnlocker",
+                   [](Engine::GameObject& child) { child.AddComponent<Skins::SkinsProgressUnlocker>(); });
 }
 
 }  // namespace Tavrick::Economy
