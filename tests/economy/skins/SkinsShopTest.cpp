@@ -3,7 +3,10 @@
 #include "economy/bonus/VipManager.h"
 #include "economy/skins/SkinsShop.h"
 #include "economy/skins/SkinsShopElement.h"
+#include "economy/skins/SkinsShopLabels.h"
 #include "economy/skins/SkinsShopService.h"
+#include "engine/ui/Text.h"
+#include "framework/contracts/ILocalisationManager.h"
 #include "framework/contracts/IPopupsManager.h"
 #include "tests/economy/bonus/BonusFixture.h"
 #include "tests/economy/skins/SkinsFixture.h"
@@ -39,6 +42,23 @@ public:
         shown.push_back(type);
         return nullptr;
     }
+};
+
+class FakeTexts : public Tavrick::Localisation::ILocalisationManager {
+public:
+    void Load() override {}
+    bool IsLoaded() const override { return true; }
+    Engine::Event<>& CurrentLanguageChanged() override { return changed_; }
+    std::vector<Tavrick::Localisation::Language> GetAllLanguages() override { return {}; }
+    void SetCurrentLanguage(const std::string&) override {}
+    std::optional<Tavrick::Localisation::Language> GetCurrentLanguage() override { return std::nullopt; }
+    std::string GetTranslation(const std::string& key, const std::vector<std::any>&) override { return "<" + key + ">"; }
+    std::string GetTranslationByLanguage(const std::string& key, const std::string&, const std::vector<std::any>&) override {
+        return key;
+    }
+
+private:
+    Engine::Event<> changed_;
 };
 
 SkinsShopElementConfig Entry(const std::string& skin, const std::string& currency, int count, bool total = false,
@@ -159,6 +179,30 @@ TEST_F(SkinsShopTest, ShopListsOneCellPerThemeInPassOrderAndRebuildsTwicePerPurc
     ASSERT_EQ(container->transform()->childCount(), 3);
     EXPECT_EQ(container->transform()->GetChild(1)->gameObject()->GetComponent<SkinsShopElement>()->Status(),
               STATUS::Active);
+}
+
+TEST_F(SkinsShopTest, LabelsShowTheTranslatedNameAndTheUnlockingLevel) {
+    FakeTexts texts;
+    Tavrick::ServiceLocator::Bind<Tavrick::Localisation::ILocalisationManager>(&texts);
+    auto steps = std::make_unique<SkinsProgressUnlockerConfig>();
+    steps->SkinsProgressSteps = {{12, "neon", 1}};
+    Start<SkinsProgressUnlocker>("SkinsProgressUnlocker", std::move(steps));
+    auto* cellGo = Engine::GameObject::Create("Cell");
+    auto* cell = cellGo->AddComponent<SkinsShopElement>();
+    auto* nameGo = Engine::GameObject::Create("Name");
+    nameGo->transform()->SetParent(cellGo->transform(), false);
+    auto* nameText = nameGo->AddComponent<Engine::Text>();
+    nameGo->AddComponent<SkinsShopElementName>();
+    auto* levelGo = Engine::GameObject::Create("Level");
+    levelGo->transform()->SetParent(cellGo->transform(), false);
+    auto* levelText = levelGo->AddComponent<Engine::Text>();
+    levelGo->AddComponent<SkinsShopElementLevel>();
+
+    cell->Init("neon", 1, nullptr);
+    EXPECT_EQ(nameText->text(), "<neon>");
+    EXPECT_EQ(levelText->text(), "<CompleteLevel> 12");
+    cell->Init("gold", 1, nullptr);
+    EXPECT_EQ(levelText->text(), "<CompleteLevel> -1") << "a theme no step names";
 }
 
 }  // namespace
