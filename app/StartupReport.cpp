@@ -12,6 +12,8 @@
 #include "economy/bonus/ProgressRewardsManager.h"
 #include "economy/bonus/TrophyRoadRewardsManager.h"
 #include "economy/bonus/VipManager.h"
+#include "economy/skins/SkinsManager.h"
+#include "economy/skins/SkinsShopService.h"
 #include "economy/chestroom/ChestRoomService.h"
 #include "economy/currency/refill/CurrencyRefillService.h"
 #include "economy/currency/wallet/CurrencyService.h"
@@ -113,6 +115,19 @@ void PrintBonusReport() {
         std::printf("vip: %s\n", vip->IsUserVip() ? "yes" : "no");
 }
 
+/// "themes: group 0 <name>, group 1 <name>"; a group without an active theme shows "none".
+void PrintSkinsReport() {
+    auto* skins = ServiceLocator::Get<Skins::SkinsManager>(true);
+    if (!skins || !skins->IsLoaded()) return;
+    auto name = [](int group) {
+        const Skins::Config::Theme* theme = Skins::SkinsManager::GetActiveSkin(group);
+        return theme ? theme->name : std::string("none");
+    };
+    std::printf("themes: group 0 %s, group 1 %s\n", name(0).c_str(), name(1).c_str());
+    if (auto* shop = ServiceLocator::Get<Skins::SkinsShopService>(true); shop && shop->IsLoaded())
+        std::printf("skins shop: %zu entries\n", shop->Skins().size());
+}
+
 /// "chest room: <k>/<n> keys, open | closed".
 void PrintChestRoomReport() {
     auto* room = dynamic_cast<ChestRoom::ChestRoomService*>(ServiceLocator::Get<ChestRoom::IChestRoomService>(true));
@@ -173,6 +188,7 @@ void PrintGameSceneReport(Loader* loader) {
     }
     PrintItemsReport();
     PrintBonusReport();
+    PrintSkinsReport();
     if (auto* ads = dynamic_cast<Ads::AdsService*>(ServiceLocator::Get<Ads::IAdsManager>(true))) {
         const std::string& outcome = ads->AppOpenAtStartOutcome();
         std::printf("start-up: app-open at start: %s\n", outcome.empty() ? "still running" : outcome.c_str());

@@ -4,6 +4,7 @@
 #include "economy/chestroom/ChestRoomRegistration.h"
 #include "economy/currency/CurrencyRegistration.h"
 #include "economy/items/ItemsRegistration.h"
+#include "economy/skins/SkinsRegistration.h"
 #include "economy/metaroom/MetaRoomRegistration.h"
 #include "economy/tournaments/TournamentsRegistration.h"
 
@@ -14,6 +15,8 @@ void RegisterEconomy() {
     RegisterCurrency();
     RegisterItems();
     RegisterBonus();
+    // After `VipManager`: the skins shop asks it.
+    RegisterSkins();
     RegisterTournaments();
     // The chest room, then the meta rooms.
     RegisterChestRoom();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
+
 namespace Engine {
 
 namespace {
@@ -64,5 +66,29 @@ float Text::preferredHeight() const {
     float lh = (font_ ? font_->lineHeight : 1.15f) * static_cast<float>(fontSize_) * lineSpacing;
     return static_cast<float>(lines) * lh;
 }
+
+void TextMeshUI::SetFont(TextMeshFontAsset* font) {
+    font_ = font;
+    SetVerticesDirty();
+}
+
+Material* TextMeshUI::fontSharedMaterial() const {
+    if (Material* m = fontMaterial_.Get()) return m;
+    return font_ ? font_->material.Get() : nullptr;
+}
+
+void TextMeshUI::SetFontSharedMaterial(Material* material) {
+    fontMaterial_ = material;
+    SetMaterialDirty();
+}
+
+void TextMeshWorld::SetFont(TextMeshFontAsset* font) { font_ = font; }
+
+Material* TextMeshWorld::fontSharedMaterial() const {
+    if (Material* m = fontMaterial_.Get()) return m;
+    return font_ ? font_->material.Get() : nullptr;
+}
+
+void TextMeshWorld::SetFontSharedMaterial(Material* material) { fontMaterial_ = material; }
 
 }  // namespace Engine

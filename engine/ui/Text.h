@@ -58,6 +58,15 @@ private:
     int fontSize_ = 14;
 };
 
+class Material;
+
+/// A font asset of the text-mesh renderer (signed-distance glyphs) with the material its texts
+/// share by default.
+class TextMeshFontAsset : public Object {
+public:
+    Ref<Material> material;
+};
+
 /// A UI label drawn by the text-mesh renderer (signed-distance glyphs). Headless it is its text
 /// and colour, measured as `Text` measures.
 class TextMeshUI : public Graphic {
@@ -69,8 +78,31 @@ public:
         SetVerticesDirty();
     }
 
+    TextMeshFontAsset* font() const { return font_.Get(); }
+    void SetFont(TextMeshFontAsset* font);
+    /// The font material shared by every text of the font; the font's own when none was set.
+    Material* fontSharedMaterial() const;
+    void SetFontSharedMaterial(Material* material);
+
 private:
     std::string text_;
+    Ref<TextMeshFontAsset> font_;
+    Ref<Material> fontMaterial_;
+};
+
+/// A text of the text-mesh renderer placed in the 3D world (not part of a canvas).
+class TextMeshWorld : public Component {
+public:
+    std::string text;
+    Color color = Color::white();
+    TextMeshFontAsset* font() const { return font_.Get(); }
+    void SetFont(TextMeshFontAsset* font);
+    Material* fontSharedMaterial() const;
+    void SetFontSharedMaterial(Material* material);
+
+private:
+    Ref<TextMeshFontAsset> font_;
+    Ref<Material> fontMaterial_;
 };
 
 /// A text placed in the 3D world (not part of a canvas): its text and colour.
@@ -78,6 +110,8 @@ class TextMesh : public Component {
 public:
     std::string text;
     Color color = Color::white();
+    /// The legacy font it draws with; not owned.
+    Ref<Font> font;
 };
 
 }  // namespace Engine
