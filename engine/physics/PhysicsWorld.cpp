@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lent.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -691,27 +692,6 @@ void PhysicsWorld::Step(float dt) {
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
-namespace {
-
-/// Lends a kept buffer for one scope and gives it back, with its capacity, at the end. A
-/// nested borrower finds the slot empty and works on a fresh buffer.
-template <class T>
-class Lent {
-public:
-    explicit Lent(T& slot) : slot_(slot), value_(std::move(slot)) {}
-    ~Lent() { slot_ = std::move(value_); }
-    Lent(const Lent&) = delete;
-    Lent& operator=(const Lent&) = delete;
-    T& operator*() { return value_; }
-    T* operator->() { return &value_; }
-
-private:
-    T& slot_;
-    T value_;
-};
-
-}  // namespace
-
 void PhysicsWorld::FillSide(Side& side, Collider* c) {
     GameObject* go = c->gameObject();
     if (side.collider.Get() != c) {
@@ -940,12 +920,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         PhysicsWorld* world;
         const QueryFilter* filter;
         bool collectAll;
-        struct Found {
-            Collider* collider;
-            float fraction;
-            btVector3 normal;
-        };
-        std::vector<Found> found;
+        using Found = RayFound;
+        std::vector<Found>* found;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -963,19 +939,23 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             m_collisionObject = r.m_collisionObject;
             if (collectAll) {
-                found.push_back({c, r.m_hitFraction, n});
+                found->push_back({c, r.m_hitFraction, n});
                 return m_closestHitFraction;
             }
-            found.assign(1, {c, r.m_hitFraction, n});
+            found->assign(1, {c, r.m_hitFraction, n});
             m_closestHitFraction = r.m_hitFraction;
             return r.m_hitFraction;
         }
     } cb;
+    Lent lentFound(rayFoundBuffer_);
+    std::vector<RayFound>& found = *lentFound;
+    found.clear();
     cb.world = this;
     cb.filter = &filter;
     cb.collectAll = all != nullptr;
+    cb.found = &found;
     dynamics_->rayTest(from, to, cb);
-    if (cb.found.empty()) return false;
+    if (found.empty()) return false;
 
     auto toHit = [&](const Callback::Found& f) {
         RaycastHit h;
@@ -984,16 +964,16 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         return h;
     };
     if (!all) {
-        *hit = toHit(cb.found.front());
+        *hit = toHit(found.front());
         return true;
     }
     // One hit per collider, the nearest; then nearest first.
-    std::sort(cb.found.begin(), cb.found.end(), [](const Callback::Found& a, const Callback::Found& b) {
+    std::sort(found.begin(), found.end(), [](const Callback::Found& a, const Callback::Found& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
     });
     std::vector<const Collider*> seen;
-    for (const auto& f : cb.found) {
+    for (const auto& f : found) {
         if (std::find(seen.begin(), seen.end(), f.collider) != seen.end()) continue;
         seen.push_back(f.collider);
         all->push_back(toHit(f));

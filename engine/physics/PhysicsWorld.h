@@ -237,6 +237,13 @@ private:
     std::vector<Ref<Behaviour>> recipientsBuffer_;
     Collision collisionBuffer_;
     std::vector<Ref<ParticleCollisionModule>> emittersBuffer_;
+    // The hits of a ray query, kept so that a query costs no allocation.
+    struct RayFound {
+        Collider* collider;
+        float fraction;
+        btVector3 normal;
+    };
+    std::vector<RayFound> rayFoundBuffer_;
 
     unsigned matrix_[32];
     Vector3 gravity_{0, -9.81f, 0};

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lent.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -303,6 +304,12 @@ struct EventSystem::Impl {
     std::vector<int> releasedTouches;
     std::vector<PhysicsRaycaster*> raycasters;
     std::vector<RaycastResult> scratch;
+    // Buffers kept between frames so that a steady frame costs no allocation; a nested use (a
+    // handler feeding input) finds them lent out and works on fresh ones.
+    std::vector<PhysicsRaycaster*> liveBuffer;
+    std::vector<Touch> touchesBuffer;
+    std::vector<Ref<GameObject>> hoveredBuffer, exitsBuffer, entersBuffer;
+    std::vector<GameObject*> orderBuffer;
 
     // --- casting ---------------------------------------------------------------------------------
 
@@ -347,12 +354,17 @@ struct EventSystem::Impl {
     }
 
     void CastPhysics(Vector2 sp, std::vector<RaycastResult>& out, bool topOnly) {
-        std::vector<PhysicsRaycaster*> live;
-        for (PhysicsRaycaster* r : raycasters)
-            if (r->isActiveAndEnabled() && r->eventCamera()) live.push_back(r);
-        std::stable_sort(live.begin(), live.end(), [](PhysicsRaycaster* a, PhysicsRaycaster* b) {
+        Lent lentLive(liveBuffer);
+        std::vector<PhysicsRaycaster*>& live = *lentLive;
+        live.clear();
+        // Deepest camera first; each after those of its depth found before (a stable order
+        // without the buffer a stable sort takes).
+        auto deeper = [](PhysicsRaycaster* a, PhysicsRaycaster* b) {
             return a->eventCamera()->depth > b->eventCamera()->depth;
-        });
+        };
+        for (PhysicsRaycaster* r : raycasters)
+            if (r->isActiveAndEnabled() && r->eventCamera())
+                live.insert(std::upper_bound(live.begin(), live.end(), r, deeper), r);
         for (PhysicsRaycaster* r : live) {
             RaycastResult hit;
             if (!r->Raycast(sp, hit)) continue;
@@ -378,20 +390,28 @@ struct EventSystem::Impl {
         return nullptr;
     }
 
-    static void ExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+    void ExitAndEnter(PointerEventData& data, GameObject* newEnter) {
         Ref<GameObject> target = newEnter;
         if (!newEnter || !data.pointerEnter) {
             // Deepest first: from the object the pointer was over upwards, then any left over.
-            std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
-            data.hovered.clear();
-            std::vector<GameObject*> order;
+            Lent lentHovered(hoveredBuffer);
+            std::vector<Ref<GameObject>>& hovered = *lentHovered;
+            hovered.clear();
+            hovered.swap(data.hovered);  // the pointer keeps the kept buffer's capacity
+            Lent lentOrder(orderBuffer);
+            std::vector<GameObject*>& order = *lentOrder;
+            order.clear();
             for (GameObject* g = data.pointerEnter.Get(); g; g = g->parentObject())
                 if (std::any_of(hovered.begin(), hovered.end(), [g](const Ref<GameObject>& r) { return r.Get() == g; }))
                     order.push_back(g);
-            std::vector<Ref<GameObject>> exits(order.begin(), order.end());
+            Lent lentExits(exitsBuffer);
+            std::vector<Ref<GameObject>>& exits = *lentExits;
+            exits.assign(order.begin(), order.end());
             for (auto& h : hovered)
                 if (h && std::find(order.begin(), order.end(), h.Get()) == order.end()) exits.push_back(h);
             for (auto& h : exits) ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), data, ExecuteEvents::PointerExit);
+            exits.clear();
+            hovered.clear();
             if (!target) {
                 data.pointerEnter = nullptr;
                 return;
@@ -402,7 +422,9 @@ struct EventSystem::Impl {
         GameObject* common = FindCommonRoot(data.pointerEnter.Get(), newEnter);
         Ref<GameObject> commonRef = common;
         if (GameObject* old = data.pointerEnter.Get()) {
-            std::vector<Ref<GameObject>> exits;
+            Lent lentExits(exitsBuffer);
+            std::vector<Ref<GameObject>>& exits = *lentExits;
+            exits.clear();
             for (GameObject* g = old; g && g != common; g = g->parentObject()) exits.emplace_back(g);
             for (auto& e : exits) {
                 GameObject* g = e.Get();
@@ -410,13 +432,16 @@ struct EventSystem::Impl {
                 ExecuteEvents::Execute<IPointerExitHandler>(g, data, ExecuteEvents::PointerExit);
                 std::erase_if(data.hovered, [&e](const Ref<GameObject>& r) { return !r || r == e; });
             }
+            exits.clear();
         }
         // An exit handler may have destroyed the new object or the shared parent.
         newEnter = target.Get();
         data.pointerEnter = newEnter;
         if (!newEnter) return;
         common = commonRef.Get();
-        std::vector<Ref<GameObject>> enters;
+        Lent lentEnters(entersBuffer);
+        std::vector<Ref<GameObject>>& enters = *lentEnters;
+        enters.clear();
         for (GameObject* g = newEnter; g && g != common; g = g->parentObject()) enters.emplace_back(g);
         for (auto& e : enters) {
             GameObject* g = e.Get();
@@ -424,6 +449,7 @@ struct EventSystem::Impl {
             ExecuteEvents::Execute<IPointerEnterHandler>(g, data, ExecuteEvents::PointerEnter);
             data.hovered.push_back(e);
         }
+        enters.clear();
     }
 
     static void Press(PointerEventData& data, GameObject* overObject) {
@@ -557,7 +583,9 @@ struct EventSystem::Impl {
         }
         if (!touches.empty()) {
             // Copy: a handler may feed input, which must not move the list under us.
-            std::vector<Touch> frame = touches;
+            Lent lentFrame(touchesBuffer);
+            std::vector<Touch>& frame = *lentFrame;
+            frame.assign(touches.begin(), touches.end());
             for (const Touch& t : frame) ProcessTouch(t, threshold);
         } else if (Input::mousePresent()) {
             ProcessMouse(threshold);
