@@ -77,9 +77,12 @@ std::unique_ptr<Driver> MakeLevelCompleteDriver(RewardChoice choice) {
     return std::make_unique<LevelCompleteDriver>(choice);
 }
 
+std::unique_ptr<Driver> MakeGetCatDriver() { return MakeTapDriver("get cat", "GetCatView", "GET", 1.0); }
+
 std::unique_ptr<Driver> MakeMetaRoomCloseDriver() { return MakeTapDriver("meta room", "MetaRoom", "CloseRoom", 1.0); }
 
 void AddLevelCompleteDrivers(ScriptedPlayer& player, RewardChoice choice) {
+    player.AddDriver(MakeGetCatDriver());
     player.AddDriver(MakeLevelCompleteDriver(choice));
     player.AddDriver(MakeMetaRoomCloseDriver());
 }

@@ -22,6 +22,8 @@ std::optional<RewardChoice> ParseRewardChoice(std::string_view text);
 /// one (claim, doubling, or stopping the roulette and watching its advertisement), answers the
 /// day's promotion ("GET IT!", "START" or "Lose it") and confirms the gift box.
 std::unique_ptr<Driver> MakeLevelCompleteDriver(RewardChoice choice);
+/// Presses "GET" on the view that follows the cat scene of a won level.
+std::unique_ptr<Driver> MakeGetCatDriver();
 /// Closes the meta room when it stands open over a finished level.
 std::unique_ptr<Driver> MakeMetaRoomCloseDriver();
 /// The screen's drivers, in their order.
