@@ -199,6 +199,9 @@ TEST_F(MetaRoomControllerTest, TheRewardedButtonGrantsThePlacementsCoinsForAComp
     auto* panel = Tavrick::UI::UiChild("Coins", nullptr)->AddComponent<Tavrick::UI::CurrencyPanel>();
     panel->SetUpdateFromFlyElements(true);
     controller->_currencyPanel = panel;
+    // The label is kept while the button shows: with the store.
+    controller->OpenMetaGame(false);
+    controller->OpenStore();
     StepFrames(2);
     EXPECT_EQ(label->text(), "GET 40");
 
