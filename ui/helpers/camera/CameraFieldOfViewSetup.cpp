@@ -1,4 +1,4 @@
-#include "ui/helpers/camera/PerspectiveCameraSetup.h"
+#include "ui/helpers/camera/CameraFieldOfViewSetup.h"
 
 #include "engine/core/GameObject.h"
 

@@ -28,7 +28,7 @@ using Tavrick::Debuging::LikeEditorCamera;
 
 namespace {
 
-class InspectionToolsTest : public ServiceFixture {
+class EditorCameraToolsTest : public ServiceFixture {
 protected:
     LikeEditorCamera* MakeCamera() {
         Engine::GameObject* go = Engine::GameObject::Create("InspectionCamera");
@@ -40,7 +40,7 @@ protected:
     Engine::SimulatedInput& input() { return Engine::Input::Simulated(); }
 };
 
-TEST_F(InspectionToolsTest, HelpLabelsAreDrawnEachFrameWhileAsked) {
+TEST_F(EditorCameraToolsTest, HelpLabelsAreDrawnEachFrameWhileAsked) {
     LikeEditorCamera* camera = MakeCamera();
     camera->ShowGUIHelp = true;
     Step();
@@ -67,7 +67,7 @@ TEST_F(InspectionToolsTest, HelpLabelsAreDrawnEachFrameWhileAsked) {
     EXPECT_TRUE(Engine::GUI::Labels().empty());
 }
 
-TEST_F(InspectionToolsTest, FlightZoomAndOrbitMoveTheCamera) {
+TEST_F(EditorCameraToolsTest, FlightZoomAndOrbitMoveTheCamera) {
     LikeEditorCamera* camera = MakeCamera();
     Engine::Transform* t = camera->transform();
     // Left Shift doubles the speed: 5 m/s x 2 for one second.
@@ -98,7 +98,7 @@ TEST_F(InspectionToolsTest, FlightZoomAndOrbitMoveTheCamera) {
     EXPECT_NEAR((t->position() - Vector3{0, 0, 40}).magnitude(), 0.0f, 1e-3f);
 }
 
-TEST_F(InspectionToolsTest, SelectKeyPicksTheOrbitTargetAndFlashesIt) {
+TEST_F(EditorCameraToolsTest, SelectKeyPicksTheOrbitTargetAndFlashesIt) {
     LikeEditorCamera* camera = MakeCamera();
     Engine::GameObject* box = Engine::GameObject::Create("Box");
     box->transform()->SetPosition({0, 0, 20});
@@ -123,7 +123,7 @@ TEST_F(InspectionToolsTest, SelectKeyPicksTheOrbitTargetAndFlashesIt) {
     EXPECT_FALSE(camera->_isTinting);
 }
 
-TEST_F(InspectionToolsTest, FlagsTestShowsTheRegionFlagAndRunsThroughFlagsOnAPress) {
+TEST_F(EditorCameraToolsTest, FlagsTestShowsTheRegionFlagAndRunsThroughFlagsOnAPress) {
     Engine::SystemInfo::region = "GB";
     auto settings = std::make_unique<Tavrick::Tournaments::FlagsSettings>();
     std::vector<std::unique_ptr<Engine::Sprite>> sprites;
