@@ -18,7 +18,10 @@ TEST(LevelsRunTest, TheGameDataComesFromTheBackendTheEnvironmentNames) {
     server.Reply(200, R"({"game_data":"{\"levels\":[{\"_levelType\":\"Sorter\",\"_subLevelsOrder\":\"0,1\"},)"
                       R"({\"_levelType\":\"Main\",\"_subLevelsOrder\":\"0\"}]}"})");
     const DataFolder dir("levels-remote");
-    const GameRun run = RunGame(dir.path(), "--frames 600", "TAVRICK_REMOTE_CONFIG_URL='" + server.Url("/config") + "'");
+    // In real time: the loader's wait for the fetch is counted in game seconds, which a fixed-step
+    // run would use up before the server had a chance to answer.
+    const GameRun run =
+        RunGame(dir.path(), "--fixed-step 0 --seconds 4", "TAVRICK_REMOTE_CONFIG_URL='" + server.Url("/config") + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_FALSE(server.Requests().empty()) << run.output;
     EXPECT_EQ(server.Requests()[0].path, "/config");
