@@ -30,7 +30,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 std::optional<std::string> SaveDocument::BuildText(const SaveRecords& records,
                                                    const std::vector<Engine::Ref<ISaveable>>& saveables,
-                                                   std::string* error) {
+                                                   std::string* error, const Utils::JSONNode* kept) {
     // Written straight into the text: a document of a hundred kilobytes is built at every save.
     std::string out = "{";
     std::vector<std::string_view> written;
@@ -64,6 +64,15 @@ std::optional<std::string> SaveDocument::BuildText(const SaveRecords& records,
         out += ':';
         if (!Utils::AppendJsonValue(out, saveable->Save(), error)) return std::nullopt;
     }
+    if (kept && kept->is_object())
+        for (auto it = kept->begin(); it != kept->end(); ++it) {
+            if (taken(it.key())) continue;
+            if (!written.empty()) out += ',';
+            written.push_back(it.key());
+            Utils::AppendJsonString(out, it.key());
+            out += ':';
+            out += Engine::Json::Dump(it.value());
+        }
     out += '}';
     return out;
 }

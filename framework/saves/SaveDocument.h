@@ -20,10 +20,12 @@ using SaveRecords = std::vector<std::pair<std::string, SaveRecord>>;
 class SaveDocument {
 public:
     /// The whole document: every record under its key in order, then each saveable whose id is
-    /// not yet a member. Nothing (the reason in `error`) when a value cannot be written.
+    /// not yet a member, then each member of `kept` (the document as last read) that neither
+    /// wrote: the records of services not up yet (the game scene's, at start-up) keep their
+    /// saved text. Nothing (the reason in `error`) when a value cannot be written.
     static std::optional<std::string> BuildText(const SaveRecords& records,
                                                 const std::vector<Engine::Ref<ISaveable>>& saveables,
-                                                std::string* error);
+                                                std::string* error, const Utils::JSONNode* kept = nullptr);
     /// The progress value at `currencyKey` ("member/array/index") of a document; 0 on any problem.
     static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey);
     /// The top-level member `id` of a document, or nothing.

@@ -213,7 +213,11 @@ void SaveService::InvokedSave() {
     if (_saveDeleted || _savesBlocked) return;
 
     std::string error;
-    std::optional<std::string> text = SaveDocument::BuildText(_savedObjects, saveables, &error);
+    // Members no record or saveable of this run has claimed yet are written back as they were.
+    BaseStorage* current = _currentStorage.Get();
+    const std::optional<Utils::JSONNode> kept = current ? current->Load() : std::nullopt;
+    std::optional<std::string> text =
+        SaveDocument::BuildText(_savedObjects, saveables, &error, kept ? &*kept : nullptr);
     if (!text) {
         Engine::Debug::LogException("SaveService: InvokedSave failed - " + error, this);
         return;

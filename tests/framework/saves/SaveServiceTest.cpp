@@ -90,6 +90,39 @@ TEST_F(SaveServiceTest, RecordRoundTripsThroughTheFileWithEscapedTexts) {
     EXPECT_EQ(again->count, -3);
 }
 
+// A write before a later scene's records register (the game scene's progression, at start-up)
+// keeps their saved members as they were, after the members written by this run.
+TEST_F(SaveServiceTest, MembersOfRecordsNotRegisteredYetSurviveAWrite) {
+    StartGame();
+    auto cat = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", cat);
+    auto levels = std::make_shared<CatSave>();
+    levels->count = 6;
+    save->RegisterAndLoad("levelsData", levels);
+    save->Save(true);
+
+    Restart();
+    StartGame();
+    auto early = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", early);
+    early->seen = true;
+    save->Save(true);
+    const std::string text = ReadFile(dataDir + "/save.json");
+    EXPECT_EQ(text.rfind("{\"catSave\":{\"catSave\":\"%7b%22seen%22%3atrue", 0), 0u) << text;
+    // Only then does the later record come up, and it finds its saved text.
+    auto late = std::make_shared<CatSave>();
+    save->RegisterAndLoad("levelsData", late);
+    EXPECT_EQ(late->count, 6) << text;
+    // Once registered it is written from memory again.
+    late->count = 7;
+    save->Save(true);
+    Restart();
+    StartGame();
+    auto third = std::make_shared<CatSave>();
+    save->RegisterAndLoad("levelsData", third);
+    EXPECT_EQ(third->count, 7);
+}
+
 TEST_F(SaveServiceTest, DocumentOrderAndKeyCollisions) {
     StartGame();
     auto wallet = Engine::GameObject::Create("Wallet")->AddComponent<WalletSaveable>();
@@ -381,8 +414,10 @@ TEST_F(SaveServiceTest, DocumentWithAMemberItsRecordCantReadIsKeptAsideBeforeThe
     EXPECT_TRUE(logs.Has(LogType::Warning,
                          "SaveService: the save as it was, with the unreadable catSave, is kept as " + path +
                              ".corrupt.1"));
+    // The member nobody registered stays as it was.
     EXPECT_EQ(ReadFile(path),
-              "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a4%7d\"}}");
+              "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a4%7d\"},"
+              "\"dogSave\":{\"dogSave\":\"%7b%7d\"}}");
     save->Save(true);
     EXPECT_FALSE(std::filesystem::exists(path + ".corrupt.2")) << "kept once";
 
