@@ -15,6 +15,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/ButtonIndicator.h"
@@ -51,7 +52,11 @@ void BuildController(Engine::GameObject& root) {
     hand->AddComponent<Engine::Image>()->raycastTarget = false;
     controller = root.AddComponent<MetaRoomController>();
     controller->_openStore = open;
-    controller->_closeButton = MakeButton("CloseStore", root.transform());
+    // The store's own close button stands in the store, above its pages: shown with the store
+    // only, never over whatever a closed room leaves on screen.
+    controller->_closeButton = MakeButton("CloseStore", store ? store->transform() : root.transform());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(controller->_closeButton->transform()))
+        rect->SetAnchoredPosition({0, 260});
     controller->_rewardAdsButton = MakeButton("RewardAds", root.transform());
     Engine::GameObject* rewardLabel = UiChild("Label", controller->_rewardAdsButton->transform(), {110, 50});
     rewardLabel->AddComponent<Engine::Text>()->raycastTarget = false;

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "tests/framework/ServiceFixture.h"
+#include "ui/widgets/CustomButton.h"
 
 namespace MetaRoomTest {
 namespace {
@@ -32,7 +33,17 @@ TEST_F(MetaRoomTemplatesTest, EveryTemplateMakesItsPart) {
     };
     Engine::GameObject* controller = make(kControllerTemplate);
     ASSERT_NE(controller, nullptr);
-    EXPECT_NE(controller->GetComponent<MetaRoomController>()->_roomPrefab, nullptr);
+    auto* room0 = controller->GetComponent<MetaRoomController>();
+    EXPECT_NE(room0->_roomPrefab, nullptr);
+    // The store's close button comes and goes with the store: a closed room leaves nothing over
+    // the screens below it.
+    ASSERT_NE(room0->_closeButton.Get(), nullptr);
+    EXPECT_FALSE(room0->_closeButton->gameObject()->activeInHierarchy());
+    room0->OpenMetaGame(false);
+    room0->OpenStore();
+    EXPECT_TRUE(room0->_closeButton->gameObject()->activeInHierarchy());
+    room0->CloseStore();
+    EXPECT_FALSE(room0->_closeButton->gameObject()->activeInHierarchy());
     EXPECT_NE(make(kGiftViewTemplate)->GetComponent<Tavrick::Game::UI::Promo::UnlockMetaElementPromo>(), nullptr);
     EXPECT_NE(make(kGiftBoxViewTemplate)->GetComponent<Tavrick::Game::UI::Promo::UnlockMetaElementPromo>()->_giftBoxPrefab,
               nullptr);
