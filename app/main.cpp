@@ -50,8 +50,10 @@ void PrintUsage() {
         "                    (with neither: stop when the game has nothing left to do)\n"
         "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
         "  --seed N          seed of the game's random numbers\n"
-        "  --levels N        stop after N levels won (with neither --frames nor --seconds:\n"
-        "                    at most 10 minutes of game time)\n"
+        "  --levels N        stop after N levels won, each once its level-complete screen\n"
+        "                    is left (with neither --frames nor --seconds: at most 10 minutes\n"
+        "                    of game time); one line per attempt (\"level 3 Main/2: won in\n"
+        "                    38.4 s, coins +50 (balance 150)\"), the saved progression at the end\n"
         "  --autoplay        the scripted player plays (the default)\n"
         "  --no-autoplay     nobody plays: the game only runs\n"
         "  --lose-every K    the scripted player loses the first attempt of every K-th level on\n"
@@ -214,10 +216,10 @@ int main(int argc, char** argv) {
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);
+    Tavrick::App::FinishLevelRunReport();
     const int won = Tavrick::App::LevelsWon();
     const bool levelsMet = !untilLevels || won >= options.levels;
-    if (untilLevels)
-        std::printf("tavrick-game: %d of %ld levels won%s\n", won, options.levels, levelsMet ? "" : ", stopped before");
+    if (!levelsMet) std::printf("tavrick-game: %d of %ld levels won, stopped before\n", won, options.levels);
     // The objects still standing when the loop ends are the game's services and scene: worth a
     // look only while diagnosing, so they come with the tree.
     if (options.dumpTree)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/ChestRoomDriver.h"
 #include "app/autoplay/Screen.h"
 
 namespace Tavrick::Autoplay {
@@ -83,6 +84,8 @@ std::unique_ptr<Driver> MakeMetaRoomCloseDriver() { return MakeTapDriver("meta r
 
 void AddLevelCompleteDrivers(ScriptedPlayer& player, RewardChoice choice) {
     player.AddDriver(MakeGetCatDriver());
+    // The chest room stands over the screen's offers while it is open.
+    player.AddDriver(MakeChestRoomDriver());
     player.AddDriver(MakeLevelCompleteDriver(choice));
     player.AddDriver(MakeMetaRoomCloseDriver());
 }

@@ -26,7 +26,7 @@ std::unique_ptr<Driver> MakeLevelCompleteDriver(RewardChoice choice);
 std::unique_ptr<Driver> MakeGetCatDriver();
 /// Closes the meta room when it stands open over a finished level.
 std::unique_ptr<Driver> MakeMetaRoomCloseDriver();
-/// The screen's drivers, in their order.
+/// The screen's drivers (the chest room's among them), in their order.
 void AddLevelCompleteDrivers(ScriptedPlayer& player, RewardChoice choice);
 
 }  // namespace Tavrick::Autoplay

@@ -44,13 +44,22 @@ bool Under(const Engine::GameObject& object, std::string_view ancestor) {
     return false;
 }
 
-// The hit at the centre must belong to the control itself (or its children): a control behind
+// The hit at the centre must belong to the object itself (or its children): a control behind
 // a panel is not there for the player.
-bool OnTop(const Engine::Selectable& control, Engine::Vector2 center) {
+bool OnTop(const Engine::GameObject& object, Engine::Vector2 center) {
     Engine::RaycastResult hit = Engine::EventSystem::current().Raycast(center);
     for (const Engine::Transform* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent())
-        if (t->gameObject() == control.gameObject()) return true;
+        if (t->gameObject() == &object) return true;
     return false;
+}
+
+bool OnTop(const Engine::Selectable& control, Engine::Vector2 center) { return OnTop(*control.gameObject(), center); }
+
+std::optional<Engine::Vector2> CenterOf(const Engine::GameObject& object) {
+    auto* rect = dynamic_cast<const Engine::RectTransform*>(object.transform());
+    if (!rect) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    return Engine::Vector2{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
 
 }  // namespace
@@ -62,12 +71,9 @@ std::vector<VisibleButton> VisibleButtons() {
             if (!object.activeInHierarchy()) return;
             auto* control = object.GetComponent<Engine::Selectable>();
             if (!control || !control->isActiveAndEnabled() || !control->interactable()) return;
-            auto* rect = dynamic_cast<Engine::RectTransform*>(object.transform());
-            if (!rect) return;
-            const auto corners = rect->GetWorldCorners();
-            const Engine::Vector2 center{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-            if (!OnTop(*control, center)) return;
-            out.push_back({control, object.name, LabelOf(object), center});
+            const std::optional<Engine::Vector2> center = CenterOf(object);
+            if (!center || !OnTop(*control, *center)) return;
+            out.push_back({control, object.name, LabelOf(object), *center});
         },
         false);
     return out;
@@ -86,6 +92,13 @@ std::optional<VisibleButton> FindButtonUnder(std::string_view ancestor, std::str
         if (SameText(button.label, text) || SameText(button.name, text)) return button;
     }
     return std::nullopt;
+}
+
+std::optional<Engine::Vector2> TapPoint(const Engine::GameObject& object) {
+    if (!object.activeInHierarchy()) return std::nullopt;
+    const std::optional<Engine::Vector2> center = CenterOf(object);
+    if (!center || !OnTop(object, *center)) return std::nullopt;
+    return center;
 }
 
 bool IsTextShown(std::string_view text) {

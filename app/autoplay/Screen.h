@@ -9,8 +9,9 @@
 #include "engine/core/Object.h"
 
 namespace Engine {
+class GameObject;
 class Selectable;
-}
+}  // namespace Engine
 
 namespace Tavrick::Autoplay {
 
@@ -32,6 +33,9 @@ std::vector<VisibleButton> VisibleButtons();
 std::optional<VisibleButton> FindButton(std::string_view text);
 /// The first visible control that is `text` and lies under an object named `ancestor`.
 std::optional<VisibleButton> FindButtonUnder(std::string_view ancestor, std::string_view text);
+/// The centre of a shown interface object in screen pixels, when a tap there would land on it
+/// (or on one of its children); nothing when it is hidden, off its canvas or covered.
+std::optional<Engine::Vector2> TapPoint(const Engine::GameObject& object);
 /// Whether some visible text on screen reads `text` (ignoring case).
 bool IsTextShown(std::string_view text);
 

@@ -38,6 +38,25 @@ private:
     bool _tapped = false;
 };
 
+// Restart on the in-game view, for a level nobody plays: only once the view has shown the
+// button and no driver has fed input for the whole patience.
+class IdleRestartDriver : public Driver {
+public:
+    explicit IdleRestartDriver(double patience) : _patience(patience) {}
+
+    std::string_view Name() const override { return "in-game restart"; }
+
+    bool Act(ScriptedPlayer& player) override {
+        const double now = ScriptedPlayer::Now();
+        if (now - player.LastActed() < _patience) return false;
+        return _tap.Act(player);
+    }
+
+private:
+    double _patience;
+    TapDriver _tap{"in-game restart", "InGame", "RESTART", 1.0};
+};
+
 }  // namespace
 
 void ScriptedPlayer::AddDriver(std::unique_ptr<Driver> driver) { _drivers.push_back(std::move(driver)); }
@@ -50,7 +69,10 @@ void ScriptedPlayer::Tick() {
         return;
     }
     for (auto& driver : _drivers)
-        if (driver->Act(*this)) return;
+        if (driver->Act(*this)) {
+            _lastActed = Now();
+            return;
+        }
 }
 
 void ScriptedPlayer::Tap(const VisibleButton& button) {
@@ -75,7 +97,7 @@ std::unique_ptr<Driver> MakeLevelFailedDriver() {
 }
 
 std::unique_ptr<Driver> MakeInGameRestartDriver(double patience) {
-    return MakeTapDriver("in-game restart", "InGame", "RESTART", patience);
+    return std::make_unique<IdleRestartDriver>(patience);
 }
 
 std::unique_ptr<Driver> MakePopupCloseDriver() { return MakeTapDriver("popup", "", "CloseButton", 1.0); }

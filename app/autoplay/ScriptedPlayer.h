@@ -38,6 +38,8 @@ public:
     bool Busy() const { return _busyFrames > 0; }
     /// Seconds of the game's unscaled clock: how long something has been on screen.
     static double Now();
+    /// When a driver last fed input (`Now()` clock; the start of play before any).
+    double LastActed() const { return _lastActed; }
     /// What it did, in order ("tap TAP TO PLAY", ...).
     const std::vector<std::string>& Actions() const { return _actions; }
 
@@ -45,6 +47,7 @@ private:
     std::vector<std::unique_ptr<Driver>> _drivers;
     std::vector<std::string> _actions;
     int _busyFrames = 0;
+    double _lastActed = 0;
 };
 
 /// Waits `delay` seconds after `text` appears on a visible control (under `ancestor`, when
@@ -54,8 +57,8 @@ std::unique_ptr<Driver> MakeTapDriver(std::string name, std::string ancestor, st
 std::unique_ptr<Driver> MakeTapToPlayDriver();
 /// Presses restart on the level-failed view.
 std::unique_ptr<Driver> MakeLevelFailedDriver();
-/// Presses restart on the in-game view once it has stood there `patience` seconds with nothing
-/// else happening (a level no driver plays).
+/// Presses restart on the in-game view once it has stood there `patience` seconds with no
+/// driver feeding input all that time (a level no driver plays).
 std::unique_ptr<Driver> MakeInGameRestartDriver(double patience);
 /// Closes a popup that stands over the game (a promotion at start-up, say) a second after it
 /// shows, through its close button.
