@@ -58,7 +58,15 @@ void BM_MainLevelFireFrame(benchmark::State& state) {
     auto& sim = Engine::Input::Simulated();
     sim.SetTouchSupported(true);  // a phone
     sim.TouchDown(0, {400, 300});
-    for (int i = 0; i < 30; ++i) Engine::Step(1.0f / 60);
+    // One whole sweep of the hose before measuring, as the measured frames sweep: every spot has
+    // stepped many times, the water has reached its most particles and the finger has crossed
+    // all it crosses, so what the frames reuse is in place and the frames measured are steady.
+    float sweep = 0;
+    for (int i = 0; i < 400; ++i) {
+        sweep = sweep > 360 ? -360 : sweep + 2;
+        sim.TouchMove(0, {400 + sweep, 300});
+        Engine::Step(1.0f / 60);
+    }
     auto& haptics = Platform::Haptics::Calls();
     haptics.reserve(8192);
 
@@ -66,7 +74,6 @@ void BM_MainLevelFireFrame(benchmark::State& state) {
     micros.reserve(1 << 20);
     long before = Tavrick::Bench::Allocations();
     long frames = 0;
-    float sweep = 0;
     for (auto _ : state) {
         sweep = sweep > 360 ? -360 : sweep + 2;
         sim.TouchMove(0, {400 + sweep, 300});

@@ -4,6 +4,7 @@
 // templates of Tweens.h build on it.
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,11 @@ namespace Engine::detail {
 class TweenPlugin {
 public:
     virtual ~TweenPlugin() = default;
+    /// A plugin is made with every property tween and dropped with it: the memory of a dropped
+    /// one is kept for the next plugin of the same size, so tweening in a steady rhythm (a bar
+    /// tweened at every change) allocates nothing. Main thread only, as every tween.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
     /// Reads the start value; runs once, when the tween starts (after its delay).
     virtual void Begin() = 0;
     virtual void Apply(float progress) = 0;

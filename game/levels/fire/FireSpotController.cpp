@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/levels/fire/FireSpotUI.h"
@@ -58,12 +59,9 @@ void FireSpotController::SetFireAndSmokeSize(float p) {
         smoke->main.startSize = _initSmokeSize * p * fireSize;
         smoke->main.startSpeed = fireSize * p * _initSmokeSpeed;
     }
-    if (FireSpotUI* ui = _spotUI.Get()) {
-        Engine::Ref<FireSpotController> self(this);
-        ui->SetProgress(p, [self] {
-            if (FireSpotController* spot = self.Get()) spot->OnFireSpotQuenched.Invoke(spot->id);
-        });
-    }
+    // The widget holds this callback until its bar is out or reset; the spot's end resets it,
+    // so the callback never outlives the spot (and, this small, costs no allocation).
+    if (FireSpotUI* ui = _spotUI.Get()) ui->SetProgress(p, [this] { OnFireSpotQuenched.Invoke(id); });
 }
 
 void FireSpotController::OnParticleCollision(Engine::GameObject&) {
@@ -73,7 +71,7 @@ void FireSpotController::OnParticleCollision(Engine::GameObject&) {
         _firePower = std::max(0.0f, _firePower - step);
         SetFireAndSmokeSize(_firePower);
         _fireReducingTimerActive = true;
-        StartCoroutine(ReducingTimer(), "ReducingTimer");
+        _stepEndsAt = Engine::Time::time + static_cast<double>(_fireQuenchInterval);
         OnFireChanged.Invoke();
     }
     if (_firePower <= 0.0f && !isQuenched) {
@@ -84,9 +82,13 @@ void FireSpotController::OnParticleCollision(Engine::GameObject&) {
     }
 }
 
-Engine::Task<void> FireSpotController::ReducingTimer() {
-    co_await Engine::WaitForSeconds(_fireQuenchInterval);
-    _fireReducingTimerActive = false;
+void FireSpotController::Update() {
+    // The power step's timer, in scaled time; it stands still while the spot is inactive.
+    if (_fireReducingTimerActive && Engine::Time::time >= _stepEndsAt) _fireReducingTimerActive = false;
+}
+
+void FireSpotController::OnDestroy() {
+    if (FireSpotUI* ui = _spotUI.Get()) ui->ResetProgress();
 }
 
 }  // namespace Tavrick::Game::Levels::FireQuench

@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/core/Task.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -60,10 +59,14 @@ public:
     void Awake() override;
     void Start() override;
     void OnParticleCollision(Engine::GameObject& other) override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     void SetColliderEnabled(bool enabled);
-    Engine::Task<void> ReducingTimer();
+
+    /// When the running power step ends (scaled game time).
+    double _stepEndsAt = 0;
 };
 
 }  // namespace Tavrick::Game::Levels::FireQuench

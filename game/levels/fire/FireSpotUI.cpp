@@ -38,6 +38,7 @@ void FireSpotUI::ResetProgress() {
         Engine::Tweens::Kill(bar);
         bar->SetFillAmount(1.0f);
     }
+    _progressCallback = nullptr;
     if (auto* icon = _completeIcon.Get()) icon->gameObject()->SetActive(false);
     if (auto* frame = _backProgress.Get()) frame->transform()->SetLocalScale({1, 1, 1});
 }
@@ -46,17 +47,29 @@ void FireSpotUI::SetProgress(float value, std::function<void()> callback) {
     if (_fireQuenched) return;
     Engine::Image* bar = _progress.Get();
     if (!bar) return;
-    Engine::Ref<FireSpotUI> self(this);
+    // The bar is tweened at every power step: the caller's callback waits here, so the tween's
+    // own callback holds the widget alone and is made without an allocation.
+    _progressCallback = std::move(callback);
     Engine::Tweens::FillAmount(bar, std::clamp(value, 0.0f, 1.0f), GameConstants::Instance().FireSpotUiProgressDuration())
-        .OnComplete([self, callback = std::move(callback)] {
-            FireSpotUI* ui = self.Get();
-            if (!ui || ui->_fireQuenched) return;
-            Engine::Image* b = ui->_progress.Get();
-            if (!b || b->fillAmount() > 0.0f) return;
-            ui->_fireQuenched = true;
-            ui->AnimateCompleteIcon();
-            if (callback) callback();
-        });
+        .OnComplete([this] { OnProgressComplete(); });
+}
+
+void FireSpotUI::OnProgressComplete() {
+    // The tween dies with the bar, and the widget's end kills it: the widget is alive here.
+    if (_fireQuenched) return;
+    Engine::Image* bar = _progress.Get();
+    if (!bar || bar->fillAmount() > 0.0f) return;
+    _fireQuenched = true;
+    AnimateCompleteIcon();
+    // Taken out first: the callback may set the progress again.
+    std::function<void()> callback = std::move(_progressCallback);
+    _progressCallback = nullptr;
+    if (callback) callback();
+}
+
+void FireSpotUI::OnDestroy() {
+    if (auto* bar = _progress.Get()) Engine::Tweens::Kill(bar);
+    _progressCallback = nullptr;
 }
 
 void FireSpotUI::AnimateCompleteIcon() {

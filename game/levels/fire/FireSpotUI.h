@@ -50,6 +50,13 @@ public:
     void AnimateWowWord();
 
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnProgressComplete();
+
+    /// The callback of the latest `SetProgress`, run when the bar reaches 0.
+    std::function<void()> _progressCallback;
 };
 
 }  // namespace Tavrick::Game::Levels::FireQuench

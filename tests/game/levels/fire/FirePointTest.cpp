@@ -160,6 +160,27 @@ TEST_F(FirePointTest, TheWidgetShowsCompletionAndReportsTheSpotOnlyWhenTheFlagIs
     EXPECT_FALSE(ui->gameObject()->activeSelf());
 }
 
+// A widget placed outside its spot outlives it: the spot's end stops the widget's bar, so the
+// last step's completion never calls into the spot that is gone.
+TEST_F(FirePointTest, ASpotDestroyedWhileItsBarFallsLeavesItsWidgetQuiet) {
+    fire->ShowSpotsUI();
+    FireSpotController* spot = Spot(0);
+    FireSpotUI* ui = spot->SpotUi();
+    ui->transform()->SetParent(nullptr);
+    for (int i = 0; i < 5; ++i) {
+        spot->OnParticleCollision(Water());
+        StepSeconds(0.21, 0.02f);
+    }
+    spot->_firePower = 0.1f;
+    spot->OnParticleCollision(Water());  // the last step: the bar tweens to 0
+    Engine::Destroy(spot->gameObject());
+    StepSeconds(1.0);
+    EXPECT_FALSE(ui->_fireQuenched);
+    EXPECT_FALSE(ui->_completeIcon->gameObject()->activeSelf());
+    Engine::Destroy(ui->gameObject());
+    Step();
+}
+
 TEST_F(FirePointTest, CompletionIconsCycleAndAnEmptyListLeavesThemUnset) {
     struct Case {
         int icons;
