@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "game/levels/windows/HyperWindowTemplates.h"
 #include "tests/analytics/RecordingAnalytics.h"
 #include "tests/economy/items/ItemsFakes.h"
+#include "tests/economy/skins/SkinsFixture.h"
 #include "tests/framework/ServiceFixture.h"
 #include "tests/framework/ads/FakeAdsManager.h"
 #include "ui/UiRegistration.h"
@@ -324,6 +326,41 @@ TEST_F(HyperWindowsTest, WindowsShownWithTheWrongRecordSayWhyAndShowNothing) {
     service->HideAllWins();
     StepFrames(2);
     EXPECT_FALSE(Open(POPUP::HyperWindowInGame));
+}
+
+TEST_F(HyperWindowsTest, OpeningAWindowAppliesTheConfiguredThemesToGroupsZeroAndOne) {
+    SkinsTest::SkinsSaves skinSaves;
+    // Both groups stored, at their first themes: a group the save lacks takes no theme.
+    skinSaves.documents["theme_manager"] =
+        R"({"Groups":[{"GroupIndex":0,"ActiveSkinIndex":0},{"GroupIndex":1,"ActiveSkinIndex":0}]})";
+    Tavrick::ServiceLocator::Bind<Tavrick::Saves::ISaveService>(&skinSaves);
+    Engine::Resources::Register("ServiceConfigs/SkinsManager", SkinsTest::TwoGroups());
+    Engine::GameObject* skinsObject = Engine::GameObject::Create("SkinsManager");
+    auto* skins = skinsObject->AddComponent<Tavrick::Skins::SkinsManager>();
+    skins->MarkAsLoadedByLoader();
+    skins->BindDeclaredService();
+    skins->ResolveInjectedFields(true);
+    skins->Load();
+    StepFrames(2);
+    ASSERT_EQ(Tavrick::Skins::SkinsManager::GetActiveSkin(0)->name, "light");
+    ASSERT_EQ(Tavrick::Skins::SkinsManager::GetActiveSkin(1)->name, "classic");
+
+    // A service loaded with the themes in its configuration and the theme service bound.
+    Engine::Resources::UnloadAll();
+    WriteConfigAsset("HyperWindowService", R"({"CurrentSkin": "dark", "CurrentCoinView": "gold"})");
+    Engine::Destroy(service->gameObject());
+    service = Engine::GameObject::Create("HyperWindowService2")->AddComponent<HyperWindowService>();
+    StepFrames(2);
+    ASSERT_EQ(Tavrick::ServiceLocator::Get<HyperWindowService>(), service);
+
+    service->ShowTapWin(1, 0, nullptr);
+    ASSERT_NE(WaitFor<HyperTapWindow>(POPUP::HyperWindowTap), nullptr);
+    EXPECT_EQ(Tavrick::Skins::SkinsManager::GetActiveSkin(0)->name, "dark");
+    EXPECT_EQ(Tavrick::Skins::SkinsManager::GetActiveSkin(1)->name, "gold");
+    // The theme service reads its configuration until it goes: it goes first.
+    Engine::Destroy(skinsObject);
+    Step();
+    Engine::Resources::Unregister("ServiceConfigs/SkinsManager");
 }
 
 }  // namespace
