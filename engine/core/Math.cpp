@@ -129,6 +129,13 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
         .normalized();
 }
 
+Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
+    if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    Quaternion q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    // A far overshoot can pass through zero; keep the start rather than divide by nothing.
+    return Dot(q, q) > 1e-12f ? q.normalized() : a;
+}
+
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
     float d = Dot(a, b);

@@ -187,6 +187,8 @@ struct Quaternion {
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    /// Lerp with `t` not clamped to 0..1 (past 1 overshoots, normalised).
+    static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

@@ -64,6 +64,9 @@ public:
     void RegisterAndLoad(const std::string& uniqueKey, std::shared_ptr<T> saveVO) {
         RegisterAndLoad(uniqueKey, SaveRecord::Of(std::move(saveVO)));
     }
+    /// Whether a record is kept under the key already, so an owner that must not share its key
+    /// can step back before registering. A save service that keeps no registrations answers false.
+    virtual bool IsKeyRegistered(const std::string& uniqueKey) const { return false; }
     /// Requests a write of the whole document: half a second later, or at once when forced.
     virtual void Save(bool forceSaveNow) = 0;
     /// Deletes the save in every storage; registrations stay.

@@ -38,6 +38,7 @@ public:
     using ISaveService::RegisterAndLoad;
     using ISaveService::SaveKeyToJson;
     void RegisterAndLoad(const std::string& uniqueKey, SaveRecord saveVO) override;
+    bool IsKeyRegistered(const std::string& uniqueKey) const override { return HasKey(uniqueKey); }
     void Save(bool forceSaveNow) override;
     Engine::Task<void> DeleteSaveData() override;
     void BlockSaves() override;

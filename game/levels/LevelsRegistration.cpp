@@ -9,6 +9,7 @@
 #include "game/levels/settings/VibrationTapticService.h"
 #include "game/levels/truck/TruckRegistration.h"
 #include "game/levels/upgrades/UpgradeWrapperAds.h"
+#include "game/levels/windows/HyperWindowTemplates.h"
 
 namespace Tavrick::Game::Levels {
 
@@ -23,6 +24,9 @@ void RegisterLevels() {
     RegisterMainLevel();
     RegisterGameScene();
     RegisterLevelComplete();
+    // The framework's result windows over the UI framework's generic popups of their names; no
+    // scene of the game opens them.
+    RegisterHyperWindows();
 }
 
 }  // namespace Tavrick::Game::Levels

@@ -89,6 +89,11 @@ public:
         auto it = disk->find(key);
         if (it != disk->end() && !record.FromJsonOverwrite(it->second)) unreadable.push_back(key);
     }
+    bool IsKeyRegistered(const std::string& key) const override {
+        for (const auto& [k, record] : records)
+            if (k == key) return true;
+        return false;
+    }
     void Save(bool) override {
         ++saveRequests;
         for (const auto& [key, record] : records) (*disk)[key] = record.ToJson();
