@@ -124,9 +124,15 @@ Engine::Task<void> WantBuyPopup::AnimFlyCoins() {
     if (_themeWasBought) _themeWasBought(*skin);
     SkinsManager::UnlockSkin(skin, group);
 
+    // The flight may outlive this configuration (a later manager loads it again): the theme is
+    // found again by its place and name when the icons have landed.
+    size_t place = 0;
+    if (const auto* skins = SkinsManager::GroupSkins(group))
+        while (place < skins->size() && &(*skins)[place] != skin) ++place;
     Engine::Ref<WantBuyPopup> self = this;
-    auto finish = [self, skin, group] {
-        SkinsManager::SetActiveSkin(skin, group);
+    auto finish = [self, place, name = skin->name, group] {
+        const auto* skins = SkinsManager::GroupSkins(group);
+        if (skins && place < skins->size() && (*skins)[place].name == name) SkinsManager::SetActiveSkin(&(*skins)[place], group);
         if (WantBuyPopup* me = self.Get()) {
             me->ClosePopup();
             if (auto* blocker = me->blockerClick.Get()) blocker->SetActive(false);

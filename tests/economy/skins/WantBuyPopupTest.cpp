@@ -164,6 +164,19 @@ TEST_F(WantBuyPopupTest, AnotherCurrencyFliesFromTheSecondCounterAndHoldsThatCou
     EXPECT_EQ(coins->CurrentAmount(), 100) << "the coins counter is not touched";
 }
 
+TEST_F(WantBuyPopupTest, ThePurchaseStandsForMinusThePriceBesideAnotherHeldBackUpdate) {
+    // A reward of 50 waits on the coins counter while the player buys for 40.
+    auto reward = coins->CreateWaiting("reward", false);
+    reward->SetAmount(50);
+    wallet->AddCurrency(CURRENCY::Coins, 50, REASON::Ads, "", PLACE::Shop);
+    Buy(Priced("neon", "Coins", 40));
+    ASSERT_TRUE(StepUntil([&] { return Active() == "neon"; }, 600));
+    EXPECT_EQ(coins->CurrentAmount(), 60) << "the shown 100 less the price, the reward still held";
+    reward->StartTriggerCallback(0.2f);
+    StepSeconds(0.3);
+    EXPECT_EQ(coins->CurrentAmount(), 110) << "the last update lands on the balance";
+}
+
 TEST_F(WantBuyPopupTest, AShortBalanceClosesTheWindowAndOpensTheMatchingPopup) {
     struct Row {
         const char* currency;
