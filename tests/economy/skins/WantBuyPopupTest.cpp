@@ -1,7 +1,7 @@
 // The want-buy window over a real wallet and counters: the held-back counter update, the
 // unlock right after the debit and the activation when the flight ends, the not-enough
 // popups, a window destroyed during its flight; the cell's choice between window and direct
-// purchase.
+// purchase; the shipped screen's list, window and buy button together.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,14 @@
 #include "economy/currency/counters/CurrencyCounter.h"
 #include "economy/skins/SkinsManager.h"
 #include "economy/skins/SkinsShopElement.h"
+#include "economy/skins/SkinsShopService.h"
 #include "economy/skins/SkinsTemplates.h"
 #include "economy/skins/WantBuyPopup.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/contracts/IPopupsManager.h"
@@ -23,6 +25,7 @@
 #include "tests/economy/skins/SkinsFixture.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/iconsfly/IconsFlyService.h"
+#include "ui/widgets/CustomButton.h"
 
 using namespace CurrencyTest;
 using Engine::LogType;
@@ -109,6 +112,14 @@ protected:
         config = entry;
         popup->Show(SkinsManager::GetSkinByID(entry.SkinID, 1), 1, config, {});
         popup->OnClick();
+    }
+    template <class T>
+    void LoadService(const char* name) {
+        T* service = Engine::GameObject::Create(name)->AddComponent<T>();
+        service->MarkAsLoadedByLoader();
+        service->BindDeclaredService();
+        service->ResolveInjectedFields(true);
+        service->Load();
     }
     static bool Locked(const char* name) { return SkinsManager::IsSkinLocked(std::string(name), 1); }
     static std::string Active() { return SkinsManager::GetActiveSkin(1)->name; }
@@ -237,6 +248,32 @@ TEST_F(WantBuyPopupTest, ACellOpensTheWindowOnlyWhileACounterOfThePriceIsBound) 
     EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the coins counter is bound";
     EXPECT_EQ(popup->Skin(), SkinsManager::GetSkinByID("neon", 1));
     EXPECT_EQ(wallet->GetCurrency(CURRENCY::Coins), 100) << "nothing spent before the buy button";
+}
+
+TEST_F(WantBuyPopupTest, TheScreensListOpensTheWindowAndItsBuyButtonBuysTheTheme) {
+    auto entries = std::make_unique<Tavrick::Skins::SkinsShopServiceConfig>();
+    entries->_skins = {Priced("neon", "Coins", 60)};
+    Engine::Resources::Register("ServiceConfigs/SkinsShopService", std::move(entries));
+    LoadService<Tavrick::Skins::SkinsShopService>("SkinsShopService");
+    LoadService<Tavrick::Skins::SkinsProgressUnlocker>("SkinsProgressUnlocker");
+    screen->SetActive(false);
+    screen->SetActive(true);  // the list is built again, now with the shop's entries
+    Engine::Transform* content = screen->transform()->Find("Content");
+    ASSERT_EQ(content->childCount(), 1);
+    auto* cell = content->GetChild(0)->gameObject()->GetComponent<SkinsShopElement>();
+    ASSERT_EQ(cell->Status(), SkinsShopElement::STATUS::LockedCurrency);
+
+    cell->OnButtonClick();
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->textButton->text(), "60");
+    Engine::PointerEventData click;
+    Engine::Transform* buy = screen->transform()->Find("WantBuyPopup/Window/Buy");
+    buy->gameObject()->GetComponent<Tavrick::UI::CustomButton::CustomButton>()->OnPointerClick(click);
+    EXPECT_EQ(wallet->GetCurrency(CURRENCY::Coins), 40);
+    ASSERT_TRUE(StepUntil([&] { return Active() == "neon" && !popup->gameObject()->activeSelf(); }, 600));
+    ASSERT_EQ(content->childCount(), 1);
+    EXPECT_EQ(content->GetChild(0)->gameObject()->GetComponent<SkinsShopElement>()->Status(),
+              SkinsShopElement::STATUS::Active);
 }
 
 }  // namespace
