@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "framework/contracts/IAdsManager.h"
 #include "framework/contracts/IAnalyticsManager.h"
+#include "framework/contracts/ICurrencyManager.h"
 
 namespace ServiceFakes {
 
@@ -87,34 +89,61 @@ public:
                 (override));
 };
 
-/// Only the on-screen flag matters to the loader; everything else answers nothing.
-class AdsOnScreen : public Tavrick::Ads::IAdsManager {
+/// A wallet that holds nothing: its events are raised only by a test, every balance answers -1,
+/// nothing is added or removed, no icon or counter is known. Fakes override what they script.
+class WalletStub : public Tavrick::Currency::ICurrencyManager {
 public:
-    bool showing = false;
-    /// What `GetBannerOffsets` answers; raise `rectChanged` after changing it.
-    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> bannerOffsets;
-    Engine::Event<> rectChanged;
-    Engine::Event<> none;
-    Engine::Event<PLACE> nonePlace;
-    Engine::Event<PLACE, std::string> noneReward;
+    Engine::Event<OptionalCurrency, int> changed;
+    Engine::Event<OptionalCurrency, int, int> increased, decreased;
+    Engine::Event<OptionalCurrency> notEnough;
+
+    Engine::Event<OptionalCurrency, int>& BalanceChanged() override { return changed; }
+    Engine::Event<OptionalCurrency, int, int>& BalanceIncreased() override { return increased; }
+    Engine::Event<OptionalCurrency, int, int>& BalanceDecreased() override { return decreased; }
+    Engine::Event<OptionalCurrency>& BalanceNotEnough() override { return notEnough; }
+    void AddCurrency(OptionalCurrency, int, Tavrick::REASON, const std::string&, PLACE) override {}
+    int GetCurrency(OptionalCurrency) override { return -1; }
+    bool RemoveCurrency(OptionalCurrency, int, Tavrick::REASON, const std::string&, PLACE) override { return false; }
+    void SetCurrencyBalance(OptionalCurrency, int, Tavrick::REASON, const std::string&, PLACE) override {}
+    std::optional<std::string> GetCurrencyBonusPrefix(OptionalCurrency) override { return std::nullopt; }
+    std::string GetCurrencyIconAddress(OptionalCurrency, bool) override { return ""; }
+    Engine::Prefab* GetCurrencyIconPrefab(OptionalCurrency, bool) override { return nullptr; }
+    ObserverId AddBalanceChangeObserver(OptionalCurrency, std::function<void(int)>) override { return 0; }
+    void RemoveBalanceChangeObserver(OptionalCurrency, ObserverId) override {}
+    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(Tavrick::CURRENCY) override { return nullptr; }
+    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(OptionalCurrency) override { return nullptr; }
+    void BindCounter(Tavrick::Currency::CurrencyCounter*) override {}
+    void UnBindCounter(Tavrick::Currency::CurrencyCounter*) override {}
+    std::vector<OptionalCurrency> GetAllCurrencyType() override { return {}; }
+};
+
+/// An ads service that answers nothing: every event is its own and never raised unless a test
+/// raises it, nothing is ready, every show request is dropped. Fakes override what they script.
+class AdsManagerStub : public Tavrick::Ads::IAdsManager {
+public:
+    Engine::Event<> rectChanged, rewardReady, bannerShowed, interstitialReadyEvent, interstitialShowed,
+        interstitialClosed, appOpenReady, appOpenShowed, appOpenClosed;
+    Engine::Event<PLACE> rewardStarted, rewardErrorShowed, rewardCanceled;
+    Engine::Event<PLACE, std::string> rewardCompleted;
 
     Engine::Event<>& RectChanged() override { return rectChanged; }
-    Engine::Event<>& RewardReady() override { return none; }
-    Engine::Event<PLACE>& RewardStarted() override { return nonePlace; }
-    Engine::Event<PLACE, std::string>& RewardCompleted() override { return noneReward; }
-    Engine::Event<PLACE>& RewardErrorShowed() override { return nonePlace; }
-    Engine::Event<PLACE>& RewardCanceled() override { return nonePlace; }
-    Engine::Event<>& BannerShowed() override { return none; }
-    Engine::Event<>& InterstitialReady() override { return none; }
-    Engine::Event<>& InterstitialShowed() override { return none; }
-    Engine::Event<>& InterstitialClosed() override { return none; }
-    Engine::Event<>& AppOpenReady() override { return none; }
-    Engine::Event<>& AppOpenShowed() override { return none; }
-    Engine::Event<>& AppOpenClosed() override { return none; }
+    Engine::Event<>& RewardReady() override { return rewardReady; }
+    Engine::Event<PLACE>& RewardStarted() override { return rewardStarted; }
+    Engine::Event<PLACE, std::string>& RewardCompleted() override { return rewardCompleted; }
+    Engine::Event<PLACE>& RewardErrorShowed() override { return rewardErrorShowed; }
+    Engine::Event<PLACE>& RewardCanceled() override { return rewardCanceled; }
+    Engine::Event<>& BannerShowed() override { return bannerShowed; }
+    Engine::Event<>& InterstitialReady() override { return interstitialReadyEvent; }
+    Engine::Event<>& InterstitialShowed() override { return interstitialShowed; }
+    Engine::Event<>& InterstitialClosed() override { return interstitialClosed; }
+    Engine::Event<>& AppOpenReady() override { return appOpenReady; }
+    Engine::Event<>& AppOpenShowed() override { return appOpenShowed; }
+    Engine::Event<>& AppOpenClosed() override { return appOpenClosed; }
+
     bool IsAdsAvailibleOnThisStore() override { return true; }
     void DisableAd() override {}
-    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override { return bannerOffsets; }
-    bool IsAdsShowedNow() override { return showing; }
+    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override { return std::nullopt; }
+    bool IsAdsShowedNow() override { return false; }
     bool IsAnyInterstitialReady(PLACE, bool) override { return false; }
     void ShowInterstitial(PLACE, Action, Action) override {}
     std::string GetInterstitialCustomData(PLACE) override { return {}; }
@@ -131,6 +160,18 @@ public:
     void HideBanners() override {}
     bool IsBannerShowed() override { return false; }
     PLACE GetCurrentBannerAdsPlace() override { return PLACE::Banner; }
+    std::string AdsPlatformName() override { return "Stub"; }
+};
+
+/// Only the on-screen flag matters to the loader; everything else answers nothing.
+class AdsOnScreen : public AdsManagerStub {
+public:
+    bool showing = false;
+    /// What `GetBannerOffsets` answers; raise `rectChanged` after changing it.
+    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> bannerOffsets;
+
+    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override { return bannerOffsets; }
+    bool IsAdsShowedNow() override { return showing; }
     std::string AdsPlatformName() override { return "Mock"; }
 };
 

@@ -100,13 +100,9 @@ protected:
 namespace UiTest {
 
 /// A wallet of balances that raises the balance events as the real one does.
-class FakeWallet : public Tavrick::Currency::ICurrencyManager {
+class FakeWallet : public ServiceFakes::WalletStub {
 public:
     using OC = OptionalCurrency;
-    Engine::Event<OC, int>& BalanceChanged() override { return changed; }
-    Engine::Event<OC, int, int>& BalanceIncreased() override { return increased; }
-    Engine::Event<OC, int, int>& BalanceDecreased() override { return decreased; }
-    Engine::Event<OC>& BalanceNotEnough() override { return notEnough; }
     void AddCurrency(OC c, int value, Tavrick::REASON, const std::string&, Tavrick::PLACE) override {
         int before = balances[c];
         balances[c] += value;
@@ -123,21 +119,8 @@ public:
     void SetCurrencyBalance(OC c, int value, Tavrick::REASON, const std::string&, Tavrick::PLACE) override {
         balances[c] = value;
     }
-    std::optional<std::string> GetCurrencyBonusPrefix(OC) override { return std::nullopt; }
-    std::string GetCurrencyIconAddress(OC, bool) override { return ""; }
-    Engine::Prefab* GetCurrencyIconPrefab(OC, bool) override { return nullptr; }
-    ObserverId AddBalanceChangeObserver(OC, std::function<void(int)>) override { return 0; }
-    void RemoveBalanceChangeObserver(OC, ObserverId) override {}
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(Tavrick::CURRENCY) override { return nullptr; }
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(OC) override { return nullptr; }
-    void BindCounter(Tavrick::Currency::CurrencyCounter*) override {}
-    void UnBindCounter(Tavrick::Currency::CurrencyCounter*) override {}
-    std::vector<OC> GetAllCurrencyType() override { return {}; }
 
     std::map<OC, int> balances;
-    Engine::Event<OC, int> changed;
-    Engine::Event<OC, int, int> increased, decreased;
-    Engine::Event<OC> notEnough;
 };
 
 }  // namespace UiTest

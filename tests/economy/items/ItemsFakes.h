@@ -11,6 +11,7 @@
 #include "framework/contracts/DropTableRewardData.h"
 #include "framework/contracts/ICurrencyManager.h"
 #include "framework/saves/ISaveService.h"
+#include "tests/framework/ServiceFakes.h"
 
 namespace ItemsTest {
 
@@ -19,7 +20,7 @@ using Tavrick::PLACE;
 using Tavrick::REASON;
 
 /// A wallet of the configured currencies that records every addition.
-class FakeWallet : public Tavrick::Currency::ICurrencyManager {
+class FakeWallet : public ServiceFakes::WalletStub {
 public:
     struct Addition {
         OptionalCurrency currency;
@@ -38,10 +39,6 @@ public:
     std::map<CURRENCY, int> balances;
     std::vector<Addition> additions;
 
-    Engine::Event<OptionalCurrency, int>& BalanceChanged() override { return changed_; }
-    Engine::Event<OptionalCurrency, int, int>& BalanceIncreased() override { return increased_; }
-    Engine::Event<OptionalCurrency, int, int>& BalanceDecreased() override { return decreased_; }
-    Engine::Event<OptionalCurrency>& BalanceNotEnough() override { return notEnough_; }
     void AddCurrency(OptionalCurrency currency, int value, REASON reason, const std::string& itemId,
                      PLACE place) override {
         additions.push_back({currency, value, reason, itemId, place});
@@ -52,17 +49,6 @@ public:
         if (!currency || !balances.count(*currency)) return -1;
         return balances[*currency];
     }
-    bool RemoveCurrency(OptionalCurrency, int, REASON, const std::string&, PLACE) override { return false; }
-    void SetCurrencyBalance(OptionalCurrency, int, REASON, const std::string&, PLACE) override {}
-    std::optional<std::string> GetCurrencyBonusPrefix(OptionalCurrency) override { return std::nullopt; }
-    std::string GetCurrencyIconAddress(OptionalCurrency, bool) override { return ""; }
-    Engine::Prefab* GetCurrencyIconPrefab(OptionalCurrency, bool) override { return nullptr; }
-    ObserverId AddBalanceChangeObserver(OptionalCurrency, std::function<void(int)>) override { return 0; }
-    void RemoveBalanceChangeObserver(OptionalCurrency, ObserverId) override {}
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(CURRENCY) override { return nullptr; }
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(OptionalCurrency) override { return nullptr; }
-    void BindCounter(Tavrick::Currency::CurrencyCounter*) override {}
-    void UnBindCounter(Tavrick::Currency::CurrencyCounter*) override {}
     std::vector<OptionalCurrency> GetAllCurrencyType() override {
         std::vector<OptionalCurrency> all;
         for (const auto& [c, b] : balances) all.push_back(c);
@@ -70,10 +56,6 @@ public:
     }
 
 private:
-    Engine::Event<OptionalCurrency, int> changed_;
-    Engine::Event<OptionalCurrency, int, int> increased_;
-    Engine::Event<OptionalCurrency, int, int> decreased_;
-    Engine::Event<OptionalCurrency> notEnough_;
 };
 
 /// A save service that keeps its members as texts: `Write` stores every kept record, as a write

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/IAdsManager.h"
+#include "tests/framework/ServiceFakes.h"
 
 namespace AdsFakes {
 
 using Tavrick::PLACE;
 
-class FakeAdsManager : public Tavrick::Ads::IAdsManager {
+class FakeAdsManager : public ServiceFakes::AdsManagerStub {
 public:
     /// How a show request is answered inside the call.
     enum class ShowMode {
@@ -63,31 +63,6 @@ public:
     /// The permission popup declined: only the request's close action.
     void DeclineInterstitial() { Run(onClosed); }
 
-    Engine::Event<> rectChanged, rewardReady, bannerShowed, interstitialReadyEvent, interstitialShowed,
-        interstitialClosed, appOpenReady, appOpenShowed, appOpenClosed;
-    Engine::Event<PLACE> rewardStarted, rewardErrorShowed, rewardCanceled;
-    Engine::Event<PLACE, std::string> rewardCompleted;
-
-    Engine::Event<>& RectChanged() override { return rectChanged; }
-    Engine::Event<>& RewardReady() override { return rewardReady; }
-    Engine::Event<PLACE>& RewardStarted() override { return rewardStarted; }
-    Engine::Event<PLACE, std::string>& RewardCompleted() override { return rewardCompleted; }
-    Engine::Event<PLACE>& RewardErrorShowed() override { return rewardErrorShowed; }
-    Engine::Event<PLACE>& RewardCanceled() override { return rewardCanceled; }
-    Engine::Event<>& BannerShowed() override { return bannerShowed; }
-    Engine::Event<>& InterstitialReady() override { return interstitialReadyEvent; }
-    Engine::Event<>& InterstitialShowed() override { return interstitialShowed; }
-    Engine::Event<>& InterstitialClosed() override { return interstitialClosed; }
-    Engine::Event<>& AppOpenReady() override { return appOpenReady; }
-    Engine::Event<>& AppOpenShowed() override { return appOpenShowed; }
-    Engine::Event<>& AppOpenClosed() override { return appOpenClosed; }
-
-    bool IsAdsAvailibleOnThisStore() override { return true; }
-    void DisableAd() override {}
-    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override {
-        return std::nullopt;
-    }
-    bool IsAdsShowedNow() override { return false; }
     bool IsAnyInterstitialReady(PLACE, bool) override {
         ++interstitialQueries;
         return interstitialReady;
@@ -104,7 +79,6 @@ public:
         interstitialShowed.Invoke();
         Run(onShowed);
     }
-    std::string GetInterstitialCustomData(PLACE) override { return {}; }
     void ProlongInterstitialIntervalDelayTime(PLACE place) override { prolonged.push_back(place); }
     bool IsAnyRewardedReady(PLACE) override { return rewardedReady; }
     void ShowRewarded(PLACE place, const std::string&, Action success, Action failure) override {
@@ -125,7 +99,6 @@ public:
     std::vector<Tavrick::Currency::CurrencyReward> GetAdsPlaceRewardCurrency(PLACE) override {
         return rewardCurrency;
     }
-    std::string GetRewardCustomData(PLACE) override { return {}; }
     bool IsBannerReady(PLACE) override { return true; }
     void ShowBanner(PLACE place) override {
         ++bannerShows;

@@ -19,6 +19,7 @@
 #include "monetisation/ads/adapters/AdsPlatformApplovin.h"
 #include "platform/MaxSdk.h"
 #include "tests/analytics/RecordingAnalytics.h"
+#include "tests/framework/ServiceFakes.h"
 #include "tests/framework/ServiceFixture.h"
 
 namespace AdsTest {
@@ -30,7 +31,7 @@ using namespace Tavrick::Ads;
 using Platform::MaxSdk;
 
 /// A wallet of every currency, with working per-currency observers, recording each addition.
-class FakeWallet : public Tavrick::Currency::ICurrencyManager {
+class FakeWallet : public ServiceFakes::WalletStub {
 public:
     struct Addition {
         OptionalCurrency currency;
@@ -52,10 +53,6 @@ public:
         balances[currency] = value;
         Notify(currency);
     }
-    Engine::Event<OptionalCurrency, int>& BalanceChanged() override { return changed_; }
-    Engine::Event<OptionalCurrency, int, int>& BalanceIncreased() override { return increased_; }
-    Engine::Event<OptionalCurrency, int, int>& BalanceDecreased() override { return decreased_; }
-    Engine::Event<OptionalCurrency>& BalanceNotEnough() override { return notEnough_; }
     void AddCurrency(OptionalCurrency currency, int value, REASON reason, const std::string& itemId,
                      PLACE place) override {
         additions.push_back({currency, value, reason, itemId, place});
@@ -67,11 +64,6 @@ public:
         if (!currency || !balances.count(*currency)) return -1;
         return balances[*currency];
     }
-    bool RemoveCurrency(OptionalCurrency, int, REASON, const std::string&, PLACE) override { return false; }
-    void SetCurrencyBalance(OptionalCurrency, int, REASON, const std::string&, PLACE) override {}
-    std::optional<std::string> GetCurrencyBonusPrefix(OptionalCurrency) override { return std::nullopt; }
-    std::string GetCurrencyIconAddress(OptionalCurrency, bool) override { return ""; }
-    Engine::Prefab* GetCurrencyIconPrefab(OptionalCurrency, bool) override { return nullptr; }
     ObserverId AddBalanceChangeObserver(OptionalCurrency currency, std::function<void(int)> callback) override {
         observers_.push_back({++nextId_, currency, std::move(callback)});
         return nextId_;
@@ -79,11 +71,6 @@ public:
     void RemoveBalanceChangeObserver(OptionalCurrency, ObserverId id) override {
         std::erase_if(observers_, [id](const Observer& o) { return o.id == id; });
     }
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(CURRENCY) override { return nullptr; }
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(OptionalCurrency) override { return nullptr; }
-    void BindCounter(Tavrick::Currency::CurrencyCounter*) override {}
-    void UnBindCounter(Tavrick::Currency::CurrencyCounter*) override {}
-    std::vector<OptionalCurrency> GetAllCurrencyType() override { return {}; }
     size_t ObserverCount() const { return observers_.size(); }
 
 private:
@@ -93,17 +80,13 @@ private:
         std::function<void(int)> callback;
     };
     void Notify(CURRENCY currency) {
-        changed_.Invoke(currency, balances[currency]);
+        changed.Invoke(currency, balances[currency]);
         std::vector<Observer> snapshot = observers_;
         for (const Observer& o : snapshot)
             if (o.currency == currency) o.callback(balances[currency]);
     }
     std::vector<Observer> observers_;
     ObserverId nextId_ = 0;
-    Engine::Event<OptionalCurrency, int> changed_;
-    Engine::Event<OptionalCurrency, int, int> increased_;
-    Engine::Event<OptionalCurrency, int, int> decreased_;
-    Engine::Event<OptionalCurrency> notEnough_;
 };
 
 /// Analytics that keeps each custom event with its placement, and each revenue report.

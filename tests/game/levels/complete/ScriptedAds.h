@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "framework/contracts/IAdsManager.h"
+#include "tests/framework/ServiceFakes.h"
 
 namespace CompleteTest {
 
 using Tavrick::PLACE;
 
-class ScriptedAds : public Tavrick::Ads::IAdsManager {
+class ScriptedAds : public ServiceFakes::AdsManagerStub {
 public:
     enum class End { Complete, Cancel, Fail };
     struct Script {
@@ -53,35 +53,10 @@ public:
     std::vector<PLACE> shows;
     std::map<PLACE, int> rewardInts;
 
-    Engine::Event<> rectChanged, rewardReady, bannerShowed, interstitialReady, interstitialShowed, interstitialClosed,
-        appOpenReady, appOpenShowed, appOpenClosed;
-    Engine::Event<PLACE> rewardStarted, rewardErrorShowed, rewardCanceled;
-    Engine::Event<PLACE, std::string> rewardCompleted;
-
-    Engine::Event<>& RectChanged() override { return rectChanged; }
-    Engine::Event<>& RewardReady() override { return rewardReady; }
-    Engine::Event<PLACE>& RewardStarted() override { return rewardStarted; }
-    Engine::Event<PLACE, std::string>& RewardCompleted() override { return rewardCompleted; }
-    Engine::Event<PLACE>& RewardErrorShowed() override { return rewardErrorShowed; }
-    Engine::Event<PLACE>& RewardCanceled() override { return rewardCanceled; }
-    Engine::Event<>& BannerShowed() override { return bannerShowed; }
-    Engine::Event<>& InterstitialReady() override { return interstitialReady; }
-    Engine::Event<>& InterstitialShowed() override { return interstitialShowed; }
-    Engine::Event<>& InterstitialClosed() override { return interstitialClosed; }
-    Engine::Event<>& AppOpenReady() override { return appOpenReady; }
-    Engine::Event<>& AppOpenShowed() override { return appOpenShowed; }
-    Engine::Event<>& AppOpenClosed() override { return appOpenClosed; }
-
-    bool IsAdsAvailibleOnThisStore() override { return true; }
-    void DisableAd() override {}
-    std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override { return std::nullopt; }
     bool IsAdsShowedNow() override { return _pending.has_value(); }
-    bool IsAnyInterstitialReady(PLACE, bool) override { return false; }
     void ShowInterstitial(PLACE, Action, Action onClosed) override {
         if (onClosed) onClosed();
     }
-    std::string GetInterstitialCustomData(PLACE) override { return {}; }
-    void ProlongInterstitialIntervalDelayTime(PLACE) override {}
     bool IsAnyRewardedReady(PLACE place) override { return ScriptFor(place).ready; }
     void ShowRewarded(PLACE place, const std::string&, Action onSuccess, Action onFailure) override {
         shows.push_back(place);
@@ -89,19 +64,10 @@ public:
         _pending = Pending{place, s.end, s.frames, std::move(onSuccess), std::move(onFailure)};
         rewardStarted.Invoke(place);
     }
-    Engine::TimeSpan GetTimeForRewardedReady(PLACE) override { return {}; }
-    std::string GetAdsPlaceRewardString(PLACE) override { return {}; }
     int GetAdsPlaceRewardInt(PLACE place) override {
         auto it = rewardInts.find(place);
         return it == rewardInts.end() ? 0 : it->second;
     }
-    std::vector<Tavrick::Currency::CurrencyReward> GetAdsPlaceRewardCurrency(PLACE) override { return {}; }
-    std::string GetRewardCustomData(PLACE) override { return {}; }
-    bool IsBannerReady(PLACE) override { return false; }
-    void ShowBanner(PLACE) override {}
-    void HideBanners() override {}
-    bool IsBannerShowed() override { return false; }
-    PLACE GetCurrentBannerAdsPlace() override { return PLACE::Banner; }
     std::string AdsPlatformName() override { return "Scripted"; }
 
 private:

@@ -8,11 +8,12 @@
 #include "engine/core/Event.h"
 #include "framework/contracts/ICurrencyManager.h"
 #include "game/levels/upgrades/IUpgradeAds.h"
+#include "tests/framework/ServiceFakes.h"
 
 namespace UpgradesTest {
 
 /// A coins-only wallet that records each removal asked of it.
-class CoinWallet : public Tavrick::Currency::ICurrencyManager {
+class CoinWallet : public ServiceFakes::WalletStub {
 public:
     struct Removal {
         int value;
@@ -24,10 +25,8 @@ public:
     std::vector<Removal> removals;
     bool refuse = false;  // the balance changed meanwhile
 
-    Engine::Event<OptionalCurrency, int>& BalanceChanged() override { return changed_; }
     Engine::Event<OptionalCurrency, int, int>& BalanceIncreased() override { return moved_; }
     Engine::Event<OptionalCurrency, int, int>& BalanceDecreased() override { return moved_; }
-    Engine::Event<OptionalCurrency>& BalanceNotEnough() override { return notEnough_; }
     void AddCurrency(OptionalCurrency, int, Tavrick::REASON, const std::string&, Tavrick::PLACE) override {}
     int GetCurrency(OptionalCurrency c) override { return c == Tavrick::CURRENCY::Coins ? coins : -1; }
     bool RemoveCurrency(OptionalCurrency c, int value, Tavrick::REASON reason, const std::string& itemId,
@@ -37,22 +36,10 @@ public:
         coins -= value;
         return true;
     }
-    void SetCurrencyBalance(OptionalCurrency, int, Tavrick::REASON, const std::string&, Tavrick::PLACE) override {}
-    std::optional<std::string> GetCurrencyBonusPrefix(OptionalCurrency) override { return std::nullopt; }
-    std::string GetCurrencyIconAddress(OptionalCurrency, bool) override { return ""; }
-    Engine::Prefab* GetCurrencyIconPrefab(OptionalCurrency, bool) override { return nullptr; }
-    ObserverId AddBalanceChangeObserver(OptionalCurrency, std::function<void(int)>) override { return 0; }
-    void RemoveBalanceChangeObserver(OptionalCurrency, ObserverId) override {}
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(Tavrick::CURRENCY) override { return nullptr; }
-    Tavrick::Currency::CurrencyCounter* GetCurrentCounter(OptionalCurrency) override { return nullptr; }
-    void BindCounter(Tavrick::Currency::CurrencyCounter*) override {}
-    void UnBindCounter(Tavrick::Currency::CurrencyCounter*) override {}
     std::vector<OptionalCurrency> GetAllCurrencyType() override { return {Tavrick::CURRENCY::Coins}; }
 
 private:
-    Engine::Event<OptionalCurrency, int> changed_;
     Engine::Event<OptionalCurrency, int, int> moved_;
-    Engine::Event<OptionalCurrency> notEnough_;
 };
 
 /// Rewarded advertisements whose readiness a test sets and whose end it delivers.
