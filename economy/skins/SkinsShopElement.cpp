@@ -187,6 +187,11 @@ void SkinsShopElement::OnButtonClick() {
 
 void SkinsShopElement::ToBuyTheme() {
     if (!_skin || !_currencyManager) return;
+    // A negative price from a remote entry would pay the player for the theme.
+    if (_config.CurrencyPrice.count < 0) {
+        Engine::Debug::LogWarning("SkinsShopElement: " + _config.SkinID + " has a negative price", this);
+        return;
+    }
     const auto currency = ConstantsConvert::StringToCurrency(_config.CurrencyPrice.currencyId);
     const int balance = currency ? _currencyManager->GetCurrency(*currency) : 0;
     if (balance < _config.CurrencyPrice.count) {

@@ -80,6 +80,11 @@ void WantBuyPopup::Show(const Config::Theme* skin, int groupID, const SkinsShopE
 
 void WantBuyPopup::OnClick() {
     if (!_skin) return;
+    // A negative price from a remote entry would pay the player for the theme.
+    if (_config.CurrencyPrice.count < 0) {
+        Engine::Debug::LogWarning("WantBuyPopup: " + _config.SkinID + " has a negative price", this);
+        return;
+    }
     const auto currency = ConstantsConvert::StringToCurrency(_config.CurrencyPrice.currencyId);
     Currency::ICurrencyManager* wallet = Wallet();
     const int balance = wallet ? wallet->GetCurrency(currency) : -1;

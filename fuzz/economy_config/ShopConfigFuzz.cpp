@@ -62,6 +62,17 @@ void StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Engine::Step(kStep);
 }
 
+/// A wallet that spends what it holds.
+class SpendingWallet : public ItemsTest::FakeWallet {
+public:
+    bool RemoveCurrency(OptionalCurrency currency, int value, Tavrick::REASON, const std::string&,
+                        Tavrick::PLACE) override {
+        if (!currency || !balances.count(*currency) || balances[*currency] < value) return false;
+        balances[*currency] -= value;
+        return true;
+    }
+};
+
 class QuietIap : public Tavrick::IAP::IIapManager {
 public:
     bool IsInitialised() override { return true; }
@@ -85,8 +96,10 @@ public:
 
 TAVRICK_FUZZ_SECTION(skins_shop_config) {
     TavrickFuzz::BonusWorld world;
-    world.wallet.balances[CURRENCY::Coins] = 100;
-    world.wallet.balances[CURRENCY::Vip] = 1;
+    SpendingWallet wallet;
+    wallet.balances[CURRENCY::Coins] = 100;
+    wallet.balances[CURRENCY::Vip] = 1;
+    Tavrick::ServiceLocator::Bind<Tavrick::Currency::ICurrencyManager>(&wallet);
     world.Load<SkinsManager>("SkinsManager", Groups());
     auto* service = world.Load<SkinsShopService>("SkinsShopService", Overlaid<SkinsShopServiceConfig>(data, size));
     StepFrames(2);  // the custom logic objects, at whatever address
@@ -111,12 +124,15 @@ TAVRICK_FUZZ_SECTION(skins_shop_config) {
         const int status = static_cast<int>(cell->Status());
         FUZZ_CHECK(status >= 0 && status <= static_cast<int>(SkinsShopElement::STATUS::Custom), "a status outside the list");
         const bool wasLocked = cell->Skin() && SkinsManager::IsSkinLocked(cell->Skin(), entry.GroupID);
-        const auto before = world.wallet.balances;
+        const auto before = wallet.balances;
         cell->OnButtonClick();
         if (wasLocked && cell->Status() == SkinsShopElement::STATUS::LockedCurrency &&
             !SkinsManager::IsSkinLocked(cell->Skin(), entry.GroupID))
-            FUZZ_CHECK(world.wallet.balances != before || entry.CurrencyPrice.count <= 0, "a theme unlocked for nothing");
-        for (const auto& [currency, balance] : world.wallet.balances) FUZZ_CHECK(balance >= 0, "a negative balance");
+            FUZZ_CHECK(wallet.balances != before || entry.CurrencyPrice.count <= 0, "a theme unlocked for nothing");
+        for (const auto& [currency, balance] : wallet.balances) {
+            FUZZ_CHECK(balance >= 0, "a negative balance");
+            FUZZ_CHECK(balance <= before.at(currency), "a click paid the player");
+        }
     }
     StepFrames(2);
 }

@@ -215,6 +215,14 @@ TEST_F(WantBuyPopupTest, AShortBalanceClosesTheWindowAndOpensTheMatchingPopup) {
     }
     EXPECT_EQ(wallet->GetCurrency(CURRENCY::Coins), 100);
     EXPECT_EQ(wallet->GetCurrency(CURRENCY::Vip), 5);
+
+    // A negative price from a remote entry is refused outright.
+    popups.shown.clear();
+    Buy(Priced("neon", "Coins", -50));
+    EXPECT_TRUE(logs.Has(LogType::Warning, "WantBuyPopup: neon has a negative price"));
+    EXPECT_TRUE(popups.shown.empty());
+    EXPECT_EQ(wallet->GetCurrency(CURRENCY::Coins), 100);
+    EXPECT_TRUE(Locked("neon"));
 }
 
 TEST_F(WantBuyPopupTest, AWindowDestroyedDuringTheFlightKeepsTheThemeBought) {
