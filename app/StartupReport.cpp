@@ -13,6 +13,7 @@
 #include "economy/bonus/TrophyRoadRewardsManager.h"
 #include "economy/bonus/VipManager.h"
 #include "economy/skins/SkinsManager.h"
+#include "economy/shop/ShopService.h"
 #include "economy/skins/SkinsShopService.h"
 #include "economy/chestroom/ChestRoomService.h"
 #include "economy/currency/refill/CurrencyRefillService.h"
@@ -126,6 +127,8 @@ void PrintSkinsReport() {
     std::printf("themes: group 0 %s, group 1 %s\n", name(0).c_str(), name(1).c_str());
     if (auto* shop = ServiceLocator::Get<Skins::SkinsShopService>(true); shop && shop->IsLoaded())
         std::printf("skins shop: %zu entries\n", shop->Skins().size());
+    if (auto* shop = ServiceLocator::Get<Shop::ShopService>(true); shop && shop->IsLoaded())
+        std::printf("shop: %zu categories\n", shop->ShopCategories().size());
 }
 
 /// "chest room: <k>/<n> keys, open | closed".

@@ -6,6 +6,7 @@
 #include "economy/items/ItemsRegistration.h"
 #include "economy/skins/SkinsRegistration.h"
 #include "economy/metaroom/MetaRoomRegistration.h"
+#include "economy/shop/ShopRegistration.h"
 #include "economy/tournaments/TournamentsRegistration.h"
 
 namespace Tavrick::Economy {
@@ -17,6 +18,7 @@ void RegisterEconomy() {
     RegisterBonus();
     // After `VipManager`: the skins shop asks it.
     RegisterSkins();
+    RegisterShop();
     RegisterTournaments();
     // The chest room, then the meta rooms.
     RegisterChestRoom();

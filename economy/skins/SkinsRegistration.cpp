@@ -4,6 +4,7 @@
 
 #include "economy/skins/SkinsManager.h"
 #include "economy/skins/SkinsShopService.h"
+#include "economy/skins/SkinsTemplates.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -56,6 +57,7 @@ void RegisterThemeAssets() {
 
 void RegisterSkins() {
     RegisterThemeAssets();
+    Skins::RegisterSkinsTemplates();
     // Chunk 2, after the wallet and `VipManager`.
     AddLoaderChild(2, "SkinsManager", [](Engine::GameObject& child) {
         child.AddComponent<Skins::SkinsManager>()->defaultThemeName = kDefaultThemeName;

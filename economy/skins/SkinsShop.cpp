@@ -5,6 +5,7 @@
 #include "economy/skins/SkinsManager.h"
 #include "economy/skins/SkinsShopElement.h"
 #include "economy/skins/SkinsShopService.h"
+#include "economy/skins/WantBuyPopup.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,7 @@ void SkinsShop::AddElement(const std::string& skinID, const SkinsShopElementConf
     Engine::GameObject* cell =
         Engine::Instantiate(*_contentItemPrefab, Engine::Vector3::zero(), Engine::Quaternion::identity(), _contentContainer.Get());
     if (!cell) return;
-    if (auto* element = cell->GetComponent<SkinsShopElement>()) element->Init(skinID, _skinsGroupID, config);
+    if (auto* element = cell->GetComponent<SkinsShopElement>()) element->Init(skinID, _skinsGroupID, config, wantBuyPopup.Get());
 }
 
 }  // namespace Tavrick::Skins

@@ -17,6 +17,7 @@ namespace Tavrick::Skins {
 class SkinsManager;
 class SkinsProgressUnlocker;
 class SkinsShopService;
+class WantBuyPopup;
 
 /// The skins shop's list: one cell per VIP, custom, priced and progress theme of its group,
 /// rebuilt whenever a theme is unlocked or activated while it is enabled.
@@ -30,6 +31,8 @@ public:
     const Engine::Prefab* _contentItemPrefab = nullptr;
     int _skinsGroupID = 1;
     std::vector<std::string> _allReadyAddedList;
+    /// Handed to every cell; null: the cells buy directly.
+    Engine::Ref<WantBuyPopup> wantBuyPopup;
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "economy/skins/SkinsManager.h"
 #include "economy/skins/SkinsShopService.h"
 #include "economy/skins/ThemeBehaviour.h"
+#include "economy/skins/WantBuyPopup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -51,7 +52,9 @@ void SkinsShopElement::Awake() {
     _vipManager = ServiceLocator::Get<Bonus::VipManager>();
 }
 
-void SkinsShopElement::Init(const std::string& skinID, int groupID, const SkinsShopElementConfig* config) {
+void SkinsShopElement::Init(const std::string& skinID, int groupID, const SkinsShopElementConfig* config,
+                            WantBuyPopup* wantBuyPopup) {
+    _wantBuyPopup = wantBuyPopup;
     Init(SkinsManager::GetSkinByID(skinID, groupID), groupID, config);
 }
 
@@ -148,7 +151,18 @@ void SkinsShopElement::OnButtonClick() {
     UI::ButtonClickListener::OnButtonClick();
     if (!_skin) return;
     switch (_status) {
-        case STATUS::LockedCurrency: ToBuyTheme(); break;
+        case STATUS::LockedCurrency: {
+            // The popup flies the price from the counter; without a counter there is nothing
+            // to fly from, so the cell buys directly.
+            WantBuyPopup* popup = _wantBuyPopup.Get();
+            const auto currency = ConstantsConvert::StringToCurrency(_config.CurrencyPrice.currencyId);
+            if (popup && _currencyManager && _currencyManager->GetCurrentCounter(currency)) {
+                popup->Show(_skin, _groupID, _config, [](const Config::Theme& theme) { ThemeWasBought().Invoke(theme); });
+            } else {
+                ToBuyTheme();
+            }
+            break;
+        }
         case STATUS::LockedVip:
             if (!UnlockedByVip(_hasConfig ? &_config : nullptr)) {
                 if (_vipManager) _vipManager->Promote();
@@ -173,6 +187,11 @@ void SkinsShopElement::OnButtonClick() {
 
 void SkinsShopElement::ToBuyTheme() {
     if (!_skin || !_currencyManager) return;
+    // A negative price from a remote entry would pay the player for the theme.
+    if (_config.CurrencyPrice.count < 0) {
+        Engine::Debug::LogWarning("SkinsShopElement: " + _config.SkinID + " has a negative price", this);
+        return;
+    }
     const auto currency = ConstantsConvert::StringToCurrency(_config.CurrencyPrice.currencyId);
     const int balance = currency ? _currencyManager->GetCurrency(*currency) : 0;
     if (balance < _config.CurrencyPrice.count) {

@@ -33,6 +33,7 @@ namespace Tavrick::Skins {
 
 class SkinsManager;
 class ThemeBehaviour;
+class WantBuyPopup;
 
 /// A cell of the skins shop: one theme's icon, status and price; its click activates, buys,
 /// promotes VIP or hands over to the theme's custom logic.
@@ -50,7 +51,9 @@ public:
     /// Raised with the bought theme, process-wide.
     static Engine::Event<const Config::Theme&>& ThemeWasBought();
 
-    void Init(const std::string& skinID, int groupID, const SkinsShopElementConfig* config);
+    /// Keeps the popup (null: the cell buys directly), then initialises with the group's theme.
+    void Init(const std::string& skinID, int groupID, const SkinsShopElementConfig* config,
+              WantBuyPopup* wantBuyPopup = nullptr);
     /// A null config: a progress cell.
     void Init(const Config::Theme* skin, int groupID, const SkinsShopElementConfig* config);
     void OnButtonClick() override;
@@ -89,6 +92,7 @@ private:
     bool _hasConfig = false;
     SkinsShopElementConfig _config;
     int _groupID = 0;
+    Engine::Ref<WantBuyPopup> _wantBuyPopup;
 };
 
 }  // namespace Tavrick::Skins

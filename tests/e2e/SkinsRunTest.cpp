@@ -1,5 +1,6 @@
-// Themes across runs of the game program: a fresh data folder shows the default themes, and a
-// save holding the older list of unlocked themes is written back in the record form.
+// Themes across runs of the game program: a fresh data folder shows the default themes and the
+// shops' configurations, and a save holding the older list of unlocked themes is written back in
+// the record form.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,16 @@ protected:
     const DataFolder dir{"skins"};
 };
 
-TEST_F(SkinsRunTest, AFreshPlayerSeesTheDefaultThemes) {
+TEST_F(SkinsRunTest, AFreshPlayerSeesTheDefaultThemesAndTheShops) {
     GameRun run = RunGame(dir.path(), "--frames 120");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("themes: group 0 window_classic, group 1 coins_gold"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("skins shop: 4 entries"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("shop: 3 categories"), std::string::npos) << run.output;
+    const size_t loaded = run.output.find("start-up: services loaded:");
+    ASSERT_NE(loaded, std::string::npos) << run.output;
+    const std::string line = run.output.substr(loaded, run.output.find('\n', loaded) - loaded);
+    EXPECT_NE(line.find("SkinsManager, SkinsShopService, SkinsProgressUnlocker, ShopService"), std::string::npos) << line;
 }
 
 TEST_F(SkinsRunTest, TheOlderUnlockedListIsWrittenBackAsARecord) {

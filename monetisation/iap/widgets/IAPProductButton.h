@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "framework/config/Constants.h"
+#include "framework/contracts/IAPProductWidgets.h"
 #include "framework/contracts/IIapManager.h"
 #include "framework/contracts/ILocalisationManager.h"
 #include "monetisation/promo/ui/IPromoProductWidget.h"
@@ -25,10 +26,10 @@ class IAPProductCurrencyView;
 /// price and discount, bonus label, title and per-period price, and the goods views it fills. A
 /// click buys the bound product at the button's placement. It refreshes on `Init`, on the
 /// store's start and on a purchase of its own product while it is enabled.
-class IAPProductButton : public UI::ButtonClickListener, public Promo::IPromoProductWidget {
+class IAPProductButton : public UI::ButtonClickListener, public Promo::IPromoProductWidget, public IIAPProductButton {
 public:
     /// Binds the button to the product and placement and fills every text and view.
-    void Init(const std::string& productId, PLACE placement);
+    void Init(const std::string& productId, PLACE placement) override;
     /// A sale binds its buy buttons this way.
     void InitProduct(const std::string& productId, PLACE placement) override { Init(productId, placement); }
     const std::string& ProductId() const { return productId; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "framework/contracts/IAPProductWidgets.h"
 #include "framework/contracts/IIapManager.h"
 
 namespace Tavrick::UI {
@@ -15,9 +16,9 @@ namespace Tavrick::IAP {
 
 /// One currency of a product: its count with the currency's bonus prefix and its icon. It hides
 /// itself when the product has no currency at its index.
-class IAPProductCurrencyView : public Engine::Behaviour {
+class IAPProductCurrencyView : public Engine::Behaviour, public IIAPProductCurrencyView {
 public:
-    void Init(const std::string& productId, int goodIndex);
+    void Init(const std::string& productId, int goodIndex) override;
     virtual void UpdateView();
 
     std::string productId;

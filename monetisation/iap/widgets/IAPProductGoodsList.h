@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "framework/contracts/IAPProductWidgets.h"
 #include "framework/contracts/IIapManager.h"
 #include "monetisation/promo/ui/IPromoProductWidget.h"
 
@@ -14,10 +15,10 @@ class Prefab;
 namespace Tavrick::IAP {
 
 /// The list of every currency a product grants: one copy of the template per currency.
-class IAPProductGoodsList : public Engine::Behaviour, public Promo::IPromoProductWidget {
+class IAPProductGoodsList : public Engine::Behaviour, public Promo::IPromoProductWidget, public IIAPProductGoodsList {
 public:
     /// Rebuilds the list for the product (the old copies go first).
-    virtual void Init(const std::string& productId);
+    void Init(const std::string& productId) override;
     /// A sale fills its goods lists this way (the placement is not used).
     void InitProduct(const std::string& productId, PLACE) override { Init(productId); }
     virtual void RefreshList();

@@ -144,6 +144,15 @@ TEST_F(SkinsShopTest, DirectPurchaseSpendsThenUnlocksAndAShortBalanceOpensNotEno
     EXPECT_FALSE(SkinsManager::IsSkinLocked(std::string("neon"), 1));
     EXPECT_EQ(SkinsManager::GetActiveSkin(1)->name, "neon");
     EXPECT_EQ(bought, std::vector<std::string>{"neon"});
+
+    // A remote entry with a negative price is refused: the player is not paid for a theme.
+    SkinsManager::SaveVO().GetGroup(1).UnlockedSkins.clear();
+    const auto negative = Entry("neon", "Coins", -50);
+    Engine::LogCapture logs;
+    Cell("neon", &negative)->ToBuyTheme();
+    EXPECT_TRUE(logs.Has(LogType::Warning, "SkinsShopElement: neon has a negative price"));
+    EXPECT_EQ(wallet.balances[CURRENCY::Coins], 0);
+    EXPECT_TRUE(SkinsManager::IsSkinLocked(std::string("neon"), 1));
 }
 
 TEST_F(SkinsShopTest, ShopListsOneCellPerThemeInPassOrderAndRebuildsTwicePerPurchase) {
