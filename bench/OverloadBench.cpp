@@ -52,16 +52,21 @@ void BM_OverloadPouringFrame(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) Engine::Step(1.0f / 60);  // past the start's input delay
     Engine::Input::Simulated().SetMousePosition({540, 900, 0});
     Engine::Input::Simulated().MouseDown(0);
-    for (int i = 0; i < 120; ++i) Engine::Step(1.0f / 60);  // pouring, past the first haptic
+    // Pouring long enough for the splash's particles to reach their steady count.
+    for (int i = 0; i < 600; ++i) Engine::Step(1.0f / 60);
 
     long before = 0;
+    long after = 0;
     bool first = true;
     for (auto _ : state) {
         Engine::Step(1.0f / 60);
-        if (first) before = Tavrick::Bench::Allocations(), first = false;
+        // Read inside the loop: the loop's own ending belongs to the benchmark library.
+        after = Tavrick::Bench::Allocations();
+        if (first) before = after, first = false;
     }
+    const long allocations = after - before;
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["pouring"] = level->_isPressed ? 1 : 0;
-    state.counters["allocations"] = static_cast<double>(Tavrick::Bench::Allocations() - before);
     Engine::Input::Simulated().MouseUp(0);
     Engine::Reset();
 }

@@ -68,6 +68,16 @@ void LevelOverloadController::HideMetaGameButton() {
         if (auto* button = cross->OpenMetaGameButton()) button->gameObject()->SetActive(false);
 }
 
+void LevelOverloadController::Awake() {
+    if (!_camera) _camera = GetComponentInChildren<Engine::Camera>(true);
+    if (!_waterTank) _waterTank = GetComponentInChildren<H2OTank>(true);
+}
+
+std::string_view LevelOverloadController::FailureWord() const {
+    if (_levelState != LevelState::LevelFailed) return {};
+    return _burst ? "overfilled" : "water left";
+}
+
 void LevelOverloadController::FirstRun() {
     ++_attempt;
     if (!Game) Game = Engine::FindObjectOfType<GameController>(true);
@@ -86,6 +96,7 @@ void LevelOverloadController::FirstRun() {
     _introDone = false;
     _firstTruckCalled = false;
     _turnOpen = false;
+    _burst = false;
     _waterFillTapticDelay = 0.0f;
     gameObject()->SetActive(true);
 
@@ -396,6 +407,7 @@ void LevelOverloadController::LevelComplete() {
 void LevelOverloadController::OnTruckBlowUp() {
     Haptic(Platform::Haptics::Pattern::Failure);
     _levelState = LevelState::LevelFailed;
+    _burst = true;
     if (OberloadTextHints* hints = _hints.Get())
         if (const OverloadSettings* settings = _settings.Get()) hints->ShowOverloaded(settings->textHintDuration);
     enableInput = false;

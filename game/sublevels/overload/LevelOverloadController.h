@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -128,6 +130,12 @@ public:
     /// Whether a truck stands under the tank with its turn open.
     bool IsTurnOpen() const { return _turnOpen; }
 
+    /// How the last attempt was lost, for the run report: "overfilled" (a truck burst) or
+    /// "water left" (the last truck went with water in the tank); empty unless it was lost.
+    std::string_view FailureWord() const;
+
+    /// Fills the camera and the tank from the level's children where the scene left them out.
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -157,6 +165,7 @@ private:
     bool _firstTruckCalled = false;
     /// A truck stands under the tank and its turn has not ended.
     bool _turnOpen = false;
+    bool _burst = false;
     Engine::RoutineHandle _attemptRoutine;
     Engine::RoutineHandle _failRoutine;
     Engine::Tween _cameraMove;

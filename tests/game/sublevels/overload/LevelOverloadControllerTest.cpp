@@ -130,6 +130,7 @@ TEST_F(LevelOverloadTest, TheLastTruckLeavingWaterFailsWithoutAHintOrItsTick) {
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(won, 0);
     EXPECT_EQ(level->_levelState, LevelState::LevelFailed);
+    EXPECT_EQ(level->FailureWord(), "water left");
     const auto& cars = Panel()->_cars;
     const size_t first = cars.size() - 2;
     EXPECT_EQ(cars[first].check->color(), Engine::Color::white());     // the first truck ticked
@@ -185,6 +186,7 @@ TEST_F(LevelOverloadTest, ABlowUpFailsOnceASecondOfRealTimeLaterEvenWhenTheTankE
     StepSeconds(3);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(won, 0);
+    EXPECT_EQ(level->FailureWord(), "overfilled");
     // The parts fly apart in their own frames and the water drops out.
     H2OFireTruck* truck = TruckObject();
     EXPECT_FALSE(truck->_bodyFrontSide->isKinematic());
