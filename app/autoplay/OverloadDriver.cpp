@@ -23,7 +23,9 @@ constexpr float kReleaseMark = 0.96f;
 constexpr int kStillFrames = 10;
 constexpr int kFinger = 4;
 
-Engine::SimulatedInput& Sim() { return Engine::Input::Simulated(); }
+Engine::SimulatedInput& Sim() {
+    return Engine::Input::Simulated();
+}
 
 Engine::GameObject* ActiveNamed(std::string_view name) {
     for (Engine::Transform* t : Engine::FindObjectsOfType<Engine::Transform>())
@@ -57,14 +59,16 @@ public:
             return Release();
         }
         // The truck (the water's tank sits on it) and the stream from the tank above.
-        Engine::Transform* truck = water->transform()->parent() ? water->transform()->parent()->parent() : nullptr;
+        Engine::Transform* truck =
+            water->transform()->parent() ? water->transform()->parent()->parent() : nullptr;
         Engine::GameObject* tank = ActiveNamed("WaterTank");
         if (!truck || !tank) return Release();
         const Engine::Vector3 at = truck->position();
         _still = (at - _truckAt).sqrMagnitude() < 1e-6f ? _still + 1 : 0;
         _truckAt = at;
         const float level = water->transform()->localScale().z;
-        const bool hint = IsTextShown("PERFECT!") || IsTextShown("ALMOST THERE") || IsTextShown("OVERLOADED!");
+        const bool hint =
+            IsTextShown("PERFECT!") || IsTextShown("ALMOST THERE") || IsTextShown("OVERLOADED!");
 
         if (_down) {
             // The stream stopping under the finger: the tank is empty.

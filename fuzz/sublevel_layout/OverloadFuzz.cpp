@@ -29,7 +29,8 @@ TAVRICK_FUZZ_SECTION(overload) {
         if (level.subLevels.empty() || level.subLevels.size() > OverloadSettings::MaxTrucks) __builtin_trap();
         if (!(level.waterTankMaxFill > 0.0f && level.waterTankMaxFill <= 1.0f)) __builtin_trap();
         for (const H2OTruckModel& truck : level.subLevels)
-            if (!(truck.maxFill > 0.0f && truck.maxFill <= 1.0f) || truck.progressFill != 0.0f) __builtin_trap();
+            if (!(truck.maxFill > 0.0f && truck.maxFill <= 1.0f) || truck.progressFill != 0.0f)
+                __builtin_trap();
     }
     if (!(std::isfinite(settings.fillSpeed) && settings.fillSpeed > 0.0f)) __builtin_trap();
     if (settings.levels.empty()) return;

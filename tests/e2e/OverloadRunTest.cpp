@@ -31,7 +31,8 @@ TEST(OverloadRunTest, TheScriptedPlayerWinsOverloadSublevelsInARow) {
     const GameRun run = RunGame(dir.path(), "--levels 2 --fixed-step 0.0166667", kUnreachableBackend);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (int i = 0; i < 2; ++i) {
-        const std::string line = "level " + std::to_string(i + 1) + ": kind Overload, sublevel " + std::to_string(i) + ", won";
+        const std::string line =
+            "level " + std::to_string(i + 1) + ": kind Overload, sublevel " + std::to_string(i) + ", won";
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     }
     EXPECT_EQ(run.output.find("kind Overload, sublevel 0, lost"), std::string::npos) << run.output;
@@ -41,7 +42,8 @@ TEST(OverloadRunTest, TheScriptedPlayerWinsOverloadSublevelsInARow) {
 TEST(OverloadRunTest, APurposeBurstFailsTheFirstAttemptAndTheRestartIsWon) {
     const DataFolder dir("overload-lose");
     KeepLevelOrder(dir, R"([{"_levelType":"Overload","_subLevelsOrder":"0,1,2,3,4"}])");
-    const GameRun run = RunGame(dir.path(), "--levels 1 --lose-every 1 --fixed-step 0.0166667", kUnreachableBackend);
+    const GameRun run =
+        RunGame(dir.path(), "--levels 1 --lose-every 1 --fixed-step 0.0166667", kUnreachableBackend);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const size_t lost = run.output.find("level 1: kind Overload, sublevel 0, lost");
     const size_t won = run.output.find("level 1: kind Overload, sublevel 0, won");

@@ -14,7 +14,8 @@ namespace Tavrick::Sublevels {
 
 void H2OFireTruck::Awake() {
     if (!_bortRenderer)
-        if (Engine::Rigidbody* back = _bodyBackSide.Get()) _bortRenderer = back->GetComponent<Engine::Renderer>();
+        if (Engine::Rigidbody* back = _bodyBackSide.Get())
+            _bortRenderer = back->GetComponent<Engine::Renderer>();
     if (Engine::Renderer* body = _defaultBackBody.Get()) {
         if (Engine::Material* material = body->sharedMaterial())
             material->SetColor(GameConstants::BaseColorToonShaderProperty(), Engine::Color::white());
@@ -51,7 +52,8 @@ void H2OFireTruck::Initialize(const WaterTruckData& data, float startProgress, f
     SetWaterHeight(_startHeightValue);
 }
 
-void H2OFireTruck::MoveTo(Engine::Transform& target, float duration, std::function<void()> callback, Engine::Ease ease) {
+void H2OFireTruck::MoveTo(Engine::Transform& target, float duration, std::function<void()> callback,
+                          Engine::Ease ease) {
     _move.Kill();
     _move = Engine::Tweens::Move(transform(), target.position(), duration).SetEase(ease);
     Engine::Ref<H2OFireTruck> self(this);

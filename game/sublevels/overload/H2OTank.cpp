@@ -30,7 +30,8 @@ void H2OTank::SetMaxFill(float maxFill) {
 
 void H2OTank::ResetTank() {
     if (Engine::PositionConstraint* splash = _dropWaterEffect.Get())
-        if (_constraintIndex >= 0 && _constraintIndex < splash->sourceCount()) splash->RemoveSource(_constraintIndex);
+        if (_constraintIndex >= 0 && _constraintIndex < splash->sourceCount())
+            splash->RemoveSource(_constraintIndex);
     _constraintIndex = -1;
     _isEmpty = false;
     _currentWaterAmount = _currentMaxFill;
@@ -62,10 +63,13 @@ void H2OTank::OpenCrane() {
     ShowCrane(true);
 }
 
-void H2OTank::CloseCrane() { ShowCrane(false); }
+void H2OTank::CloseCrane() {
+    ShowCrane(false);
+}
 
 float H2OTank::GetFillOutProgress(float speed) {
-    _currentWaterAmount = Engine::Mathf::MoveTowards(_currentWaterAmount, 0.0f, Engine::Time::deltaTime * speed);
+    _currentWaterAmount =
+        Engine::Mathf::MoveTowards(_currentWaterAmount, 0.0f, Engine::Time::deltaTime * speed);
     _isEmpty = _currentWaterAmount <= 0.0f;
     if (Engine::Transform* water = _water.Get())
         if (water->gameObject()->activeSelf() == _isEmpty) water->gameObject()->SetActive(!_isEmpty);

@@ -31,7 +31,9 @@ namespace Tavrick::Sublevels {
 
 namespace {
 
-void Haptic(Platform::Haptics::Pattern pattern) { Platform::Haptics::Play(pattern); }
+void Haptic(Platform::Haptics::Pattern pattern) {
+    Platform::Haptics::Play(pattern);
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ Game::Levels::TutorialController* LevelOverloadController::Tutorial() const {
 }
 
 H2OTruckModel* LevelOverloadController::CurrentModel() {
-    if (_currentModel < 0 || _currentModel >= static_cast<int>(_currentSubLevel.subLevels.size())) return nullptr;
+    if (_currentModel < 0 || _currentModel >= static_cast<int>(_currentSubLevel.subLevels.size()))
+        return nullptr;
     return &_currentSubLevel.subLevels[static_cast<size_t>(_currentModel)];
 }
 
@@ -179,22 +182,24 @@ void LevelOverloadController::StartMoveToWaterTank() {
         if (camera && end) {
             _cameraMove.Kill();
             _cameraTurn.Kill();
-            _cameraMove = Engine::Tweens::Move(camera->transform(), end->position(), duration).SetEase(Engine::Ease::Linear);
-            _cameraTurn = Engine::Tweens::Rotate(camera->transform(), end->eulerAngles(), duration)
-                              .SetEase(Engine::Ease::Linear)
-                              .OnComplete(InAttempt([](LevelOverloadController& level) { level.OnCameraIntroEnd(); }));
+            _cameraMove = Engine::Tweens::Move(camera->transform(), end->position(), duration)
+                              .SetEase(Engine::Ease::Linear);
+            _cameraTurn =
+                Engine::Tweens::Rotate(camera->transform(), end->eulerAngles(), duration)
+                    .SetEase(Engine::Ease::Linear)
+                    .OnComplete(InAttempt([](LevelOverloadController& level) { level.OnCameraIntroEnd(); }));
         } else {
             OnCameraIntroEnd();
         }
     }
     if (Engine::Transform* target = _truckWaterTanlTargetPoint.Get())
         truck->MoveTo(*target, duration, InAttempt([](LevelOverloadController& level) {
-                          level.enableInput = true;
-                          level._turnOpen = true;
-                          if (Helpers::TapToPlay1* overlay = Helpers::TapToPlay1::Instance())
-                              overlay->disableTapToPlay = false;
-                          level._cameraIsSet = true;
-                      }),
+            level.enableInput = true;
+            level._turnOpen = true;
+            if (Helpers::TapToPlay1* overlay = Helpers::TapToPlay1::Instance())
+                overlay->disableTapToPlay = false;
+            level._cameraIsSet = true;
+        }),
                       Engine::Ease::Linear);
 }
 
@@ -214,8 +219,10 @@ void LevelOverloadController::OnCameraIntroEnd() {
 void LevelOverloadController::StartPlay() {
     if (_playStarted) return;
     _playStarted = true;
-    if (GameController* game = Game.Get()) game->OnStartNewLevel();
-    else Activate();  // no game controller in the scene: the level starts itself
+    if (GameController* game = Game.Get())
+        game->OnStartNewLevel();
+    else
+        Activate();  // no game controller in the scene: the level starts itself
 }
 
 void LevelOverloadController::OnStartOverlayClicked() {
@@ -278,7 +285,9 @@ void LevelOverloadController::Hide() {
     enableInput = false;
 }
 
-void LevelOverloadController::CompleteLevel() { OnLevelCompleteEvent.Invoke(); }
+void LevelOverloadController::CompleteLevel() {
+    OnLevelCompleteEvent.Invoke();
+}
 
 void LevelOverloadController::Update() {
     // Pouring never outlives the finger, whatever this frame's input step would skip.
@@ -288,7 +297,9 @@ void LevelOverloadController::Update() {
     }
     // A press pours only into a truck that stands under the tank with its turn open.
     if (!enableInput || !_turnOpen || Engine::EventSystem::current().IsPointerOverGameObject()) return;
-    if (Game::Levels::TutorialController* tutorial = Tutorial(); tutorial && tutorial->IsOverloadTutorVisible()) return;
+    if (Game::Levels::TutorialController* tutorial = Tutorial();
+        tutorial && tutorial->IsOverloadTutorVisible())
+        return;
     if (Engine::Time::realtimeSinceStartup - _ActivateTime < InputDelay) return;
     if (Engine::Input::GetMouseButton(0)) {
         _isPressed = true;
@@ -360,8 +371,10 @@ void LevelOverloadController::ShowHints() {
         return;
     }
     const float ratio = model->maxFill > 0.0f ? model->progressFill / model->maxFill : 0.0f;
-    if (ratio < PerfectRatio) hints->ShowAlmostThere(settings->textHintDuration, driveOut);
-    else hints->ShowPerfect(settings->textHintDuration, driveOut);
+    if (ratio < PerfectRatio)
+        hints->ShowAlmostThere(settings->textHintDuration, driveOut);
+    else
+        hints->ShowPerfect(settings->textHintDuration, driveOut);
 }
 
 void LevelOverloadController::MoveOutTruck() {
@@ -377,13 +390,15 @@ void LevelOverloadController::MoveOutTruck() {
         return;
     }
     truck->MoveTo(*out, settings->truckMoveOutDuration,
-                  InAttempt([](LevelOverloadController& level) { level.OnTruckMoveOut(); }), Engine::Ease::InBack);
+                  InAttempt([](LevelOverloadController& level) { level.OnTruckMoveOut(); }),
+                  Engine::Ease::InBack);
 }
 
 void LevelOverloadController::OnTruckMoveOut() {
     if (OberloadTextHints* hints = _hints.Get()) hints->HideAll();
     if (H2OFireTruck* truck = _currentTruck.Get())
-        if (Engine::Transform* spawn = _truckStartSpawnPoint.Get()) truck->transform()->SetPosition(spawn->position());
+        if (Engine::Transform* spawn = _truckStartSpawnPoint.Get())
+            truck->transform()->SetPosition(spawn->position());
     const H2OTank* tank = _waterTank.Get();
     if (IsLastTruck() || (tank && tank->IsEmpty())) {
         LevelComplete();
@@ -409,7 +424,8 @@ void LevelOverloadController::OnTruckBlowUp() {
     _levelState = LevelState::LevelFailed;
     _burst = true;
     if (OberloadTextHints* hints = _hints.Get())
-        if (const OverloadSettings* settings = _settings.Get()) hints->ShowOverloaded(settings->textHintDuration);
+        if (const OverloadSettings* settings = _settings.Get())
+            hints->ShowOverloaded(settings->textHintDuration);
     enableInput = false;
     StopFillWaterLogic();
     _failRoutine.Stop();

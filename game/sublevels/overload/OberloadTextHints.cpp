@@ -16,9 +16,13 @@ void Show(const Engine::Ref<Engine::Text>& label, bool shown) {
 
 }  // namespace
 
-void OberloadTextHints::Awake() { HideAll(); }
+void OberloadTextHints::Awake() {
+    HideAll();
+}
 
-void OberloadTextHints::OnDestroy() { _animation.Kill(); }
+void OberloadTextHints::OnDestroy() {
+    _animation.Kill();
+}
 
 void OberloadTextHints::HideAll() {
     _animation.Kill();
@@ -28,7 +32,9 @@ void OberloadTextHints::HideAll() {
     Show(_prefectLabel, false);
 }
 
-void OberloadTextHints::ShowOverloaded(float duration) { TweenText(_overloadLabel.Get(), duration, {}); }
+void OberloadTextHints::ShowOverloaded(float duration) {
+    TweenText(_overloadLabel.Get(), duration, {});
+}
 
 void OberloadTextHints::ShowAlmostThere(float duration, std::function<void()> callback) {
     TweenText(_almostThereLabel.Get(), duration, std::move(callback));
@@ -44,7 +50,9 @@ void OberloadTextHints::TweenText(Engine::Text* label, float duration, std::func
         if (other->Get() != label) Show(*other, false);
     if (!label) {
         // Nothing to show: the turn still goes on when the label would have faded.
-        if (callback) _animation = Engine::Tweens::NewSequence().AppendInterval(2.5f * duration).OnComplete(std::move(callback));
+        if (callback)
+            _animation =
+                Engine::Tweens::NewSequence().AppendInterval(2.5f * duration).OnComplete(std::move(callback));
         return;
     }
     label->gameObject()->SetActive(true);
@@ -52,10 +60,12 @@ void OberloadTextHints::TweenText(Engine::Text* label, float duration, std::func
     c.a = 1.0f;
     label->SetColor(c);
     label->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
-    _animation = Engine::Tweens::NewSequence()
-                     .Append(Engine::Tweens::Scale(label->transform(), 1.0f, duration).SetEase(Engine::Ease::OutBack))
-                     .Insert(2.0f * duration, Engine::Tweens::Fade(label, 0.0f, 0.5f * duration).SetEase(Engine::Ease::Linear))
-                     .SetTarget(this);
+    _animation =
+        Engine::Tweens::NewSequence()
+            .Append(Engine::Tweens::Scale(label->transform(), 1.0f, duration).SetEase(Engine::Ease::OutBack))
+            .Insert(2.0f * duration,
+                    Engine::Tweens::Fade(label, 0.0f, 0.5f * duration).SetEase(Engine::Ease::Linear))
+            .SetTarget(this);
     if (callback) _animation.OnComplete(std::move(callback));
 }
 

@@ -56,7 +56,8 @@ GameObject* Child(const std::string& name, Engine::Transform* parent, Vector3 at
     return go;
 }
 
-Engine::MeshRenderer* Part(const std::string& name, Engine::Transform* parent, Vector3 at, const char* material) {
+Engine::MeshRenderer* Part(const std::string& name, Engine::Transform* parent, Vector3 at,
+                           const char* material) {
     GameObject* go = Child(name, parent, at);
     auto* renderer = go->AddComponent<Engine::MeshRenderer>();
     if (material) renderer->SetSharedMaterial(Engine::Resources::TryLoad<Engine::Material>(material));
@@ -72,7 +73,8 @@ Engine::Rigidbody* BodyPart(const std::string& name, Engine::Transform* parent, 
     return body;
 }
 
-Engine::Text* Label(const char* name, Engine::Transform* parent, const std::string& text, Engine::Vector2 size) {
+Engine::Text* Label(const char* name, Engine::Transform* parent, const std::string& text,
+                    Engine::Vector2 size) {
     GameObject* go = UI::UiChild(name, parent, size);
     auto* label = go->AddComponent<Engine::Text>();
     label->SetText(text);
@@ -108,9 +110,12 @@ void BuildOverloadTruck(GameObject& root) {
     GameObject* waterBody = Child("WaterBody", root.transform(), {0, 0.9f, -0.6f});
     truck->_waterBody = waterBody;
     truck->_waterArea = Part("WaterArea", waterBody->transform(), {}, nullptr);
-    truck->_bodyFrontSide = BodyPart("FrontSide", root.transform(), {0, 1.4f, 0.6f}, {2.2f, 1.2f, 0.1f}, nullptr);
-    truck->_bodyBackSide = BodyPart("BackSide", root.transform(), {0, 1.4f, -1.8f}, {2.2f, 1.2f, 0.1f}, kSidesMaterialPath);
-    truck->_bodyForwardSide = BodyPart("ForwardSide", root.transform(), {1.1f, 1.4f, -0.6f}, {0.1f, 1.2f, 2.4f}, nullptr);
+    truck->_bodyFrontSide =
+        BodyPart("FrontSide", root.transform(), {0, 1.4f, 0.6f}, {2.2f, 1.2f, 0.1f}, nullptr);
+    truck->_bodyBackSide =
+        BodyPart("BackSide", root.transform(), {0, 1.4f, -1.8f}, {2.2f, 1.2f, 0.1f}, kSidesMaterialPath);
+    truck->_bodyForwardSide =
+        BodyPart("ForwardSide", root.transform(), {1.1f, 1.4f, -0.6f}, {0.1f, 1.2f, 2.4f}, nullptr);
     GameObject* effect = Child("WaterBlowUpEffect", root.transform(), {0, 1.5f, -0.6f});
     auto* particles = effect->AddComponent<Engine::ParticleSystem>();
     particles->main.playOnAwake = false;
@@ -130,8 +135,10 @@ void BuildOverloadUI(GameObject& root) {
     auto* panel = panelObject->AddComponent<OverloadProgressPanel>();
     panel->_panel = dynamic_cast<Engine::RectTransform*>(panelObject->transform());
     for (int i = 0; i < kProgressSlots; ++i) {
-        GameObject* element = UI::UiChild(("Car " + std::to_string(i)).c_str(), panelObject->transform(), {90, 90});
-        element->transform()->SetLocalPosition({100.0f * (static_cast<float>(i) + 0.5f - kProgressSlots * 0.5f), 0, 0});
+        GameObject* element =
+            UI::UiChild(("Car " + std::to_string(i)).c_str(), panelObject->transform(), {90, 90});
+        element->transform()->SetLocalPosition(
+            {100.0f * (static_cast<float>(i) + 0.5f - kProgressSlots * 0.5f), 0, 0});
         OverloadCarSlot slot;
         slot.element = element;
         slot.round = Picture("Round", element->transform(), {90, 90});
@@ -146,7 +153,8 @@ void BuildOverloadUI(GameObject& root) {
     hintsObject->transform()->SetLocalPosition({0, h * 0.15f, 0});
     auto* hints = hintsObject->AddComponent<OberloadTextHints>();
     hints->_overloadLabel = Label("OverloadLabel", hintsObject->transform(), "OVERLOADED!", {800, 200});
-    hints->_almostThereLabel = Label("AlmostThereLabel", hintsObject->transform(), "ALMOST THERE", {800, 200});
+    hints->_almostThereLabel =
+        Label("AlmostThereLabel", hintsObject->transform(), "ALMOST THERE", {800, 200});
     hints->_prefectLabel = Label("PerfectLabel", hintsObject->transform(), "PERFECT!", {800, 200});
 }
 
@@ -166,8 +174,10 @@ void BuildLevelOverload(GameObject& root) {
     level->_cameraEndPoint = camEnd->transform();
     level->_holder = Child("Holder", root.transform())->transform();
     level->_truckStartSpawnPoint = Child("TruckStartSpawnPoint", root.transform(), {-16, 0, 0})->transform();
-    level->_truckWaterTanlTargetPoint = Child("TruckWaterTankTargetPoint", root.transform(), {0, 0, 0})->transform();
-    level->_truckMoveOutSpawnPoint = Child("TruckMoveOutSpawnPoint", root.transform(), {16, 0, 0})->transform();
+    level->_truckWaterTanlTargetPoint =
+        Child("TruckWaterTankTargetPoint", root.transform(), {0, 0, 0})->transform();
+    level->_truckMoveOutSpawnPoint =
+        Child("TruckMoveOutSpawnPoint", root.transform(), {16, 0, 0})->transform();
 
     GameObject* tankObject = Child("WaterTank", root.transform(), {0, 6, -0.6f});
     auto* tank = tankObject->AddComponent<H2OTank>();

@@ -22,7 +22,9 @@ void KeepPositive(std::string_view source, const char* name, float& value, float
     value = fallback;
 }
 
-bool Share(float v) { return std::isfinite(v) && v > 0.0f && v <= 1.0f; }
+bool Share(float v) {
+    return std::isfinite(v) && v > 0.0f && v <= 1.0f;
+}
 
 }  // namespace
 

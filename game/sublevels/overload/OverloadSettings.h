@@ -31,7 +31,8 @@ public:
     std::vector<H2OTruckLevelModel> levels;
 
     TAVRICK_ASSET_RECORD(Engine::ScriptableObject, textHintDuration, waterFillTapticSecondsDelay, fillSpeed,
-                         waterTruckData, truckMoveOutDuration, truckMoveInDuration, cameraMoveDuration, levels)
+                         waterTruckData, truckMoveOutDuration, truckMoveInDuration, cameraMoveDuration,
+                         levels)
 
     /// Makes outside values safe to play, one log line per change: timings and speeds that are
     /// not finite and positive go back to their defaults; sublevels beyond `MaxLevels`, without

@@ -133,7 +133,7 @@ TEST_F(LevelOverloadTest, TheLastTruckLeavingWaterFailsWithoutAHintOrItsTick) {
     EXPECT_EQ(level->FailureWord(), "water left");
     const auto& cars = Panel()->_cars;
     const size_t first = cars.size() - 2;
-    EXPECT_EQ(cars[first].check->color(), Engine::Color::white());     // the first truck ticked
+    EXPECT_EQ(cars[first].check->color(), Engine::Color::white());       // the first truck ticked
     EXPECT_EQ(cars[first + 1].check->color(), Panel()->_disabledColor);  // the last not
 }
 
@@ -233,7 +233,8 @@ TEST_F(LevelOverloadTest, TheSplashFollowsTheTruckAndTheSidesGlowNearTheBrim) {
     Engine::PositionConstraint* splash = tank->_dropWaterEffect.Get();
     EXPECT_TRUE(splash->gameObject()->activeSelf());
     EXPECT_EQ(splash->transform()->position(), truck->constraintTarget->position());
-    for (int i = 0; i < 50; ++i) Step(0.0165f);  // 0.765: a third of the way from the glow's start to the brim
+    for (int i = 0; i < 50; ++i)
+        Step(0.0165f);  // 0.765: a third of the way from the glow's start to the brim
     EXPECT_EQ(sides->GetColor(emission), Engine::Color::Lerp(start, burst, (0.765f - 0.65f) / 0.35f));
     Release();
     Step();
@@ -280,7 +281,9 @@ protected:
     Tavrick::Game::Levels::TutorialController* Tutorial() {
         return Tavrick::ServiceLocator::Get<Tavrick::Game::Levels::TutorialController>(true);
     }
-    Engine::Button* Control() { return Tutorial()->_overloadTapToPlayTutorial->GetComponent<Engine::Button>(); }
+    Engine::Button* Control() {
+        return Tutorial()->_overloadTapToPlayTutorial->GetComponent<Engine::Button>();
+    }
 };
 
 TEST_F(OverloadStartOverlayTest, ANewlyShownOverlayStartsPlayFromItsControlOnce) {

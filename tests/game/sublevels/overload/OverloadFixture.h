@@ -76,7 +76,8 @@ protected:
     void WaitForTurn() {
         ASSERT_TRUE(StepUntil([&] {
             return level->IsTurnOpen() && level->enableInput &&
-                   Engine::Time::realtimeSinceStartup - level->_ActivateTime >= LevelOverloadController::InputDelay;
+                   Engine::Time::realtimeSinceStartup - level->_ActivateTime >=
+                       LevelOverloadController::InputDelay;
         })) << "no turn";
     }
     void Press(Engine::Vector2 at = {540, 700}) {
@@ -105,7 +106,9 @@ protected:
     H2OFireTruck* TruckObject() { return level->_currentTruck.Get(); }
     OberloadTextHints* Hints() { return level->_hints.Get(); }
     OverloadProgressPanel* Panel() { return level->_uiProgress.Get(); }
-    static bool Shown(const Engine::Ref<Engine::Text>& label) { return label && label->gameObject()->activeSelf(); }
+    static bool Shown(const Engine::Ref<Engine::Text>& label) {
+        return label && label->gameObject()->activeSelf();
+    }
     int Count(Platform::Haptics::Pattern pattern) const {
         int n = 0;
         for (auto p : Platform::Haptics::Calls()) n += p == pattern;

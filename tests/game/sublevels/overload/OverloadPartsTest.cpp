@@ -30,13 +30,14 @@ TEST_F(OverloadPartsTest, TheTrucksUseTheLastSlotsAndTheirTicksCountFromThere) {
         const float before = panel->_panel->sizeDelta().x;
         panel->SetCars(c.count);
         EXPECT_EQ(panel->_maxActive, c.active);
-        for (int i = 0; i < slots; ++i) EXPECT_EQ(panel->_cars[i].element->activeSelf(), i >= slots - c.count) << i;
+        for (int i = 0; i < slots; ++i)
+            EXPECT_EQ(panel->_cars[i].element->activeSelf(), i >= slots - c.count) << i;
         const float width = c.active > 0 ? panel->_cars[c.active - 1].sizeParent.x : before;
         EXPECT_FLOAT_EQ(panel->_panel->sizeDelta().x, width);
     }
     panel->SetCars(3);
     panel->SetProgress(0);
-    panel->SetProgress(3);   // no such truck
+    panel->SetProgress(3);  // no such truck
     panel->SetProgress(-1);
     StepSeconds(0.7);
     EXPECT_EQ(panel->_cars[slots - 3].check->color(), Engine::Color::white());
