@@ -269,6 +269,20 @@ TEST_F(LevelOverloadTest, ARestartBringsAFreshTruckAndForgetsTheLastAttempt) {
     EXPECT_TRUE(TruckObject()->_bodyBackSide->isKinematic());
 }
 
+TEST_F(LevelOverloadTest, HiddenWhenTheOpeningMoveEndsItStartsWhenShownAgain) {
+    settings->levels = {Sublevel(0.8f, {0.5f, 0.6f})};
+    level->FirstRun();
+    StepSeconds(0.3);
+    level->Hide();  // the meta room opens during the camera move
+    StepSeconds(2.0);
+    EXPECT_FALSE(level->IsPlayStarted());
+    level->Show();
+    EXPECT_TRUE(level->IsPlayStarted());
+    WaitForTurn();
+    PourFor(1.0f);
+    EXPECT_NEAR(Truck(0).progressFill, 0.1f, 1e-3f);
+}
+
 // ---- the start overlay of the tutorial controller ----
 
 class OverloadStartOverlayTest : public LevelOverloadTest {
