@@ -25,6 +25,7 @@
 #include "game/sublevels/SublevelLayouts.h"
 #include "game/sublevels/outline/OutlineCaster.h"
 #include "game/sublevels/outline/OutlineObject.h"
+#include "game/sublevels/overload/OverloadRegistration.h"
 #include "game/sublevels/shooter/LevelShooter.h"
 #include "game/sublevels/shooter/LevelShooterController.h"
 #include "game/sublevels/shooter/ShooterBombController.h"
@@ -304,6 +305,7 @@ void RegisterSublevels() {
     }
     Engine::Resources::RegisterPrefab("Sublevels/LevelTangle", BuildLevelTangle);
     Engine::Resources::RegisterPrefab("Sublevels/LevelShooter", BuildLevelShooter);
+    RegisterOverload();
 }
 
 }  // namespace Tavrick::Sublevels

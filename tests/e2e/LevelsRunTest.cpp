@@ -38,7 +38,7 @@ TEST(LevelsRunTest, APlainHttpBackendOffTheMachineIsRefused) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FetchUrl refused"), std::string::npos) << run.output;
     // The built-in game data then.
-    EXPECT_NE(run.output.find("order of 5 entries (game data)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("order of 6 entries (game data)"), std::string::npos) << run.output;
 }
 
 TEST(LevelsRunTest, LevelsThatCannotBePlayedEndTheRunUnmet) {
