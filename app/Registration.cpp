@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsRegistration.h"
 #include "app/LevelRunReport.h"
 #include "app/StartupReport.h"
+#include "app/SublevelsReport.h"
 #include "content/ContentRegistration.h"
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
     Tavrick::Support::RegisterSupport();
     InstallStartupReport();
     InstallLevelRunReport();
+    InstallSublevelsReport();
 }
 
 }  // namespace Tavrick::App

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavrick::App {
+
+/// Tells the run report how each sublevel kind's attempts end ("failed (overfilled)").
+void InstallSublevelsReport();
+
+}  // namespace Tavrick::App
