@@ -35,6 +35,7 @@
 #include "game/sublevels/shooter/ShootingOutlineController.h"
 #include "game/sublevels/shooter/ShootingTriggerHighlight.h"
 #include "game/sublevels/shooter/TrajectorySimulation.h"
+#include "game/sublevels/sorter/SorterRegistration.h"
 #include "game/sublevels/tangle/FireFighter.h"
 #include "game/sublevels/tangle/FireHydrant.h"
 #include "game/sublevels/tangle/LevelTangle.h"
@@ -304,6 +305,7 @@ void RegisterSublevels() {
     }
     Engine::Resources::RegisterPrefab("Sublevels/LevelTangle", BuildLevelTangle);
     Engine::Resources::RegisterPrefab("Sublevels/LevelShooter", BuildLevelShooter);
+    RegisterSorter();
 }
 
 }  // namespace Tavrick::Sublevels
