@@ -21,13 +21,13 @@ std::string LevelLines(const std::string& output) {
     return out;
 }
 
-// A player whose progress stands at the shipped order's sorter entry (the fourth) on its
-// sublevel `sublevel`.
+// A player whose progress stands at the shipped order's sorter entry (the third of the kinds
+// the game scene holds) on its sublevel `sublevel`.
 void SeedAtSorter(const DataFolder& dir, int sublevel) {
-    const std::string record = R"({"subLevelIndex":0,"levelTypeOrderIndex":3,"subLevels":[{"levelType":2,"subLevelIndex":)" +
+    const std::string record = R"({"subLevelIndex":0,"levelTypeOrderIndex":2,"subLevels":[{"levelType":2,"subLevelIndex":)" +
                                std::to_string(sublevel) + "}]}";
     nlohmann::json doc;
-    doc["sublevel-index-leveldata"] = record;
+    doc["sublevel-index-leveldata"]["sublevel-index-leveldata"] = record;
     std::ofstream(dir / "save.json") << doc.dump();
 }
 
