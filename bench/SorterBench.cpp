@@ -59,6 +59,12 @@ void BM_SorterPointerFrame(benchmark::State& state) {
     controller->ProcessPointer();
     Engine::Input::Simulated().TouchMove(0, to);
     Engine::Input::Update();
+    // One sweep over the finger's path first: the kept buffers reach the largest hit list.
+    for (int i = 0; i <= 21; ++i) {
+        Engine::Input::Simulated().TouchMove(0, {to.x + static_cast<float>(i), to.y});
+        Engine::Input::Update();
+        controller->ProcessPointer();
+    }
     int hits = 0;
     long before = 0;
     bool first = true;
