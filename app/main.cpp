@@ -12,6 +12,7 @@
 #include "app/autoplay/LevelCompleteDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/OverloadDriver.h"
+#include "app/autoplay/SorterDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
 #include "app/StartupReport.h"
 #include "engine/core/Application.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
         Tavrick::Autoplay::AddLevelCompleteDrivers(player, options.reward);
         player.AddDriver(Tavrick::Autoplay::MakeMainLevelDriver(static_cast<int>(options.loseEvery)));
         Tavrick::Autoplay::AddOverloadDrivers(player, static_cast<int>(options.loseEvery));
+        player.AddDriver(Tavrick::Autoplay::MakeSorterDriver());
     }
 
     std::printf("tavrick-game: data folder %s\n", Engine::Application::persistentDataPath().c_str());

@@ -89,6 +89,14 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return hits;
 }
 
+int Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int layerMask,
+                        QueryTriggerInteraction triggers) {
+    results.clear();
+    PhysicsWorld::Get().Raycast(ray.origin, ray.direction, maxDistance, MakeFilter(layerMask, triggers), nullptr,
+                                &results);
+    return static_cast<int>(results.size());
+}
+
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
     return PhysicsWorld::Get().SphereCast(ray.origin, radius, ray.direction, maxDistance,

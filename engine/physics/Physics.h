@@ -71,6 +71,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(
         const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// As RaycastAll, into `results` (cleared first, its capacity kept): a caller that keeps the
+    /// buffer queries every frame without allocating. The number of hits.
+    static int RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance = Mathf::Infinity,
+                          int layerMask = DefaultRaycastLayers,
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Sweeps a sphere of `radius` along the ray; the nearest collider it meets. Colliders the
     /// sphere already overlaps where it starts are not reported.
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Mathf::Infinity,

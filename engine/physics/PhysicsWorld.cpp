@@ -972,13 +972,15 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
     });
-    std::vector<const Collider*> seen;
+    // The hits added so far are the colliders seen: a kept buffer stays free of allocation.
+    const size_t first = all->size();
     for (const auto& f : found) {
-        if (std::find(seen.begin(), seen.end(), f.collider) != seen.end()) continue;
-        seen.push_back(f.collider);
+        const auto seen = std::find_if(all->begin() + static_cast<std::ptrdiff_t>(first), all->end(),
+                                       [&](const RaycastHit& h) { return h.collider.Get() == f.collider; });
+        if (seen != all->end()) continue;
         all->push_back(toHit(f));
     }
-    return !all->empty();
+    return all->size() > first;
 }
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,

@@ -36,6 +36,7 @@
 #include "game/sublevels/shooter/ShootingOutlineController.h"
 #include "game/sublevels/shooter/ShootingTriggerHighlight.h"
 #include "game/sublevels/shooter/TrajectorySimulation.h"
+#include "game/sublevels/sorter/SorterRegistration.h"
 #include "game/sublevels/tangle/FireFighter.h"
 #include "game/sublevels/tangle/FireHydrant.h"
 #include "game/sublevels/tangle/LevelTangle.h"
@@ -306,6 +307,7 @@ void RegisterSublevels() {
     Engine::Resources::RegisterPrefab("Sublevels/LevelTangle", BuildLevelTangle);
     Engine::Resources::RegisterPrefab("Sublevels/LevelShooter", BuildLevelShooter);
     RegisterOverload();
+    RegisterSorter();
 }
 
 }  // namespace Tavrick::Sublevels

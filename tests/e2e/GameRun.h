@@ -72,4 +72,25 @@ inline nlohmann::json ReadJson(const std::filesystem::path& path) {
     return nlohmann::json::parse(ReadFile(path), nullptr, false);
 }
 
+/// The report's attempt lines ("level 3 Main/2: won in ..."), each with its newline.
+inline std::string LevelLines(const std::string& output) {
+    std::istringstream in(output);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.starts_with("level ")) out += line + "\n";
+    return out;
+}
+
+/// A remote-configuration backend no run can reach: the values an earlier run kept stand.
+inline const char* const kUnreachableBackend = "TAVRICK_REMOTE_CONFIG_URL='http://127.0.0.1:9/config'";
+
+/// Keeps game data with the level order `levels` (a JSON list of the game data's level entries)
+/// as an earlier run's activated remote values, so a run with `kUnreachableBackend` plays it.
+inline void KeepLevelOrder(const DataFolder& dir, const std::string& levels) {
+    nlohmann::json gameData = {{"levels", nlohmann::json::parse(levels)}};
+    nlohmann::json activated = {{"game_data", gameData.dump()}};
+    std::filesystem::create_directories(dir / "RemoteConfig");
+    std::ofstream(dir / "RemoteConfig/activated.json") << activated.dump();
+}
+
 }  // namespace TavrickE2E

@@ -26,8 +26,8 @@ TEST(LevelsRunTest, TheGameDataComesFromTheBackendTheEnvironmentNames) {
     ASSERT_FALSE(server.Requests().empty()) << run.output;
     EXPECT_EQ(server.Requests()[0].path, "/config");
     EXPECT_NE(run.output.find("remote config: fetched"), std::string::npos) << run.output;
-    // No sorter level in the scene: the order goes on with the backend's main entry.
-    EXPECT_NE(run.output.find("levels: shown level 1, kind Main, sublevel 0, week 1 day 0, order of 1 entries (game data)"),
+    // The backend's order, both entries of kinds the scene holds.
+    EXPECT_NE(run.output.find("levels: shown level 1, kind Sorter, sublevel 0, week 1 day 0, order of 2 entries (game data)"),
               std::string::npos)
         << run.output;
 }
@@ -37,8 +37,8 @@ TEST(LevelsRunTest, APlainHttpBackendOffTheMachineIsRefused) {
     const GameRun run = RunGame(dir.path(), "--frames 300", "TAVRICK_REMOTE_CONFIG_URL='http://example.com/config'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FetchUrl refused"), std::string::npos) << run.output;
-    // The built-in game data then.
-    EXPECT_NE(run.output.find("order of 6 entries (game data)"), std::string::npos) << run.output;
+    // The built-in game data then: its main, sorter and overload entries.
+    EXPECT_NE(run.output.find("order of 7 entries (game data)"), std::string::npos) << run.output;
 }
 
 TEST(LevelsRunTest, LevelsThatCannotBePlayedEndTheRunUnmet) {

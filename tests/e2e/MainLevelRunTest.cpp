@@ -16,14 +16,6 @@ namespace {
 
 using namespace TavrickE2E;
 
-std::string LevelLines(const std::string& output) {
-    std::istringstream in(output);
-    std::string line, out;
-    while (std::getline(in, line))
-        if (line.starts_with("level ")) out += line + "\n";
-    return out;
-}
-
 TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepeatsTheRun) {
     const DataFolder first("main-level-1");
     const GameRun run = RunGame(first.path(), "--levels 1 --lose-every 1 --seed 7");
@@ -59,8 +51,11 @@ TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdTheSameSeedAndTheSaveA
     const std::string options = "--levels 5 --lose-every 3 --seed 7";
     const DataFolder dir("main-level-five");
     const DataFolder twin("main-level-five-twin");
-    std::future<GameRun> other = std::async(std::launch::async, [&] { return RunGame(twin.path(), options); });
-    const GameRun run = RunGame(dir.path(), options);
+    // Main levels only: the other kinds of the shipped order have runs of their own.
+    for (const DataFolder* folder : {&dir, &twin})
+        KeepLevelOrder(*folder, R"([{"_levelType":"Main","_subLevelsOrder":"0,1,2,3,4,5,6,7,8,9"}])");
+    std::future<GameRun> other = std::async(std::launch::async, [&] { return RunGame(twin.path(), options, kUnreachableBackend); });
+    const GameRun run = RunGame(dir.path(), options, kUnreachableBackend);
     const GameRun again = other.get();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string lines = LevelLines(run.output);
@@ -96,7 +91,7 @@ TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdTheSameSeedAndTheSaveA
 
     // A restart takes up where the run stopped: the sixth level, the coins, the same records.
     // (A second start shows its start advertisement before the game scene.)
-    const GameRun restart = RunGame(dir.path(), "--frames 900 --no-autoplay");
+    const GameRun restart = RunGame(dir.path(), "--frames 900 --no-autoplay", kUnreachableBackend);
     EXPECT_EQ(restart.exitCode, 0) << restart.output;
     EXPECT_NE(restart.output.find("levels: shown level 6, kind Main"), std::string::npos) << restart.output;
     EXPECT_NE(restart.output.find("Coins " + std::to_string(balance) + ","), std::string::npos) << restart.output;

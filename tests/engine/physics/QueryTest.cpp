@@ -44,6 +44,14 @@ TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
         }
     }
     EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, -1}, {0, 0, 1}), 7.0f).size(), 2u);
+
+    // Into a kept buffer: the same hits, the buffer's earlier content gone.
+    std::vector<RaycastHit> kept(5);
+    EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, -1}, {0, 0, 1}), kept), 4);
+    ASSERT_EQ(kept.size(), 4u);
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].gameObject()->name, order[i]);
+    EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, -1}, {0, 0, -1}), kept), 0);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(QueryTest, MasksLayersAndTriggersFilterQueries) {
