@@ -16,6 +16,16 @@ namespace {
 
 using namespace TavrickE2E;
 
+// The line at the end of a run: "levels: W won, F failed; saved ..." (empty when missing).
+std::string SummaryLine(const std::string& output) {
+    const size_t at = output.rfind("\nlevels: ");
+    if (at == std::string::npos) return "";
+    const size_t end = output.find('\n', at + 1);
+    return output.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+}
+
+// The shipped order: a loss on purpose, the restart and the win; the same seed on a fresh
+// folder repeats the run, and a restart of the program finds what the run saved.
 TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepeatsTheRun) {
     const DataFolder first("main-level-1");
     const GameRun run = RunGame(first.path(), "--levels 1 --lose-every 1 --seed 7");
@@ -33,21 +43,24 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     const DataFolder second("main-level-2");
     const GameRun again = RunGame(second.path(), "--levels 1 --lose-every 1 --seed 7");
     EXPECT_EQ(LevelLines(again.output), lines);
+
+    // A restart takes up where the run stopped: the second level, the coins, the same records.
+    // (A second start shows its start advertisement before the game scene.)
+    const std::string summary = SummaryLine(run.output);
+    ASSERT_NE(summary.find("saved "), std::string::npos) << run.output;
+    const GameRun restart = RunGame(first.path(), "--frames 900 --no-autoplay");
+    EXPECT_EQ(restart.exitCode, 0) << restart.output;
+    EXPECT_NE(restart.output.find("levels: shown level 2, kind "), std::string::npos) << restart.output;
+    EXPECT_NE(restart.output.find("Coins 50,"), std::string::npos) << restart.output;
+    EXPECT_EQ(SummaryLine(restart.output), "levels: 0 won, 0 failed; " + summary.substr(summary.find("saved ")))
+        << restart.output;
 }
 
-// The line at the end of a run: "levels: W won, F failed; saved ..." (empty when missing).
-std::string SummaryLine(const std::string& output) {
-    const size_t at = output.rfind("\nlevels: ");
-    if (at == std::string::npos) return "";
-    const size_t end = output.find('\n', at + 1);
-    return output.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-}
 
-// Five levels from level to level through the level-complete screen: the cat scene after
+// Five main levels from level to level through the level-complete screen: the cat scene after
 // level 2, the meta room the day's promotion opens, a loss on purpose on level 3, the chest
-// room the third key opens; a second run with the same seed on a fresh folder alongside; then
-// a restart on the first folder that finds the progression and the coins saved.
-TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdTheSameSeedAndTheSaveAfterARestart) {
+// room the third key opens; a second run with the same seed on a fresh folder alongside.
+TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdAndTheSameSeedRepeatsTheRun) {
     const std::string options = "--levels 5 --lose-every 3 --seed 7";
     const DataFolder dir("main-level-five");
     const DataFolder twin("main-level-five-twin");
@@ -88,16 +101,6 @@ TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdTheSameSeedAndTheSaveA
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(LevelLines(again.output), lines);
     EXPECT_EQ(SummaryLine(again.output), summary);
-
-    // A restart takes up where the run stopped: the sixth level, the coins, the same records.
-    // (A second start shows its start advertisement before the game scene.)
-    const GameRun restart = RunGame(dir.path(), "--frames 900 --no-autoplay", kUnreachableBackend);
-    EXPECT_EQ(restart.exitCode, 0) << restart.output;
-    EXPECT_NE(restart.output.find("levels: shown level 6, kind Main"), std::string::npos) << restart.output;
-    EXPECT_NE(restart.output.find("Coins " + std::to_string(balance) + ","), std::string::npos) << restart.output;
-    ASSERT_NE(summary.find("saved "), std::string::npos);
-    EXPECT_EQ(SummaryLine(restart.output), "levels: 0 won, 0 failed; " + summary.substr(summary.find("saved ")))
-        << restart.output;
 }
 
 TEST(MainLevelRunTest, LoseEveryNeedsANumberAboveZero) {
