@@ -1,5 +1,8 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
+#include "app/autoplay/MainLevelDriver.h"
+#include "app/autoplay/ShooterDriver.h"
+#include "app/autoplay/TangleDriver.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
@@ -85,6 +88,12 @@ void AddStandardDrivers(ScriptedPlayer& player) {
     player.AddDriver(MakeTapToPlayDriver());
     player.AddDriver(MakeLevelFailedDriver());
     player.AddDriver(MakeInGameRestartDriver(60.0));
+}
+
+void AddLevelDrivers(ScriptedPlayer& player, int loseEvery) {
+    player.AddDriver(MakeMainLevelDriver(loseEvery));
+    player.AddDriver(MakeTangleDriver());
+    player.AddDriver(MakeShooterDriver(loseEvery));
 }
 
 }  // namespace Tavrick::Autoplay

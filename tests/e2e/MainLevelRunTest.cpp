@@ -37,17 +37,18 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     EXPECT_EQ(LevelLines(again.output), lines);
 }
 
-// Level to level through the level-complete screen: the cat scene after level 2, the meta room
-// the day's promotion opens, and a loss on purpose on level 3.
+// Level to level through the level-complete screen: the hose yard the shipped order puts second,
+// the cat scene after it, the meta room the day's promotion opens, and a loss on purpose on
+// level 3.
 TEST(MainLevelRunTest, ThreeLevelsInARowWithALossOnTheThird) {
     const DataFolder dir("main-level-three");
     const GameRun run = RunGame(dir.path(), "--levels 3 --lose-every 3 --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string lines = LevelLines(run.output);
-    for (const char* line : {"level 1: kind Main, sublevel 0, won", "level 2: kind Main, sublevel 1, won",
-                             "level 3: kind Main, sublevel 2, lost", "level 3: kind Main, sublevel 2, won"})
+    for (const char* line : {"level 1: kind Main, sublevel 0, won", "level 2: kind Tangle, sublevel 0, won",
+                             "level 3: kind Main, sublevel 1, lost", "level 3: kind Main, sublevel 1, won"})
         EXPECT_NE(lines.find(line), std::string::npos) << line << "\n" << run.output;
-    EXPECT_LT(lines.find("level 3: kind Main, sublevel 2, lost"), lines.find("level 3: kind Main, sublevel 2, won"));
+    EXPECT_LT(lines.find("level 3: kind Main, sublevel 1, lost"), lines.find("level 3: kind Main, sublevel 1, won"));
     EXPECT_NE(run.output.find("tavrick-game: 3 of 3 levels won"), std::string::npos) << run.output;
 }
 
