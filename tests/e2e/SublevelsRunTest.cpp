@@ -49,6 +49,14 @@ std::string LevelLines(const std::string& output) {
     return out;
 }
 
+// Whether the report says level `level` (of `kind`, sublevel `sub`) was won, in either of the
+// report's line forms ("level 2: kind Tangle, sublevel 0, won, ..." or "level 2 Tangle/0: won in ...").
+bool Won(const std::string& lines, int level, const std::string& kind, int sub) {
+    const std::string n = std::to_string(level), s = std::to_string(sub);
+    return lines.find("level " + n + ": kind " + kind + ", sublevel " + s + ", won") != std::string::npos ||
+           lines.find("level " + n + " " + kind + "/" + s + ": won") != std::string::npos;
+}
+
 // The development log's lines that hold one of `marks`, each cut down to the mark it holds.
 std::vector<std::string> Marks(const std::filesystem::path& log, const std::vector<std::string>& marks) {
     std::istringstream in(ReadFile(log));
@@ -70,9 +78,10 @@ TEST(SublevelsRunTest, TheScriptedPlayerUncrossesTheHosesAndPutsOutTheBins) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("remote config: fetched"), std::string::npos) << run.output;
     const std::string lines = LevelLines(run.output);
-    EXPECT_NE(lines.find("level 1: kind Tangle, sublevel 0, won"), std::string::npos) << run.output;
-    EXPECT_NE(lines.find("level 2: kind Shooting, sublevel 0, won"), std::string::npos) << run.output;
+    EXPECT_TRUE(Won(lines, 1, "Tangle", 0)) << run.output;
+    EXPECT_TRUE(Won(lines, 2, "Shooting", 0)) << run.output;
     EXPECT_EQ(lines.find("lost"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("failed"), std::string::npos) << lines;
 }
 
 // Every level's first attempt lost on purpose: the first yard runs out of bombs and is revived
@@ -85,8 +94,8 @@ TEST(SublevelsRunTest, OutOfBombsTheAdvertisementRevivesThenADeclineRelightsTheY
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("remote config: fetched"), std::string::npos) << run.output;
     const std::string lines = LevelLines(run.output);
-    EXPECT_NE(lines.find("level 1: kind Shooting, sublevel 0, won"), std::string::npos) << run.output;
-    EXPECT_NE(lines.find("level 2: kind Shooting, sublevel 1, won"), std::string::npos) << run.output;
+    EXPECT_TRUE(Won(lines, 1, "Shooting", 0)) << run.output;
+    EXPECT_TRUE(Won(lines, 2, "Shooting", 1)) << run.output;
 
     const std::string revive = "ChangeUIState REVIVE", advert = "Reward ads complete ShootingContinue",
                       refill = "[ShooterUIManager] ResetBombs()", shooting = "ChangeUIState SHOOTING",
