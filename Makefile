@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 DEV_DIR := build/dev
 REL_DIR := build/release
 FUZZ_DIR := build/fuzz
-PLAY_ARGS ?= --levels 5 --lose-every 3
+PLAY_ARGS ?= --levels 10 --lose-every 3
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 30
 # Least seconds each benchmark runs in `make bench`.

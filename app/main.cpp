@@ -10,9 +10,6 @@
 #include "app/LevelRunReport.h"
 #include "app/Registration.h"
 #include "app/autoplay/LevelCompleteDriver.h"
-#include "app/autoplay/MainLevelDriver.h"
-#include "app/autoplay/OverloadDriver.h"
-#include "app/autoplay/SorterDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
 #include "app/StartupReport.h"
 #include "engine/core/Application.h"
@@ -59,7 +56,10 @@ void PrintUsage() {
         "  --autoplay        the scripted player plays (the default)\n"
         "  --no-autoplay     nobody plays: the game only runs\n"
         "  --lose-every K    the scripted player loses the first attempt of every K-th level on\n"
-        "                    purpose (into traffic), then restarts and wins it\n"
+        "                    purpose (into traffic), then restarts and wins it; in a water-bomb\n"
+        "                    yard it throws wide until the bombs are out and then, on the 1st,\n"
+        "                    4th, ... such level, watches the advertisement, on the 2nd, 5th, ...\n"
+        "                    declines, on the 3rd, 6th, ... lets the countdown end\n"
         "  --autoplay-reward claim|double|roulette\n"
         "                    what the scripted player takes on the level-complete screen\n"
         "                    (default claim)\n"
@@ -172,9 +172,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         Tavrick::Autoplay::AddStandardDrivers(player);
         Tavrick::Autoplay::AddLevelCompleteDrivers(player, options.reward);
-        player.AddDriver(Tavrick::Autoplay::MakeMainLevelDriver(static_cast<int>(options.loseEvery)));
-        Tavrick::Autoplay::AddOverloadDrivers(player, static_cast<int>(options.loseEvery));
-        player.AddDriver(Tavrick::Autoplay::MakeSorterDriver());
+        Tavrick::Autoplay::AddLevelDrivers(player, static_cast<int>(options.loseEvery));
     }
 
     std::printf("tavrick-game: data folder %s\n", Engine::Application::persistentDataPath().c_str());

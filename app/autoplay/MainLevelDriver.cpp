@@ -1,7 +1,6 @@
 #include "app/autoplay/MainLevelDriver.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <string>
@@ -55,18 +54,6 @@ std::vector<Engine::GameObject*> ActiveNamed(std::string_view prefix) {
     for (Engine::Transform* t : Engine::FindObjectsOfType<Engine::Transform>())
         if (t->gameObject()->activeInHierarchy() && t->gameObject()->name.starts_with(prefix)) out.push_back(t->gameObject());
     return out;
-}
-
-// The displayed level number ("LEVEL 3"), or 0.
-int ShownLevel() {
-    for (Engine::Text* text : Engine::FindObjectsOfType<Engine::Text>()) {
-        const std::string& s = text->text();
-        if (!text->isActiveAndEnabled() || !s.starts_with("LEVEL ")) continue;
-        int n = 0;
-        auto [end, error] = std::from_chars(s.data() + 6, s.data() + s.size(), n);
-        if (error == std::errc() && end == s.data() + s.size()) return n;
-    }
-    return 0;
 }
 
 class MainLevelDriver : public Driver {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -112,6 +115,40 @@ bool IsTextShown(std::string_view text) {
         },
         false);
     return shown;
+}
+
+int ShownLevel() {
+    for (Engine::Text* text : Engine::FindObjectsOfType<Engine::Text>()) {
+        const std::string& s = text->text();
+        if (!text->isActiveAndEnabled() || !s.starts_with("LEVEL ")) continue;
+        int n = 0;
+        auto [end, error] = std::from_chars(s.data() + 6, s.data() + s.size(), n);
+        if (error == std::errc() && end == s.data() + s.size()) return n;
+    }
+    return 0;
+}
+
+bool ScreenPoint(const Engine::Camera& camera, Engine::Vector3 world, Engine::Vector2& screen) {
+    const Engine::Vector3 p = camera.WorldToScreenPoint(world);
+    screen = {p.x, p.y};
+    return p.z > 0.01f && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Engine::Screen::width) &&
+           p.y <= static_cast<float>(Engine::Screen::height);
+}
+
+Engine::Camera* CameraShowing(Engine::Vector3 world) {
+    const std::vector<Engine::Camera*> cameras = Engine::Camera::allCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        Engine::Vector2 screen;
+        if (ScreenPoint(**it, world, screen)) return *it;
+    }
+    return nullptr;
+}
+
+bool IsOnTop(const Engine::GameObject& object, Engine::Vector2 screen) {
+    Engine::RaycastResult hit = Engine::EventSystem::current().Raycast(screen);
+    for (const Engine::Transform* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &object) return true;
+    return false;
 }
 
 }  // namespace Tavrick::Autoplay

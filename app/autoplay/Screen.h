@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 
 namespace Engine {
+class Camera;
 class GameObject;
 class Selectable;
 }  // namespace Engine
@@ -38,5 +39,18 @@ std::optional<VisibleButton> FindButtonUnder(std::string_view ancestor, std::str
 std::optional<Engine::Vector2> TapPoint(const Engine::GameObject& object);
 /// Whether some visible text on screen reads `text` (ignoring case).
 bool IsTextShown(std::string_view text);
+
+/// The displayed level number ("LEVEL 3"), or 0 while none shows.
+int ShownLevel();
+
+/// Where `world` shows on `camera`'s screen, in pixels; false when it lies behind the camera
+/// or off the screen.
+bool ScreenPoint(const Engine::Camera& camera, Engine::Vector3 world, Engine::Vector2& screen);
+/// The view the player looks through at `world`: of the cameras that are on, the one drawn
+/// last that shows the point; null when none does.
+Engine::Camera* CameraShowing(Engine::Vector3 world);
+/// Whether a press at `screen` would land on `object` (or a child of it): the top-most thing
+/// under that point, UI or not, belongs to it.
+bool IsOnTop(const Engine::GameObject& object, Engine::Vector2 screen);
 
 }  // namespace Tavrick::Autoplay

@@ -1,5 +1,10 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
+#include "app/autoplay/MainLevelDriver.h"
+#include "app/autoplay/OverloadDriver.h"
+#include "app/autoplay/ShooterDriver.h"
+#include "app/autoplay/SorterDriver.h"
+#include "app/autoplay/TangleDriver.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
@@ -107,6 +112,14 @@ void AddStandardDrivers(ScriptedPlayer& player) {
     player.AddDriver(MakeTapToPlayDriver());
     player.AddDriver(MakeLevelFailedDriver());
     player.AddDriver(MakeInGameRestartDriver(60.0));
+}
+
+void AddLevelDrivers(ScriptedPlayer& player, int loseEvery) {
+    player.AddDriver(MakeMainLevelDriver(loseEvery));
+    player.AddDriver(MakeTangleDriver());
+    player.AddDriver(MakeShooterDriver(loseEvery));
+    player.AddDriver(MakeSorterDriver());
+    AddOverloadDrivers(player, loseEvery);
 }
 
 }  // namespace Tavrick::Autoplay

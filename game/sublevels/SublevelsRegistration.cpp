@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -18,10 +19,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/levels/data/GameConstants.h"
+#include "game/levels/flow/GameScene.h"
 #include "game/sublevels/SublevelLayouts.h"
 #include "game/sublevels/outline/OutlineCaster.h"
 #include "game/sublevels/outline/OutlineObject.h"
@@ -45,6 +49,7 @@
 #include "game/sublevels/tangle/RopeDragger.h"
 #include "game/sublevels/tangle/SimpleCameraController.h"
 #include "game/sublevels/tangle/TangleSettings.h"
+#include "ui/helpers/UiPrefabs.h"
 
 namespace Tavrick::Sublevels {
 
@@ -136,12 +141,13 @@ void BuildLocation(GameObject& root) {
 
 void BuildTangleCamera(GameObject& root) {
     auto* rig = root.AddComponent<SimpleCameraController>();
-    GameObject* cam = Child("Camera", root.transform(), {0, 14, -9});
+    // High enough that the widest yard (hydrants 6 m either side) stays on a phone's screen.
+    GameObject* cam = Child("Camera", root.transform(), {0, 20, -12});
     cam->tag = "MainCamera";
     rig->_camera = cam->AddComponent<Engine::Camera>();
     cam->AddComponent<Engine::PhysicsRaycaster>();
-    rig->_snapPoint = Child("SnapPoint", root.transform(), {0, 14, -9})->transform();
-    rig->_lookPoint = Child("LookPoint", root.transform(), {0, 0, 2})->transform();
+    rig->_snapPoint = Child("SnapPoint", root.transform(), {0, 20, -12})->transform();
+    rig->_lookPoint = Child("LookPoint", root.transform(), {0, 0, 3})->transform();
 }
 
 }  // namespace
@@ -181,7 +187,72 @@ void BuildMarker(GameObject& root) {
     root.AddComponent<ShootingTriggerHighlight>();
 }
 
-Engine::GameObject* Panel(const std::string& name, Engine::Transform* parent) { return Child(name, parent); }
+// A piece of the level's screen: `size` pixels, its centre `at` pixels from the centre of
+// the screen.
+GameObject* Panel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at = {}) {
+    GameObject* go = UI::UiChild(name.c_str(), parent, size);
+    static_cast<Engine::RectTransform*>(go->transform())->SetAnchoredPosition(at);
+    return go;
+}
+
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, const std::string& text, Engine::Vector2 size,
+                    Engine::Vector2 at = {}) {
+    auto* label = Panel(name, parent, size, at)->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->raycastTarget = false;
+    return label;
+}
+
+Engine::Button* LabelledButton(const std::string& name, Engine::Transform* parent, const std::string& text,
+                               Engine::Vector2 at) {
+    GameObject* go = Panel(name, parent, {420, 130}, at);
+    go->AddComponent<Engine::Image>();
+    Label("Label", go->transform(), text, {400, 110});
+    return go->AddComponent<Engine::Button>();
+}
+
+// The level's own screen: the bombs left across the top, the tutorial line, and the revive
+// popup with its countdown over everything else.
+void BuildShooterUI(GameObject& root, LevelShooterController* controller) {
+    const float h = static_cast<float>(Engine::Screen::height);
+    GameObject* uiObject = Panel("ShooterUI", root.transform(), {static_cast<float>(Engine::Screen::width), h});
+    // Over the game scene's own screen, which stays up with its restart and skip buttons.
+    uiObject->AddComponent<Engine::Canvas>()->sortingOrder = 5;
+    auto* ui = uiObject->AddComponent<ShooterUIManager>();
+
+    ui->_panelBombs = Panel("PanelBombs", uiObject->transform(), {600, 100}, {0, h * 0.5f - 380});
+    for (int i = 0; i < ShooterUIManager::initialBombsNumber; ++i) {
+        GameObject* icon = Panel("Bomb " + std::to_string(i), ui->_panelBombs->transform(), {90, 90},
+                                 {-240.0f + 120.0f * static_cast<float>(i), 0});
+        icon->AddComponent<Engine::Image>()->raycastTarget = false;
+        ui->_filledBombsImages.emplace_back(icon);
+    }
+    ui->_tutorialText = Label("TutorialText", uiObject->transform(), "DRAG TO AIM", {700, 90}, {0, -h * 0.3f})->gameObject();
+
+    GameObject* popup = Panel("PopupRevive", uiObject->transform(), {static_cast<float>(Engine::Screen::width), h});
+    // The popup takes every touch while it is up: nothing is thrown through it.
+    popup->AddComponent<Engine::Image>();
+    Label("Title", popup->transform(), "OUT OF BOMBS", {700, 120}, {0, 420});
+    ui->_popupRevive = popup;
+    GameObject* timer = Panel("TimerImage", popup->transform(), {220, 220}, {0, 180});
+    ui->_timerImage = timer->AddComponent<Engine::Image>();
+    ui->_timerImage->raycastTarget = false;
+    ui->_timerText = Label("TimerText", timer->transform(), "5", {200, 200});
+    Engine::Button* reviveButton = LabelledButton("ButtonRevive", popup->transform(), "CONTINUE", {0, -80});
+    Engine::Button* declineButton = LabelledButton("ButtonNoThanks", popup->transform(), "NO THANKS", {0, -280});
+    ui->_buttonNoThanks = declineButton->gameObject();
+    popup->SetActive(false);
+
+    ui->_levelShooterController = controller;
+    controller->_shooterUIManager = ui;
+    Engine::Ref<ShooterUIManager> uiRef(ui);
+    ui->_buttonBindings += reviveButton->onClick.Subscribe([uiRef] {
+        if (auto* u = uiRef.Get()) u->ListenerButtonRewarded();
+    });
+    ui->_buttonBindings += declineButton->onClick.Subscribe([uiRef] {
+        if (auto* u = uiRef.Get()) u->ListenerButtonNo();
+    });
+}
 
 }  // namespace
 
@@ -190,6 +261,8 @@ std::string ShooterYardPath(int index) { return "Sublevels/Shooter/Yard_" + std:
 
 void BuildLevelTangle(GameObject& root) {
     root.name = "LevelTangle";
+    // The yard stands apart from the city and the truck, which stay in the scene while it plays.
+    root.transform()->SetPosition(TangleYardPosition);
     auto* level = root.AddComponent<LevelTangle>();
     level->_tangleSettings = Engine::Resources::Load<TangleSettings>(kTangleSettingsPath);
     for (int i = 0;; ++i) {
@@ -203,11 +276,16 @@ void BuildLevelShooter(GameObject& root) {
     root.name = "LevelShooter";
     auto* level = root.AddComponent<LevelShooter>();
     GameObject* controllerObject = Child("ShooterController", root.transform());
+    // The level object stands at its fixed world pose; the yard inside it faces the world's
+    // -Z, the way the throw's limits (x in [-4, 3], z at most -2) let bombs fly.
+    controllerObject->transform()->SetLocalRotation(Engine::Quaternion::Inverse(Engine::Quaternion::Euler(LevelShooter::WorldEuler)));
     auto* controller = controllerObject->AddComponent<LevelShooterController>();
     level->_levelShooterController = controller;
 
-    GameObject* cam = Child("Camera", controllerObject->transform(), {0, 3.5f, 4.5f});
-    cam->transform()->SetLocalEulerAngles({20, 180, 0});
+    // Behind and above the throw point, far enough back that the widest yard (bins 3 m either
+    // side, 4 to 9 m ahead) is on a phone's screen.
+    GameObject* cam = Child("Camera", controllerObject->transform(), {0, 5.5f, 7.0f});
+    cam->transform()->SetLocalEulerAngles({25, 180, 0});
     cam->tag = "MainCamera";
     cam->AddComponent<Engine::Camera>();
     cam->AddComponent<OutlineCaster>();
@@ -240,34 +318,11 @@ void BuildLevelShooter(GameObject& root) {
     preview->stepDistance = 0.02f;
     preview->multiplyRatio = 0.2f;
     controller->trajectorySimulation = preview;
-    controller->throwPowerRatio = {0.006f, 5.5f, -0.012f};
+    // The camera looks down -Z (yaw 180), which turns the velocity half round: a drag to the
+    // right throws to the right, a drag up throws farther.
+    controller->throwPowerRatio = {0.006f, 5.5f, 0.012f};
 
-    GameObject* uiObject = Child("ShooterUI", root.transform());
-    auto* ui = uiObject->AddComponent<ShooterUIManager>();
-    GameObject* popup = Panel("PopupRevive", uiObject->transform());
-    ui->_popupRevive = popup;
-    GameObject* revive = Panel("ButtonRevive", popup->transform());
-    auto* reviveButton = revive->AddComponent<Engine::Button>();
-    GameObject* decline = Panel("ButtonNoThanks", popup->transform());
-    auto* declineButton = decline->AddComponent<Engine::Button>();
-    ui->_buttonNoThanks = decline;
-    ui->_timerImage = Panel("TimerImage", popup->transform())->AddComponent<Engine::Image>();
-    ui->_timerText = Panel("TimerText", popup->transform())->AddComponent<Engine::Text>();
-    ui->_panelBombs = Panel("PanelBombs", uiObject->transform());
-    for (int i = 0; i < ShooterUIManager::initialBombsNumber; ++i)
-        ui->_filledBombsImages.emplace_back(Panel("Bomb " + std::to_string(i), ui->_panelBombs->transform()));
-    GameObject* tutorial = Panel("TutorialText", uiObject->transform());
-    tutorial->AddComponent<Engine::Text>()->SetText("DRAG TO AIM");
-    ui->_tutorialText = tutorial;
-    ui->_levelShooterController = controller;
-    controller->_shooterUIManager = ui;
-    Engine::Ref<ShooterUIManager> uiRef(ui);
-    ui->_buttonBindings += reviveButton->onClick.Subscribe([uiRef] {
-        if (auto* u = uiRef.Get()) u->ListenerButtonRewarded();
-    });
-    ui->_buttonBindings += declineButton->onClick.Subscribe([uiRef] {
-        if (auto* u = uiRef.Get()) u->ListenerButtonNo();
-    });
+    BuildShooterUI(root, controller);
 
     for (int i = 0;; ++i) {
         auto* prefab = Engine::Resources::TryLoad<Engine::Prefab>(ShooterYardPath(i));
@@ -306,6 +361,9 @@ void RegisterSublevels() {
     }
     Engine::Resources::RegisterPrefab("Sublevels/LevelTangle", BuildLevelTangle);
     Engine::Resources::RegisterPrefab("Sublevels/LevelShooter", BuildLevelShooter);
+    // In the game scene: both level objects under the level manager, after the main level.
+    Game::Levels::AddGameSceneLevel("LevelTangle", BuildLevelTangle);
+    Game::Levels::AddGameSceneLevel("LevelShooter", BuildLevelShooter);
     RegisterOverload();
     RegisterSorter();
 }

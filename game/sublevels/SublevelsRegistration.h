@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -11,9 +13,12 @@ namespace Tavrick::Sublevels {
 /// Registers the sublevel kinds' templates: every tangle yard under "levels/tangle" and every
 /// shooter yard under "levels/shooter" (layout files, in path order), the tangle location and
 /// camera, the arc's marker point, and the two level objects "Sublevels/LevelTangle" and
-/// "Sublevels/LevelShooter" that a game scene puts under its level manager; then the sorter
-/// (game/sublevels/sorter/SorterRegistration.h), which the game scene holds.
+/// "Sublevels/LevelShooter", which the game scene puts under its level manager; then the overload
+/// and the sorter (their own registrations), which the game scene holds too.
 void RegisterSublevels();
+
+/// Where the tangle level object stands in the game scene.
+inline constexpr Engine::Vector3 TangleYardPosition{-120.0f, -60.0f, 0.0f};
 
 /// Template paths of the registered yards.
 std::string TangleSubLevelPath(int index);

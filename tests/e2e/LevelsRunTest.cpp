@@ -37,8 +37,8 @@ TEST(LevelsRunTest, APlainHttpBackendOffTheMachineIsRefused) {
     const GameRun run = RunGame(dir.path(), "--frames 300", "TAVRICK_REMOTE_CONFIG_URL='http://example.com/config'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FetchUrl refused"), std::string::npos) << run.output;
-    // The built-in game data then: its main, sorter and overload entries.
-    EXPECT_NE(run.output.find("order of 7 entries (game data)"), std::string::npos) << run.output;
+    // The built-in game data then: the entries of the kinds the game scene holds.
+    EXPECT_NE(run.output.find("order of 9 entries (game data)"), std::string::npos) << run.output;
 }
 
 TEST(LevelsRunTest, LevelsThatCannotBePlayedEndTheRunUnmet) {

@@ -40,7 +40,9 @@ void ShooterBombController::DoBombExplosion() {
 
 void ShooterBombController::OnCollisionEnter(const Engine::Collision& collision) {
     if (collision.name == GroundName) return;
-    if (collisionOccured) return;
+    // Only a bomb in flight counts a contact: one that burst (its 3 s up, say) and is back at the
+    // throw point would otherwise start a reset that pulls the next bomb out of the air.
+    if (collisionOccured || isExploded) return;
     collisionOccured = true;
     OnBombCollisionHandler.Invoke();
 }

@@ -133,6 +133,23 @@ TEST_F(LevelShooterTest, TimingOfAThrow) {
     }
 }
 
+// A bomb that flew its 3 s without touching anything burst and is back: a contact it meets
+// there (lowered onto the throw point) must not start a reset that would pull the next bomb out
+// of its flight, nor open the revive popup a second time.
+TEST_F(LevelShooterTest, AContactAfterTheFlightTimersBurstIsIgnored) {
+    Play();
+    ArmAndThrow();
+    StepSeconds(3.5);
+    ASSERT_TRUE(Ready());
+    bomb->OnCollisionEnter(Hit("Wall"));
+    StepSeconds(0.1);
+    Tap({300, 400});
+    ASSERT_FALSE(Ready());
+    StepSeconds(1.0);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(Ready());
+}
+
 TEST_F(LevelShooterTest, BouncingAlongTheGroundKeepsFlyingAndABinAlreadyOutIsPassed) {
     Play();
     ArmAndThrow();
