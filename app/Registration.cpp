@@ -7,6 +7,7 @@
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "game/levels/LevelsRegistration.h"
+#include "game/sublevels/SublevelsRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
 #include "support/SupportRegistration.h"
 #include "ui/UiRegistration.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     Tavrick::Economy::RegisterEconomy();
     Tavrick::Monetisation::RegisterMonetisation();
     Tavrick::Game::Levels::RegisterLevels();
+    Tavrick::Sublevels::RegisterSublevels();
     Tavrick::Support::RegisterSupport();
     InstallStartupReport();
     InstallLevelRunReport();

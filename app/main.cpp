@@ -9,6 +9,7 @@
 
 #include "app/LevelRunReport.h"
 #include "app/Registration.h"
+#include "app/autoplay/BonusRoadDriver.h"
 #include "app/autoplay/LevelCompleteDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
         Tavrick::Autoplay::AddStandardDrivers(player);
         Tavrick::Autoplay::AddLevelCompleteDrivers(player, options.reward);
         player.AddDriver(Tavrick::Autoplay::MakeMainLevelDriver(static_cast<int>(options.loseEvery)));
+        player.AddDriver(Tavrick::Autoplay::MakeBonusRoadDriver(static_cast<int>(options.loseEvery)));
     }
 
     std::printf("tavrick-game: data folder %s\n", Engine::Application::persistentDataPath().c_str());

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/levels/data/GameConstants.h"
 #include "game/sublevels/SublevelLayouts.h"
+#include "game/sublevels/bonus/BonusRegistration.h"
 #include "game/sublevels/outline/OutlineCaster.h"
 #include "game/sublevels/outline/OutlineObject.h"
 #include "game/sublevels/shooter/LevelShooter.h"
@@ -304,6 +305,7 @@ void RegisterSublevels() {
     }
     Engine::Resources::RegisterPrefab("Sublevels/LevelTangle", BuildLevelTangle);
     Engine::Resources::RegisterPrefab("Sublevels/LevelShooter", BuildLevelShooter);
+    RegisterBonusLevel();
 }
 
 }  // namespace Tavrick::Sublevels

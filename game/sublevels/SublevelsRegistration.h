@@ -11,7 +11,8 @@ namespace Tavrick::Sublevels {
 /// Registers the sublevel kinds' templates: every tangle yard under "levels/tangle" and every
 /// shooter yard under "levels/shooter" (layout files, in path order), the tangle location and
 /// camera, the arc's marker point, and the two level objects "Sublevels/LevelTangle" and
-/// "Sublevels/LevelShooter" that a game scene puts under its level manager.
+/// "Sublevels/LevelShooter" that a game scene puts under its level manager; then the bonus roads
+/// and their level object, which joins the game scene's level manager.
 void RegisterSublevels();
 
 /// Template paths of the registered yards.

@@ -37,8 +37,9 @@ TEST(LevelsRunTest, APlainHttpBackendOffTheMachineIsRefused) {
     const GameRun run = RunGame(dir.path(), "--frames 300", "TAVRICK_REMOTE_CONFIG_URL='http://example.com/config'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FetchUrl refused"), std::string::npos) << run.output;
-    // The built-in game data then.
-    EXPECT_NE(run.output.find("order of 5 entries (game data)"), std::string::npos) << run.output;
+    // The built-in game data then (its entries of kinds the scene holds).
+    EXPECT_NE(run.output.find(" entries (game data)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("remote config: fetched"), std::string::npos) << run.output;
 }
 
 TEST(LevelsRunTest, LevelsThatCannotBePlayedEndTheRunUnmet) {
