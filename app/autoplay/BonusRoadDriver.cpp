@@ -5,6 +5,7 @@
 #include "app/autoplay/Screen.h"
 #include "app/autoplay/ScriptedPlayer.h"
 #include "app/autoplay/Steering.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -61,14 +62,19 @@ public:
             return true;
         }
         Engine::Vector2 target;
-        bool found = false;
         if (_loseThis) {
-            found = GoalOnScreen(*camera, ActiveNamed(kBarrier), kCoinAhead, true, target);
-        } else {
-            found = GoalOnScreen(*camera, ActiveNamed(kCoin), kCoinAhead, false, target) ||
-                    GoalOnScreen(*camera, finish, 0.0f, false, target);
+            // On purpose: the nearest barrier ahead; once none is ahead, hard over to the side it
+            // was on, into the rail there.
+            if (GoalOnScreen(*camera, ActiveNamed(kBarrier), kCoinAhead, true, target))
+                _loseRight = target.x > static_cast<float>(Engine::Screen::width) * 0.5f;
+            else
+                target.x = _loseRight ? static_cast<float>(Engine::Screen::width) : 0.0f;
+            _hand.SteerToward(target.x, 3.0f);
+            return true;
         }
-        if (found) _hand.SteerToward(target.x, _loseThis ? 3.0f : 1.2f);
+        if (GoalOnScreen(*camera, ActiveNamed(kCoin), kCoinAhead, false, target) ||
+            GoalOnScreen(*camera, finish, 0.0f, false, target))
+            _hand.SteerToward(target.x, 1.2f);
         return true;
     }
 
@@ -77,6 +83,7 @@ private:
     DrivingFinger _hand{kFinger};
     bool _driving = false;
     bool _loseThis = false;
+    bool _loseRight = true;
     Engine::Vector3 _lastCamera;
     int _stillFrames = 0;
 };

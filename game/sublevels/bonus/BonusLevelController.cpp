@@ -142,6 +142,7 @@ void BonusLevelController::OnCollectCoin(int count) {
 void BonusLevelController::TakeBack() {
     _lastTakenBack = CollectedCoins;
     _lastKept = 0;
+    _lastRunKept = false;
     // A refusal (short balance) is not repeated: the run's count is cleared all the same.
     if (Tavrick::Currency::ICurrencyManager* wallet = Wallet())
         wallet->RemoveCurrency(CURRENCY::Coins, CollectedCoins, REASON::Project, kFailItem, PLACE::Project);
@@ -158,6 +159,7 @@ void BonusLevelController::CarCrush() {
 void BonusLevelController::Win() {
     _lastKept = CollectedCoins;
     _lastTakenBack = 0;
+    _lastRunKept = true;
     // The player keeps the coins.
     CollectedCoins = 0;
     _levelComplete = true;
@@ -187,6 +189,11 @@ void BonusLevelController::Update() {
         SetBlink(false);
     }
     if (StuckStartTime != 0 && now - StuckStartTime > StuckDelay) SetBlink(true);
+}
+
+std::string BonusLevelController::LastRunText() const {
+    if (!_lastRunKept) return "bonus coins " + std::to_string(_lastTakenBack) + " taken back";
+    return "bonus coins +" + std::to_string(_lastKept) + " kept";
 }
 
 void BonusLevelController::SetBlink(bool shown) { SetShown(RestartBlinkObj, shown); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -77,6 +78,9 @@ public:
     /// Coins the last ended run kept (won) and took back (crashed or left).
     int LastKeptCoins() const { return _lastKept; }
     int LastTakenBackCoins() const { return _lastTakenBack; }
+    /// What the last ended run did with its coins, for a run report: "bonus coins +14 kept" after
+    /// a win, "bonus coins 12 taken back" after a crash or a run left.
+    std::string LastRunText() const;
 
     void Awake() override;
     void Update() override;
@@ -101,6 +105,7 @@ private:
     Engine::Subscription _collectCoin;
     int _lastKept = 0;
     int _lastTakenBack = 0;
+    bool _lastRunKept = true;
 };
 
 }  // namespace Tavrick::Sublevels

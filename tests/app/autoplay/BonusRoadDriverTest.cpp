@@ -75,6 +75,17 @@ protected:
     std::string result;
 };
 
+TEST_F(BonusRoadDriverTest, CoinsStandUntilTheTruckDrivesIntoThem) {
+    for (int road = 0; road < level->TotalSubLevels(); ++road) {
+        level->SetSubLevel(road);
+        level->FirstRun();
+        StepFrames(30);
+        for (auto* coin : level->CurrentRoad()->GetComponentsInChildren<Tavrick::Sublevels::CoinsToCollect>(true))
+            EXPECT_TRUE(coin->gameObject()->activeSelf()) << "road " << road << " " << coin->gameObject()->name;
+        level->Deactivate();
+    }
+}
+
 TEST_F(BonusRoadDriverTest, EveryShippedRoadIsDrivenToTheFinishThroughMostOfItsCoins) {
     ASSERT_GE(level->TotalSubLevels(), 2);
     Tavrick::Autoplay::ScriptedPlayer player;

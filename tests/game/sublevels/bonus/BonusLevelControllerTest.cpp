@@ -117,14 +117,15 @@ TEST_F(BonusLevelControllerTest, TheRunsCoinsAreTakenBackOnceWhenItIsLostOrLeftA
         End end;
         std::vector<WalletCall> removals;
         int balance;
+        std::string text;
     };
     const WalletCall takeBack0{false, 0, REASON::Project, "bonus level fail", PLACE::Project};
     const std::vector<Case> cases = {
-        {"crash", End::Crash, {kTakeBack12}, 0},
-        {"restart in mid-run", End::Restart, {kTakeBack12}, 0},
-        {"finish", End::Finish, {}, 12},
-        {"completed", End::Complete, {}, 12},
-        {"crash before any coin", End::CrashWithoutCoins, {takeBack0}, 0},
+        {"crash", End::Crash, {kTakeBack12}, 0, "bonus coins 12 taken back"},
+        {"restart in mid-run", End::Restart, {kTakeBack12}, 0, "bonus coins 12 taken back"},
+        {"finish", End::Finish, {}, 12, "bonus coins +12 kept"},
+        {"completed", End::Complete, {}, 12, "bonus coins +12 kept"},
+        {"crash before any coin", End::CrashWithoutCoins, {takeBack0}, 0, "bonus coins 0 taken back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +161,7 @@ TEST_F(BonusLevelControllerTest, TheRunsCoinsAreTakenBackOnceWhenItIsLostOrLeftA
         EXPECT_EQ(wallet.Removals(), c.removals);
         EXPECT_EQ(wallet.coins, c.balance);
         EXPECT_EQ(level->CollectedCoins, 0);
+        EXPECT_EQ(level->LastRunText(), c.text);
     }
 }
 
