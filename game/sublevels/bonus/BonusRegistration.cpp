@@ -8,8 +8,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/core/Application.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
+#include "ui/effects/FlyUIElementEffects.h"
+#include "ui/helpers/UiPrefabs.h"
 #include "game/levels/flow/GameScene.h"
 #include "game/levels/main/MainLevelBuilder.h"
 #include "game/sublevels/bonus/BonusLevel.h"
@@ -26,6 +29,8 @@ namespace {
 
 constexpr const char* kBonusFolder = "levels/bonus";
 constexpr const char* kLevelPath = "Sublevels/LevelBonus";
+// The element the interface's coin flights carry.
+constexpr const char* kCoinFlyElement = "Levels/FlyCoin";
 // The truck's body: the only thing on the default layer that moves into a coin.
 constexpr int kTruckLayers = 1 << 0;
 constexpr float kCoinRadius = 1.0f;
@@ -53,6 +58,24 @@ GameObject* Box(const std::string& name, Engine::Transform* parent, const Game::
     go->AddComponent<Engine::BoxCollider>()->SetSize(box.size);
     go->AddComponent<Engine::MeshRenderer>();
     return go;
+}
+
+// The coins' flight to the counter, in the game's canvas: the interface's own coin flight shows
+// with the level-complete view only.
+void BuildCoinsFlight(GameObject&) {
+    GameObject* canvas = GameObject::Find(Game::Levels::kGameCanvasName);
+    if (!canvas) return;
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::width), static_cast<float>(Engine::Screen::height)};
+    GameObject* fly = Tavrick::UI::UiChild(CoinsToCollect::SceneFlyEffectName, canvas->transform(), screen);
+    auto* effect = fly->AddComponent<Effects::FlyUIElements::FlyUIElementLinearEffect>();
+    auto& parameters = effect->FlyParameters();
+    parameters.startTarget = fly->transform();
+    GameObject* counter = GameObject::Find(std::string(Game::Levels::kGameCanvasName) + "/" +
+                                           Game::Levels::kMainUIStatesName + "/CrossView/CurrencyPanel/Icon");
+    parameters.flyTarget = counter ? counter->transform() : fly->transform();
+    parameters.flyElementPrefab = Engine::Resources::TryLoad<Engine::Prefab>(kCoinFlyElement);
+    parameters.duration = 0.8f;
+    parameters.elementInsertTimeMultipler = 0.6f;
 }
 
 }  // namespace
@@ -121,6 +144,7 @@ void RegisterBonusLevel() {
     }
     Engine::Resources::RegisterPrefab(kLevelPath, BuildLevelBonus);
     Game::Levels::AddGameSceneLevel("LevelBonus", BuildLevelBonus);
+    Game::Levels::AddGameSceneObject("BonusCoinsFlight", BuildCoinsFlight);
 }
 
 }  // namespace Tavrick::Sublevels

@@ -8,9 +8,10 @@
 
 namespace Tavrick::Sublevels {
 
-void CoinsToCollect::Awake() {
+void CoinsToCollect::FindSceneFlight() {
     if (_flyUiElementEffect) return;
-    // Roads are authored apart from the interface: the coins take the counter's own flight.
+    // Roads are authored apart from the interface: the coins take the scene's flight to the
+    // counter, looked up when first needed.
     if (Engine::GameObject* fly = Engine::GameObject::Find(SceneFlyEffectName))
         _flyUiElementEffect = fly->GetComponent<Effects::FlyCoins::IFlyUIElementEffect>();
 }
@@ -20,6 +21,7 @@ void CoinsToCollect::OnTriggerEnter(Engine::Collider& other) { Collect(other.gam
 void CoinsToCollect::Collect(int layer) {
     if (!::EngineExtensions::IsInLayerMask(TruckLayers, layer)) return;
     if (!gameObject()->activeSelf()) return;
+    FindSceneFlight();
     Effects::FlyCoins::IFlyUIElementEffect* effect = _flyUiElementEffect.Get();
     gameObject()->SetActive(false);
     if (!effect) {

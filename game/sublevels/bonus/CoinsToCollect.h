@@ -19,7 +19,7 @@ namespace Tavrick::Sublevels {
 class CoinsToCollect : public Engine::Behaviour {
 public:
     /// The object the scene's coin flight is looked up by when the coin has none of its own.
-    static constexpr const char* SceneFlyEffectName = "FlyCoins";
+    static constexpr const char* SceneFlyEffectName = "BonusCoinsFly";
 
     /// Physics layers of what collects the coin.
     int TruckLayers = 0;
@@ -34,10 +34,10 @@ public:
     /// Whether a collection waits for its flight to end.
     bool IsFlying() const { return _flyComplete.Active(); }
 
-    void Awake() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    void FindSceneFlight();
     void OnFlyComplete();
 
     Engine::Subscription _flyComplete;
