@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LevelRunReport.h"
+#include "game/sublevels/bonus/BonusLevelController.h"
 #include "game/sublevels/overload/LevelOverloadController.h"
 
 namespace Tavrick::App {
@@ -24,6 +25,13 @@ void InstallSublevelsReport() {
                             return overload ? std::string(overload->FailureWord()) : std::string();
                         },
                         nullptr});
+    // The bonus road ends in a loss only by a crash; its lines tell what became of the run's coins.
+    SetLevelKindReport(LevelType::Bonus,
+                       {[](const ILevelController&) { return std::string("crash"); },
+                        [](const ILevelController& level, bool) {
+                            const auto* bonus = As<Sublevels::BonusLevelController>(level);
+                            return bonus ? bonus->LastRunText() : std::string();
+                        }});
 }
 
 }  // namespace Tavrick::App

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "app/autoplay/Screen.h"
 #include "app/autoplay/ScriptedPlayer.h"
+#include "app/autoplay/Steering.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,8 +22,6 @@ namespace Tavrick::Autoplay {
 namespace {
 
 // How the scripted player handles the controls, as a player learns them.
-constexpr float kSteerPixels = 600.0f;   // finger travel for a full turn of the wheel at 60 fps
-constexpr float kMaxSteer = 0.45f;       // share of a full turn it ever asks for
 constexpr float kArrowAhead = 7.0f;      // metres: closer arrows are already passed
 constexpr float kAimPixelsPerDegree = 10.0f;
 constexpr int kGearDragFrames = 40;
@@ -33,36 +31,13 @@ constexpr int kFinger = 3;
 
 Engine::SimulatedInput& Sim() { return Engine::Input::Simulated(); }
 
-// The view the player looks through: the truck's camera while it is on.
-Engine::Camera* View() {
-    for (Engine::Camera* camera : Engine::Camera::allCameras())
-        if (camera->isActiveAndEnabled() && camera->gameObject()->name == "TruckCamera") return camera;
-    return nullptr;
-}
-
-// A point in front of the camera: screen position and depth.
-bool OnScreen(const Engine::Camera& camera, Engine::Vector3 world, Engine::Vector2& screen, float& depth) {
-    Engine::Vector3 p = camera.WorldToScreenPoint(world);
-    screen = {p.x, p.y};
-    depth = p.z;
-    return p.z > 0.1f && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Engine::Screen::width) &&
-           p.y <= static_cast<float>(Engine::Screen::height);
-}
-
-std::vector<Engine::GameObject*> ActiveNamed(std::string_view prefix) {
-    std::vector<Engine::GameObject*> out;
-    for (Engine::Transform* t : Engine::FindObjectsOfType<Engine::Transform>())
-        if (t->gameObject()->activeInHierarchy() && t->gameObject()->name.starts_with(prefix)) out.push_back(t->gameObject());
-    return out;
-}
-
 class MainLevelDriver : public Driver {
 public:
-    explicit MainLevelDriver(int loseEvery) : _loseEvery(loseEvery) {}
+    explicit MainLevelDriver(int loseEvery) : _lose(loseEvery) {}
     std::string_view Name() const override { return "main level"; }
 
     bool Act(ScriptedPlayer& player) override {
-        Engine::Camera* camera = View();
+        Engine::Camera* camera = TruckView();
         if (!camera) return Release();
         const Engine::Vector3 at = camera->transform()->position();
         const bool settled = (at - _lastCamera).sqrMagnitude() < 1e-6f;
@@ -112,16 +87,8 @@ public:
 private:
     enum class Phase { None, Driving, Spraying };
 
-    bool Release() {
-        if (_down) Sim().TouchUp(kFinger);
-        _down = false;
-        return false;
-    }
-    void Hold(Engine::Vector2 position) {
-        if (!_down) Sim().TouchDown(kFinger, position);
-        else Sim().TouchMove(kFinger, position);
-        _down = true;
-    }
+    bool Release() { return _hand.Release(); }
+    void Hold(Engine::Vector2 position) { _hand.Hold(position); }
 
     bool DragGear() {
         --_gearFrames;
@@ -134,47 +101,18 @@ private:
     bool Drive(ScriptedPlayer&, const Engine::Camera& camera, const std::vector<Engine::GameObject*>& arrows) {
         if (_phase != Phase::Driving) {
             _phase = Phase::Driving;
-            _attemptLevel = ShownLevel();
-            _loseThis = _loseEvery > 0 && _attemptLevel > 0 && _attemptLevel % _loseEvery == 0 &&
-                        !_lost.contains(_attemptLevel);
-            if (_loseThis) _lost.insert(_attemptLevel);
-            _press = {static_cast<float>(Engine::Screen::width) * 0.5f, static_cast<float>(Engine::Screen::height) * 0.3f};
-            _steer = 0;
-            // The finger lands where the wheel is straight; every turn is measured from there.
-            Hold(_press);
+            _loseThis = _lose.LoseThisAttempt(ShownLevel());
+            _hand.BeginSteering();
             return true;
         }
-        Engine::Vector2 target;
-        bool found = false;
-        float depth = 0;
         // On purpose: the nearest car in view; otherwise the first arrow far enough ahead.
-        const std::vector<Engine::GameObject*> goals = _loseThis ? ActiveNamed("Car_") : arrows;
-        float best = 1e9f;
-        for (Engine::GameObject* goal : goals) {
-            Engine::Vector2 s;
-            if (!OnScreen(camera, goal->transform()->position(), s, depth) || depth < kArrowAhead) continue;
-            if (!_loseThis) {
-                target = s;
-                found = true;
-                break;
-            }
-            if (depth < best) {
-                best = depth;
-                target = s;
-                found = true;
-            }
-        }
+        Engine::Vector2 target;
+        const bool found = _loseThis ? GoalOnScreen(camera, ActiveNamed("Car_"), kArrowAhead, true, target)
+                                     : GoalOnScreen(camera, arrows, kArrowAhead, false, target);
         // Nothing ahead to aim at (past the last arrow): the hand stays as it is.
         if (!found) return true;
-        const float half = static_cast<float>(Engine::Screen::width) * 0.5f;
-        const float error = (target.x - half) / half;
         // A firmer hand when aiming at a car: it must not slip past it.
-        const float gain = _loseThis ? 3.0f : 1.2f;
-        _steer = std::clamp(gain * error, -kMaxSteer, kMaxSteer);
-        // The wheel turns with the finger's travel per frame, so the same turn takes fewer pixels at
-        // a longer frame.
-        const float dt = std::max(Engine::Time::deltaTime, 1e-4f);
-        Hold({_press.x + _steer * kSteerPixels / (60.0f * dt), _press.y});
+        _hand.SteerToward(target.x, _loseThis ? 3.0f : 1.2f);
         return true;
     }
 
@@ -224,17 +162,13 @@ private:
         return true;
     }
 
-    int _loseEvery = 0;
-    std::set<int> _lost;
-    int _attemptLevel = 0;
+    LoseEveryRule _lose;
+    DrivingFinger _hand{kFinger};
     bool _loseThis = false;
     Phase _phase = Phase::None;
-    bool _down = false;
     bool _gearDone = false;
     int _gearFrames = 0;
     Engine::Vector2 _gearStart;
-    Engine::Vector2 _press;
-    float _steer = 0;
     Engine::Vector3 _lastCamera;
     int _stillFrames = 0;
     Engine::Ref<Engine::GameObject> _spot;

@@ -1,5 +1,6 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
+#include "app/autoplay/BonusRoadDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/OverloadDriver.h"
 #include "app/autoplay/ShooterDriver.h"
@@ -120,6 +121,7 @@ void AddLevelDrivers(ScriptedPlayer& player, int loseEvery) {
     player.AddDriver(MakeShooterDriver(loseEvery));
     player.AddDriver(MakeSorterDriver());
     AddOverloadDrivers(player, loseEvery);
+    player.AddDriver(MakeBonusRoadDriver(loseEvery));
 }
 
 }  // namespace Tavrick::Autoplay

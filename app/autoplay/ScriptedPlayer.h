@@ -66,7 +66,7 @@ std::unique_ptr<Driver> MakePopupCloseDriver();
 /// Every driver there is, in the order they get their turn.
 void AddStandardDrivers(ScriptedPlayer& player);
 /// The drivers of the level kinds, in their order: the main level, the hose yard, the
-/// water-bomb yard, the sorter shelf, the overload tank. `loseEvery` as the runner's option
+/// water-bomb yard, the sorter shelf, the overload tank, the bonus road. `loseEvery` as the runner's option
 /// (0: never on purpose).
 void AddLevelDrivers(ScriptedPlayer& player, int loseEvery);
 

@@ -27,6 +27,7 @@
 #include "game/levels/data/GameConstants.h"
 #include "game/levels/flow/GameScene.h"
 #include "game/sublevels/SublevelLayouts.h"
+#include "game/sublevels/bonus/BonusRegistration.h"
 #include "game/sublevels/outline/OutlineCaster.h"
 #include "game/sublevels/outline/OutlineObject.h"
 #include "game/sublevels/overload/OverloadRegistration.h"
@@ -366,6 +367,7 @@ void RegisterSublevels() {
     Game::Levels::AddGameSceneLevel("LevelShooter", BuildLevelShooter);
     RegisterOverload();
     RegisterSorter();
+    RegisterBonusLevel();
 }
 
 }  // namespace Tavrick::Sublevels

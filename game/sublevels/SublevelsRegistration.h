@@ -13,8 +13,8 @@ namespace Tavrick::Sublevels {
 /// Registers the sublevel kinds' templates: every tangle yard under "levels/tangle" and every
 /// shooter yard under "levels/shooter" (layout files, in path order), the tangle location and
 /// camera, the arc's marker point, and the two level objects "Sublevels/LevelTangle" and
-/// "Sublevels/LevelShooter", which the game scene puts under its level manager; then the overload
-/// and the sorter (their own registrations), which the game scene holds too.
+/// "Sublevels/LevelShooter", which the game scene puts under its level manager; then the overload,
+/// the sorter and the bonus roads (their own registrations), which the game scene holds too.
 void RegisterSublevels();
 
 /// Where the tangle level object stands in the game scene.

@@ -38,7 +38,8 @@ TEST(LevelsRunTest, APlainHttpBackendOffTheMachineIsRefused) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FetchUrl refused"), std::string::npos) << run.output;
     // The built-in game data then: the entries of the kinds the game scene holds.
-    EXPECT_NE(run.output.find("order of 9 entries (game data)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("order of 10 entries (game data)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("remote config: fetched"), std::string::npos) << run.output;
 }
 
 TEST(LevelsRunTest, LevelsThatCannotBePlayedEndTheRunUnmet) {
