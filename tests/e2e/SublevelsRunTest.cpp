@@ -20,41 +20,42 @@ namespace {
 
 using namespace TavrickE2E;
 
-// The shipped remote values with the level order replaced by `kinds` (each with sublevels 0..2).
+// A level order of `kinds`, each with sublevels 0..2, as the game data's "levels" list.
+std::string OrderOf(std::initializer_list<const char*> kinds) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (const char* kind : kinds) levels.push_back({{"_levelType", kind}, {"_subLevelsOrder", "0,1,2"}});
+    return levels.dump();
+}
+
+// The shipped remote values with the level order replaced by `kinds`.
 std::string ConfigWithOrder(std::initializer_list<const char*> kinds) {
     const char* assets = std::getenv("TAVRICK_ASSETS_DIR");
     const std::filesystem::path folder = assets && *assets ? assets : "assets";
     nlohmann::json defaults = ReadJson(folder / "RemoteConfig" / "defaults.json");
     if (defaults.is_discarded()) return {};
     nlohmann::json gameData = defaults["game_data"];
-    gameData["levels"] = nlohmann::json::array();
-    for (const char* kind : kinds) gameData["levels"].push_back({{"_levelType", kind}, {"_subLevelsOrder", "0,1,2"}});
+    gameData["levels"] = nlohmann::json::parse(OrderOf(kinds));
     nlohmann::json answer = defaults;
     // Remote values are texts: the game data travels as JSON inside a string.
     answer["game_data"] = gameData.dump();
     return answer.dump();
 }
 
+// The backend serves the order, and the folder keeps it from an earlier run as well: whether the
+// fetch answers within the loader's wait (counted in game time) or after it, the run plays it.
 struct Served {
     Engine::Testing::LoopbackServer server;
-    explicit Served(std::initializer_list<const char*> kinds) { server.Reply(200, ConfigWithOrder(kinds)); }
+    Served(const DataFolder& dir, std::initializer_list<const char*> kinds) {
+        server.Reply(200, ConfigWithOrder(kinds));
+        KeepLevelOrder(dir, OrderOf(kinds));
+    }
     std::string Environment() const { return "TAVRICK_REMOTE_CONFIG_URL='" + server.Url("/config") + "'"; }
 };
 
-std::string LevelLines(const std::string& output) {
-    std::istringstream in(output);
-    std::string line, out;
-    while (std::getline(in, line))
-        if (line.starts_with("level ")) out += line + "\n";
-    return out;
-}
-
-// Whether the report says level `level` (of `kind`, sublevel `sub`) was won, in either of the
-// report's line forms ("level 2: kind Tangle, sublevel 0, won, ..." or "level 2 Tangle/0: won in ...").
+// Whether the report says level `level` (of `kind`, sublevel `sub`) was won: "level 2 Tangle/0: won in ...".
 bool Won(const std::string& lines, int level, const std::string& kind, int sub) {
     const std::string n = std::to_string(level), s = std::to_string(sub);
-    return lines.find("level " + n + ": kind " + kind + ", sublevel " + s + ", won") != std::string::npos ||
-           lines.find("level " + n + " " + kind + "/" + s + ": won") != std::string::npos;
+    return lines.find("level " + n + " " + kind + "/" + s + ": won in ") != std::string::npos;
 }
 
 // The development log's lines that hold one of `marks`, each cut down to the mark it holds.
@@ -72,8 +73,8 @@ std::vector<std::string> Marks(const std::filesystem::path& log, const std::vect
 }
 
 TEST(SublevelsRunTest, TheScriptedPlayerUncrossesTheHosesAndPutsOutTheBins) {
-    const Served backend({"Tangle", "Shooting"});
     const DataFolder dir("sublevels-both");
+    const Served backend(dir, {"Tangle", "Shooting"});
     const GameRun run = RunGame(dir.path(), "--levels 2 --seed 7", backend.Environment());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("remote config: fetched"), std::string::npos) << run.output;
@@ -87,8 +88,8 @@ TEST(SublevelsRunTest, TheScriptedPlayerUncrossesTheHosesAndPutsOutTheBins) {
 // Every level's first attempt lost on purpose: the first yard runs out of bombs and is revived
 // by the advertisement, the second declines and puts out every bin again.
 TEST(SublevelsRunTest, OutOfBombsTheAdvertisementRevivesThenADeclineRelightsTheYard) {
-    const Served backend({"Shooting"});
     const DataFolder dir("sublevels-revive");
+    const Served backend(dir, {"Shooting"});
     const GameRun run =
         RunGame(dir.path(), "--levels 2 --lose-every 1 --seed 7 --development-build", backend.Environment());
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -104,6 +105,8 @@ TEST(SublevelsRunTest, OutOfBombsTheAdvertisementRevivesThenADeclineRelightsTheY
     // The popup came up in both yards (it may report its opening twice); the rest in order.
     EXPECT_GE(std::count(seen.begin(), seen.end(), revive), 2) << run.output;
     std::erase(seen, revive);
+    // The run stops once the second level's reward screen is left; the next yard may have begun.
+    if (!seen.empty() && seen.back() == start) seen.pop_back();
     const std::vector<std::string> expected = {
         start, advert, refill, shooting, out, out,        // two bins, put out after the advertisement
         start, refill, shooting, out,      out, out,      // three bins, all burning after the decline
