@@ -1,6 +1,5 @@
 #include "app/autoplay/OverloadDriver.h"
 
-#include <charconv>
 #include <set>
 #include <string>
 
@@ -31,18 +30,6 @@ Engine::GameObject* ActiveNamed(std::string_view name) {
     for (Engine::Transform* t : Engine::FindObjectsOfType<Engine::Transform>())
         if (t->gameObject()->name == name && t->gameObject()->activeInHierarchy()) return t->gameObject();
     return nullptr;
-}
-
-// The displayed level number ("LEVEL 3"), or 0.
-int ShownLevel() {
-    for (Engine::Text* text : Engine::FindObjectsOfType<Engine::Text>()) {
-        const std::string& s = text->text();
-        if (!text->isActiveAndEnabled() || !s.starts_with("LEVEL ")) continue;
-        int n = 0;
-        auto [end, error] = std::from_chars(s.data() + 6, s.data() + s.size(), n);
-        if (error == std::errc() && end == s.data() + s.size()) return n;
-    }
-    return 0;
 }
 
 class OverloadDriver : public Driver {

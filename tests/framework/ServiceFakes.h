@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <any>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "framework/contracts/IAdsManager.h"
 #include "framework/contracts/IAnalyticsManager.h"
 #include "framework/contracts/ICurrencyManager.h"
+#include "framework/contracts/ILocalisationManager.h"
+#include "framework/contracts/IPopupsManager.h"
 
 namespace ServiceFakes {
 
@@ -173,6 +176,49 @@ public:
     std::optional<std::map<Tavrick::Ads::BANNER_POS, int>> GetBannerOffsets() override { return bannerOffsets; }
     bool IsAdsShowedNow() override { return showing; }
     std::string AdsPlatformName() override { return "Mock"; }
+};
+
+/// A popups service that records each kind asked for and makes no popup.
+class RecordingPopups : public Tavrick::IPopupsManager {
+public:
+    std::vector<Tavrick::POPUP> shown;
+    Engine::Event<> opened, allClosed;
+    Engine::Event<>& PopupOpenedEvent() override { return opened; }
+    Engine::Event<>& PopupsAllClosedEvent() override { return allClosed; }
+    void CloseAllPopups() override {}
+    void CloseCurrentPopup() override {}
+    void ClosePopup(Tavrick::POPUP) override {}
+    int GetOpenPopupsCount() override { return 0; }
+    bool IsPopupShowing() override { return false; }
+    bool IsPopupShowing(Tavrick::POPUP) override { return false; }
+    bool IsPopupWasShowed(Tavrick::POPUP) override { return false; }
+    Tavrick::Popup* GetCurrentPopup() override { return nullptr; }
+    Engine::Task<Tavrick::Popup*> ShowPopupAsync(Tavrick::POPUP type, Tavrick::PopupShow, InitCallback,
+                                                 Tavrick::PopupData) override {
+        shown.push_back(type);
+        co_return nullptr;
+    }
+    Tavrick::Popup* ShowPopup(Tavrick::POPUP type, Tavrick::PopupShow, Tavrick::PopupData) override {
+        shown.push_back(type);
+        return nullptr;
+    }
+};
+
+/// Texts that show their key: "<key>" (by another language: the key itself).
+class KeyTexts : public Tavrick::Localisation::ILocalisationManager {
+public:
+    void Load() override {}
+    bool IsLoaded() const override { return true; }
+    Engine::Event<>& CurrentLanguageChanged() override { return changed; }
+    std::vector<Tavrick::Localisation::Language> GetAllLanguages() override { return {}; }
+    void SetCurrentLanguage(const std::string&) override {}
+    std::optional<Tavrick::Localisation::Language> GetCurrentLanguage() override { return std::nullopt; }
+    std::string GetTranslation(const std::string& key, const std::vector<std::any>&) override { return "<" + key + ">"; }
+    std::string GetTranslationByLanguage(const std::string& key, const std::string&, const std::vector<std::any>&) override {
+        return key;
+    }
+
+    Engine::Event<> changed;
 };
 
 }  // namespace ServiceFakes

@@ -30,6 +30,7 @@
 #include "tests/economy/bonus/BonusFixture.h"
 #include "ui/widgets/IconLoader.h"
 #include "ui/widgets/UniversalText.h"
+#include "tests/framework/ServiceFakes.h"
 
 using namespace Tavrick::Shop;
 using Engine::LogType;
@@ -68,23 +69,6 @@ public:
         for (const auto& b : banners) list.push_back(&b);
         return list;
     }
-};
-
-class FakeTexts : public Tavrick::Localisation::ILocalisationManager {
-public:
-    void Load() override {}
-    bool IsLoaded() const override { return true; }
-    Engine::Event<>& CurrentLanguageChanged() override { return changed_; }
-    std::vector<Tavrick::Localisation::Language> GetAllLanguages() override { return {}; }
-    void SetCurrentLanguage(const std::string&) override {}
-    std::optional<Tavrick::Localisation::Language> GetCurrentLanguage() override { return std::nullopt; }
-    std::string GetTranslation(const std::string& key, const std::vector<std::any>&) override { return "<" + key + ">"; }
-    std::string GetTranslationByLanguage(const std::string& key, const std::string&, const std::vector<std::any>&) override {
-        return key;
-    }
-
-private:
-    Engine::Event<> changed_;
 };
 
 /// Every element fill, as "<product> <seconds since the test's start>".
@@ -170,7 +154,7 @@ protected:
     }
 
     FakeIap iap;
-    FakeTexts texts;
+    ServiceFakes::KeyTexts texts;
 };
 
 TEST_F(ShopTest, TheShippedCategoryTemplateFillsItsElementsInOrder) {

@@ -10,6 +10,7 @@
 #include "framework/contracts/IPopupsManager.h"
 #include "tests/economy/bonus/BonusFixture.h"
 #include "tests/economy/skins/SkinsFixture.h"
+#include "tests/framework/ServiceFakes.h"
 
 using namespace BonusTest;
 using Engine::LogType;
@@ -18,48 +19,6 @@ using namespace Tavrick::Skins;
 using STATUS = SkinsShopElement::STATUS;
 
 namespace {
-
-class FakePopups : public Tavrick::IPopupsManager {
-public:
-    std::vector<Tavrick::POPUP> shown;
-    Engine::Event<> opened, allClosed;
-    Engine::Event<>& PopupOpenedEvent() override { return opened; }
-    Engine::Event<>& PopupsAllClosedEvent() override { return allClosed; }
-    void CloseAllPopups() override {}
-    void CloseCurrentPopup() override {}
-    void ClosePopup(Tavrick::POPUP) override {}
-    int GetOpenPopupsCount() override { return 0; }
-    bool IsPopupShowing() override { return false; }
-    bool IsPopupShowing(Tavrick::POPUP) override { return false; }
-    bool IsPopupWasShowed(Tavrick::POPUP) override { return false; }
-    Tavrick::Popup* GetCurrentPopup() override { return nullptr; }
-    Engine::Task<Tavrick::Popup*> ShowPopupAsync(Tavrick::POPUP type, Tavrick::PopupShow, InitCallback,
-                                                 Tavrick::PopupData) override {
-        shown.push_back(type);
-        co_return nullptr;
-    }
-    Tavrick::Popup* ShowPopup(Tavrick::POPUP type, Tavrick::PopupShow, Tavrick::PopupData) override {
-        shown.push_back(type);
-        return nullptr;
-    }
-};
-
-class FakeTexts : public Tavrick::Localisation::ILocalisationManager {
-public:
-    void Load() override {}
-    bool IsLoaded() const override { return true; }
-    Engine::Event<>& CurrentLanguageChanged() override { return changed_; }
-    std::vector<Tavrick::Localisation::Language> GetAllLanguages() override { return {}; }
-    void SetCurrentLanguage(const std::string&) override {}
-    std::optional<Tavrick::Localisation::Language> GetCurrentLanguage() override { return std::nullopt; }
-    std::string GetTranslation(const std::string& key, const std::vector<std::any>&) override { return "<" + key + ">"; }
-    std::string GetTranslationByLanguage(const std::string& key, const std::string&, const std::vector<std::any>&) override {
-        return key;
-    }
-
-private:
-    Engine::Event<> changed_;
-};
 
 SkinsShopElementConfig Entry(const std::string& skin, const std::string& currency, int count, bool total = false,
                              const std::string& logic = "") {
@@ -90,7 +49,7 @@ protected:
         cell->Init(skin, 1, config);
         return cell;
     }
-    FakePopups popups;
+    ServiceFakes::RecordingPopups popups;
     FakePromo promo;
     SkinsManager* manager = nullptr;
 };
@@ -191,7 +150,7 @@ TEST_F(SkinsShopTest, ShopListsOneCellPerThemeInPassOrderAndRebuildsTwicePerPurc
 }
 
 TEST_F(SkinsShopTest, LabelsShowTheTranslatedNameAndTheUnlockingLevel) {
-    FakeTexts texts;
+    ServiceFakes::KeyTexts texts;
     Tavrick::ServiceLocator::Bind<Tavrick::Localisation::ILocalisationManager>(&texts);
     auto steps = std::make_unique<SkinsProgressUnlockerConfig>();
     steps->SkinsProgressSteps = {{12, "neon", 1}};

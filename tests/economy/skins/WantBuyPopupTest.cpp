@@ -26,6 +26,7 @@
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/iconsfly/IconsFlyService.h"
 #include "ui/widgets/CustomButton.h"
+#include "tests/framework/ServiceFakes.h"
 
 using namespace CurrencyTest;
 using Engine::LogType;
@@ -37,31 +38,6 @@ using Tavrick::Skins::WantBuyPopup;
 namespace Config = Tavrick::Skins::Config;
 
 namespace {
-
-class RecordingPopups : public Tavrick::IPopupsManager {
-public:
-    std::vector<Tavrick::POPUP> shown;
-    Engine::Event<> opened, allClosed;
-    Engine::Event<>& PopupOpenedEvent() override { return opened; }
-    Engine::Event<>& PopupsAllClosedEvent() override { return allClosed; }
-    void CloseAllPopups() override {}
-    void CloseCurrentPopup() override {}
-    void ClosePopup(Tavrick::POPUP) override {}
-    int GetOpenPopupsCount() override { return 0; }
-    bool IsPopupShowing() override { return false; }
-    bool IsPopupShowing(Tavrick::POPUP) override { return false; }
-    bool IsPopupWasShowed(Tavrick::POPUP) override { return false; }
-    Tavrick::Popup* GetCurrentPopup() override { return nullptr; }
-    Engine::Task<Tavrick::Popup*> ShowPopupAsync(Tavrick::POPUP type, Tavrick::PopupShow, InitCallback,
-                                                 Tavrick::PopupData) override {
-        shown.push_back(type);
-        co_return nullptr;
-    }
-    Tavrick::Popup* ShowPopup(Tavrick::POPUP type, Tavrick::PopupShow, Tavrick::PopupData) override {
-        shown.push_back(type);
-        return nullptr;
-    }
-};
 
 SkinsShopElementConfig Priced(const std::string& skin, const std::string& currency, int count) {
     SkinsShopElementConfig e;
@@ -125,7 +101,7 @@ protected:
     static std::string Active() { return SkinsManager::GetActiveSkin(1)->name; }
 
     CurrencyService* wallet = nullptr;
-    RecordingPopups popups;
+    ServiceFakes::RecordingPopups popups;
     Engine::GameObject* screen = nullptr;
     WantBuyPopup* popup = nullptr;
     Tavrick::UI::IconsFly::IconsFlyService* fly = nullptr;
