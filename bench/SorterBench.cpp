@@ -78,8 +78,10 @@ void BM_SorterPointerFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(controller->_currentHighlightedContainer.Get());
         ++hits;
     }
+    // Read before the counters are set: each new counter allocates its entry.
+    const long allocations = Tavrick::Bench::Allocations() - before;
     state.counters["dragging"] = controller->_isDragging ? 1 : 0;
-    state.counters["allocations"] = static_cast<double>(Tavrick::Bench::Allocations() - before);
+    state.counters["allocations"] = static_cast<double>(allocations);
     Engine::Input::Simulated().TouchUp(0);
     Engine::Reset();
     Engine::Resources::Unregister(SortingCellPath(0));

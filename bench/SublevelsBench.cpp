@@ -107,8 +107,10 @@ void BM_ShooterArc(benchmark::State& state) {
         preview->SimulatePath({1 + aim, 6, -5 - aim}, 0.2f);
         benchmark::DoNotOptimize(preview->numSegments);
     }
+    // Read before the counters are set: each new counter allocates its entry.
+    const long allocations = Tavrick::Bench::Allocations() - before;
     state.counters["points"] = preview->numSegments;
-    state.counters["allocations"] = static_cast<double>(Tavrick::Bench::Allocations() - before);
+    state.counters["allocations"] = static_cast<double>(allocations);
     Engine::Reset();
     Engine::Resources::Unregister("Bench/Marker");
 }
@@ -138,8 +140,9 @@ void BM_OutlineRecording(benchmark::State& state) {
         caster->DrawBuffer();
         benchmark::DoNotOptimize(caster->buffer->commands().size());
     }
+    const long allocations = Tavrick::Bench::Allocations() - before;
     state.counters["commands"] = static_cast<double>(caster->buffer->commands().size());
-    state.counters["allocations"] = static_cast<double>(Tavrick::Bench::Allocations() - before);
+    state.counters["allocations"] = static_cast<double>(allocations);
     Engine::Reset();
 }
 BENCHMARK(BM_OutlineRecording)->Unit(benchmark::kMicrosecond);

@@ -20,10 +20,13 @@ TAVRICK_ASSET_RECORD_JSON(RemoteConfigManagerFirebaseConfig)
 namespace {
 
 constexpr double kRetrySeconds = 1.0;
+// Failed tries of the start-up update after which the service reports loaded with the values it
+// has, so that an offline start does not keep the saves waiting for a backend it cannot reach.
+constexpr int kStartTriesBeforeKeptValues = 10;
 
-// Runs `step` again each second until it completes without throwing; counts the failures.
-template <class Step>
-Engine::Task<void> RetryEachSecond(Step step, const char* what, int& failures) {
+// Runs `step` again each second until it completes without throwing; `failed()` after each failure.
+template <class Step, class Failed>
+Engine::Task<void> RetryEachSecond(Step step, const char* what, Failed failed) {
     while (true) {
         std::string failure;
         try {
@@ -34,7 +37,7 @@ Engine::Task<void> RetryEachSecond(Step step, const char* what, int& failures) {
         if (failure.empty()) co_return;
         Engine::Debug::LogWarning(std::string("RemoteConfigManagerFirebase: ") + what + " failed, retrying: " + failure);
         co_await Engine::WaitForSeconds(kRetrySeconds);
-        ++failures;
+        failed();
     }
 }
 
@@ -98,6 +101,15 @@ void RemoteConfigManagerFirebase::LoadComplete() {
     }());
 }
 
+void RemoteConfigManagerFirebase::StartTryFailed() {
+    if (_currentReason != Reasons::Loading || IsLoaded()) return;
+    if (++_startFailures != kStartTriesBeforeKeptValues) return;
+    Engine::Debug::LogWarning("RemoteConfigManagerFirebase: backend not reached in " +
+                              std::to_string(kStartTriesBeforeKeptValues) +
+                              " tries, loaded with the values of the last activation; still trying");
+    LoadComplete();
+}
+
 std::string RemoteConfigManagerFirebase::GetValue(std::string_view key) {
     if (OverrideActive())
         if (auto value = _developmentRemoteConfig->GetValue(key)) return *value;
@@ -142,16 +154,22 @@ Engine::Task<void> RemoteConfigManagerFirebase::UpdateRemoteConfigAsync(Reasons 
     while (FirebaseDependencies::Status() != DependencyStatus::Available) {
         co_await Engine::WaitForSeconds(kRetrySeconds);
         ++_waitFixDependencyCount;
+        StartTryFailed();
     }
     ReportStage(_waitFixDependencyCount);
 
     _currentStage = RemoteConfigsStages::Fetching;
-    co_await RetryEachSecond([] { return Platform::FirebaseRemoteConfig::FetchAsync(0); }, "fetch", _tryFetchCount);
+    co_await RetryEachSecond([] { return Platform::FirebaseRemoteConfig::FetchAsync(0); }, "fetch", [this] {
+        ++_tryFetchCount;
+        StartTryFailed();
+    });
     ReportStage(_tryFetchCount);
 
     _currentStage = RemoteConfigsStages::Activating;
-    co_await RetryEachSecond([] { return Platform::FirebaseRemoteConfig::ActivateAsync(); }, "activation",
-                             _tryActivationCount);
+    co_await RetryEachSecond([] { return Platform::FirebaseRemoteConfig::ActivateAsync(); }, "activation", [this] {
+        ++_tryActivationCount;
+        StartTryFailed();
+    });
     ReportStage(_tryActivationCount);
 
     if (reason == Reasons::Loading) SetAbMarker(0);

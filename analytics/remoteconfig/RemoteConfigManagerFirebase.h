@@ -26,7 +26,8 @@ public:
 /// The remote configuration: fetches and activates the backend's values at start-up (and on a
 /// timer, on resume and when asked), reports each stage to analytics, sets the A/B marker of
 /// every analytics event, and hands the values out by key. It reports loaded after its first
-/// update has completed.
+/// update has completed, or after ten failed tries of it with the values it has (those of the
+/// last activation), the update going on.
 class RemoteConfigManagerFirebase : public ServiceWithConfigOf<RemoteConfigManagerFirebaseConfig>,
                                     public IRemoteConfigManager {
     TAVRICK_SERVICE_BIND(IRemoteConfigManager)
@@ -63,6 +64,7 @@ private:
     void ReportStage(int counter);
     void SetAbMarker(int fromCache);
     void LoadComplete();
+    void StartTryFailed();
     bool OverrideActive() const;
 
     Engine::Event<> _configUpdated;
@@ -71,6 +73,7 @@ private:
     int _waitFixDependencyCount = 0;
     int _tryFetchCount = 0;
     int _tryActivationCount = 0;
+    int _startFailures = 0;
     Engine::RoutineHandle _timer;
     Engine::Subscription _overrideDone;
 };

@@ -25,6 +25,10 @@ TEST(OverloadRunTest, TheScriptedPlayerWinsOverloadSublevelsInARow) {
     }
     EXPECT_EQ(run.output.find(": failed"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels: 2 won, 0 failed; "), std::string::npos) << run.output;
+    // An unreachable backend holds the saves back for its first tries only: the progress is written.
+    const nlohmann::json save = ReadJson(dir / "save.json");
+    ASSERT_FALSE(save.is_discarded()) << ReadFile(dir / "save.json");
+    EXPECT_TRUE(save.contains("levelsData")) << save.dump();
 }
 
 TEST(OverloadRunTest, APurposeBurstFailsTheFirstAttemptAndTheRestartIsWon) {

@@ -52,6 +52,32 @@ TEST_F(RemoteConfigManagerTest, OfflineAtStartRetriesEverySecondThenLoadsWithThr
     EXPECT_EQ(FirebaseRemoteConfig::Source(), Platform::RemoteConfigSource::Defaults);
 }
 
+// An offline start reports loaded after ten failed tries, with the values it has, so the saves
+// need not wait for the backend; the update goes on and ends as usual once the backend answers.
+TEST_F(RemoteConfigManagerTest, OfflineStartLoadsWithTheKeptValuesAfterTenTriesAndGoesOnTrying) {
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    MakeService();
+    MakeRemote();
+    int updates = 0;
+    auto sub = remote->ConfigUpdated().Subscribe([&] { ++updates; });
+    StepSeconds(9.5);
+    EXPECT_FALSE(remote->IsLoaded());
+    StepSeconds(1);
+    EXPECT_TRUE(remote->IsLoaded());
+    EXPECT_EQ(remote->CurrentStage(), Stage::Fetching);
+    EXPECT_EQ(updates, 0);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "RemoteConfigManagerFirebase: backend not reached in 10 tries"));
+    EXPECT_EQ(remote->GetValue("ab_marker"), "");  // a first run has nothing kept
+    StepSeconds(20);
+    EXPECT_TRUE(remote->IsLoaded());
+
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(StepUntil([&] { return updates == 1; }, 200));
+    EXPECT_EQ(remote->CurrentStage(), Stage::ConfigUpdateCompleted);
+    EXPECT_EQ(remote->GetValue("ab_marker"), "A");
+    EXPECT_EQ(logs.Count(LogType::Log, "FirebaseRemoteConfigManager LoadComplete"), 1);
+}
+
 TEST_F(RemoteConfigManagerTest, AbMarkerComesFromTheCacheDuringTheStartUpdateThenFromTheActivation) {
     auto markers = [&](size_t index) {
         const auto& p = Outlet(0)->Queue()[index].Parameters();
