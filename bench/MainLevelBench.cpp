@@ -7,11 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "bench/AllocationCounter.h"
+#include "bench/FrameTimes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -70,26 +67,15 @@ void BM_MainLevelFireFrame(benchmark::State& state) {
     auto& haptics = Platform::Haptics::Calls();
     haptics.reserve(8192);
 
-    std::vector<double> micros;
-    micros.reserve(1 << 20);
+    Tavrick::Bench::FrameTimes times;
     long before = Tavrick::Bench::Allocations();
-    long frames = 0;
     for (auto _ : state) {
         sweep = sweep > 360 ? -360 : sweep + 2;
         sim.TouchMove(0, {400 + sweep, 300});
-        auto start = std::chrono::steady_clock::now();
-        Engine::Step(1.0f / 60);
-        auto end = std::chrono::steady_clock::now();
-        if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        times.Time([] { Engine::Step(1.0f / 60); });
         if (haptics.size() > 8000) haptics.clear();
-        ++frames;
     }
-    long allocations = Tavrick::Bench::Allocations() - before;
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))]; };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    times.Report(state, Tavrick::Bench::Allocations() - before);
     state.counters["pump_active"] = fire->FirePump()->_isActive ? 1 : 0;
     state.counters["spraying"] = fire->FirePump()->_isMouseDown ? 1 : 0;
     long struck = 0;

@@ -1,7 +1,6 @@
 #include "app/autoplay/Steering.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/core/Application.h"
