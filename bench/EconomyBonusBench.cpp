@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/ServiceLoading.h"
 #include "economy/bonus/HourlyBonusManager.h"
 #include "economy/currency/refill/CurrencyRefillService.h"
 #include "economy/tournaments/FakeTournamentBracket.h"
@@ -23,17 +24,6 @@
 namespace {
 
 using Tavrick::CURRENCY;
-
-template <class T, class C>
-T* Load(const std::string& name, std::unique_ptr<C> config) {
-    Engine::Resources::Register("ServiceConfigs/" + name, std::move(config));
-    T* service = Engine::GameObject::Create(name)->AddComponent<T>();
-    service->MarkAsLoadedByLoader();
-    Tavrick::ServiceLocator::ResolveServicesInComponent(service, true);
-    Tavrick::ServiceLocator::BindServicesFromComponent(service);
-    service->Load();
-    return service;
-}
 
 void BM_TimedRewardsSecond(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
@@ -56,11 +46,11 @@ void BM_TimedRewardsSecond(benchmark::State& state) {
         stored.LastReffiledTimes.push_back({c, Engine::DateTime::FromParts(2026, 3, 10, 11, 50).ToString()});
     }
     saves.documents["CurrencyRefill"] = Engine::Json::ToJson(stored);
-    auto* refill = Load<Tavrick::Currency::CurrencyRefillService>("CurrencyRefillService", std::move(refillConfig));
+    auto* refill = Tavrick::Bench::LoadService<Tavrick::Currency::CurrencyRefillService>("CurrencyRefillService", std::move(refillConfig));
 
     auto hourlyConfig = std::make_unique<Tavrick::Bonus::HourlyBonusManagerConfig>();
     for (int i = 0; i < 5; ++i) hourlyConfig->configs.push_back({std::to_string(30 * (i + 1)) + "m", 30 * (i + 1), "Coins", 10});
-    auto* hourly = Load<Tavrick::Bonus::HourlyBonusManager>("HourlyBonusManager", std::move(hourlyConfig));
+    auto* hourly = Tavrick::Bench::LoadService<Tavrick::Bonus::HourlyBonusManager>("HourlyBonusManager", std::move(hourlyConfig));
     for (const std::string& code : hourly->Codes()) hourly->TakeBonus(Tavrick::PLACE::Shop, code);
     const size_t granted = wallet.additions.size();
     int64_t seen = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ServiceLoading.h"
 #include "economy/skins/SkinsManager.h"
 #include "economy/skins/SkinsShop.h"
 #include "economy/skins/SkinsShopElement.h"
@@ -58,23 +59,13 @@ struct World {
         Tavrick::ServiceLocator::ResetForTests();
         Tavrick::ServiceLocator::Bind<Tavrick::Currency::ICurrencyManager>(&wallet);
         Tavrick::ServiceLocator::Bind<Tavrick::Saves::ISaveService>(&saves);
-        Load<SkinsManager>("SkinsManager", Groups());
+        Tavrick::Bench::LoadService<SkinsManager>("SkinsManager", Groups());
         SkinsManager::GetActiveSkin(0);
         SkinsManager::GetActiveSkin(1);
     }
     ~World() {
         Engine::Reset();
         Tavrick::ServiceLocator::ResetForTests();
-    }
-    template <class T, class C>
-    T* Load(const std::string& name, std::unique_ptr<C> config) {
-        Engine::Resources::Register("ServiceConfigs/" + name, std::move(config));
-        T* service = Engine::GameObject::Create(name)->AddComponent<T>();
-        service->MarkAsLoadedByLoader();
-        Tavrick::ServiceLocator::ResolveServicesInComponent(service, true);
-        Tavrick::ServiceLocator::BindServicesFromComponent(service);
-        service->Load();
-        return service;
     }
 };
 
@@ -129,8 +120,8 @@ void BM_SkinsShopRebuildOf12Cells(benchmark::State& state) {
         entry.CurrencyPrice = {"Coins", 100 * t + 1};
         entries->_skins.push_back(entry);
     }
-    world.Load<SkinsShopService>("SkinsShopService", std::move(entries));
-    world.Load<SkinsProgressUnlocker>("SkinsProgressUnlocker", std::make_unique<SkinsProgressUnlockerConfig>());
+    Tavrick::Bench::LoadService<SkinsShopService>("SkinsShopService", std::move(entries));
+    Tavrick::Bench::LoadService<SkinsProgressUnlocker>("SkinsProgressUnlocker", std::make_unique<SkinsProgressUnlockerConfig>());
     Engine::Prefab cell("Cell", [](Engine::GameObject& root) {
         root.AddComponent<Engine::Image>();
         auto* element = root.AddComponent<SkinsShopElement>();

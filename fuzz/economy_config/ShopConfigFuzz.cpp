@@ -22,7 +22,9 @@
 #include "fuzz/common/BonusFuzzWorld.h"
 #include "fuzz/common/FuzzSections.h"
 #include "fuzz/common/FuzzSupport.h"
+#include "fuzz/common/FuzzThemes.h"
 #include "framework/contracts/IIapManager.h"
+#include "tests/framework/IapManagerStub.h"
 
 namespace {
 
@@ -33,24 +35,6 @@ template <class C>
 std::unique_ptr<C> Overlaid(const uint8_t* data, size_t size) {
     auto config = std::make_unique<C>();
     (void)config->FromJsonOverwrite(TavrickFuzz::Text(data, size));
-    return config;
-}
-
-/// Two groups of three themes "a" (free), "b" and "c" (locked), with a shop icon each.
-std::unique_ptr<Config::SkinsManagerConfig> Groups() {
-    auto config = std::make_unique<Config::SkinsManagerConfig>();
-    for (int g = 0; g < 2; ++g) {
-        Config::SkinsGroup group;
-        group.Ids = {{"ShopIcon", Config::SkinType::Image}, {"Tint", Config::SkinType::Color}};
-        for (const char* name : {"a", "b", "c"}) {
-            Config::Theme theme;
-            theme.name = name;
-            theme.isLocked = name[0] != 'a';
-            theme.themeItems.resize(2);
-            group.Skins.push_back(theme);
-        }
-        config->_groups.push_back(group);
-    }
     return config;
 }
 
@@ -73,24 +57,6 @@ public:
     }
 };
 
-class QuietIap : public Tavrick::IAP::IIapManager {
-public:
-    bool IsInitialised() override { return true; }
-    Engine::Event<>& Initialized() override { return none; }
-    Engine::Event<>& PurchaseStarted() override { return none; }
-    Engine::Event<const Tavrick::ProductConfig&>& PurchaseSuccess() override { return success; }
-    Engine::Event<>& PurchaseFailed() override { return none; }
-    void BuyProduct(const std::string&, Tavrick::PLACE) override {}
-    const Tavrick::ProductConfig* GetProductConfig(const std::string&) override { return nullptr; }
-    const Tavrick::ProductConfig* FindProduct(const std::string&) override { return nullptr; }
-    const Platform::Product* GetProductInformation(const std::string&) override { return nullptr; }
-    std::string GetProductPrice(const std::string&) override { return ""; }
-    bool IsProductWasPurchased(const std::string&) override { return false; }
-    void RestorePurchases() override {}
-    std::string GetSubscriptionPriceOff(const std::string&) override { return ""; }
-    Engine::Event<> none;
-    Engine::Event<const Tavrick::ProductConfig&> success;
-};
 
 }  // namespace
 
@@ -100,7 +66,7 @@ TAVRICK_FUZZ_SECTION(skins_shop_config) {
     wallet.balances[CURRENCY::Coins] = 100;
     wallet.balances[CURRENCY::Vip] = 1;
     Tavrick::ServiceLocator::Bind<Tavrick::Currency::ICurrencyManager>(&wallet);
-    world.Load<SkinsManager>("SkinsManager", Groups());
+    world.Load<SkinsManager>("SkinsManager", TavrickFuzz::ThemeGroups());
     auto* service = world.Load<SkinsShopService>("SkinsShopService", Overlaid<SkinsShopServiceConfig>(data, size));
     StepFrames(2);  // the custom logic objects, at whatever address
 
@@ -139,7 +105,7 @@ TAVRICK_FUZZ_SECTION(skins_shop_config) {
 
 TAVRICK_FUZZ_SECTION(skins_progress_config) {
     TavrickFuzz::BonusWorld world;
-    world.Load<SkinsManager>("SkinsManager", Groups());
+    world.Load<SkinsManager>("SkinsManager", TavrickFuzz::ThemeGroups());
     auto* unlocker =
         world.Load<SkinsProgressUnlocker>("SkinsProgressUnlocker", Overlaid<SkinsProgressUnlockerConfig>(data, size));
     const std::vector<SkinsProgressStep> steps = unlocker->GetAllSteps();
@@ -159,7 +125,7 @@ TAVRICK_FUZZ_SECTION(shop_config) {
     static const bool registered = (Tavrick::Shop::RegisterShopTemplates(), true);
     (void)registered;
     TavrickFuzz::BonusWorld world;
-    QuietIap iap;
+    ServiceFakes::IapManagerStub iap;
     Tavrick::ServiceLocator::Bind<Tavrick::IAP::IIapManager>(&iap);
     auto* service = world.Load<Tavrick::Shop::ShopService>("ShopService", Overlaid<Tavrick::Shop::ShopServiceConfig>(data, size));
     Engine::GameObject* screen =

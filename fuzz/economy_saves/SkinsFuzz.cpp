@@ -11,6 +11,7 @@
 #include "fuzz/common/BonusFuzzWorld.h"
 #include "fuzz/common/FuzzSections.h"
 #include "fuzz/common/FuzzSupport.h"
+#include "fuzz/common/FuzzThemes.h"
 
 namespace {
 
@@ -23,23 +24,6 @@ public:
     std::optional<Engine::Json::Value> LoadSave(const std::string&) override { return member; }
 };
 
-std::unique_ptr<Config::SkinsManagerConfig> Groups() {
-    auto config = std::make_unique<Config::SkinsManagerConfig>();
-    for (int g = 0; g < 2; ++g) {
-        Config::SkinsGroup group;
-        group.Ids = {{"ShopIcon", Config::SkinType::Image}, {"Tint", Config::SkinType::Color}};
-        for (const char* name : {"a", "b", "c"}) {
-            Config::Theme theme;
-            theme.name = name;
-            theme.isLocked = name[0] != 'a';
-            theme.themeItems.resize(2);
-            group.Skins.push_back(theme);
-        }
-        config->_groups.push_back(group);
-    }
-    return config;
-}
-
 }  // namespace
 
 TAVRICK_FUZZ_SECTION(ThemeManager) {
@@ -51,7 +35,7 @@ TAVRICK_FUZZ_SECTION(ThemeManager) {
     Engine::Json::Value parsed = Engine::Json::Value::parse(text, nullptr, false);
     if (!parsed.is_discarded()) saves.member = parsed;
 
-    world.Load<SkinsManager>("SkinsManager", Groups());
+    world.Load<SkinsManager>("SkinsManager", TavrickFuzz::ThemeGroups());
     for (const SkinGroupVO& group : SkinsManager::SaveVO().Groups) {
         const Config::Theme* active = SkinsManager::GetActiveSkin(group.GroupIndex);
         const auto* skins = SkinsManager::GroupSkins(group.GroupIndex);

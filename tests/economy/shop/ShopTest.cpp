@@ -30,6 +30,7 @@
 #include "tests/economy/bonus/BonusFixture.h"
 #include "ui/widgets/IconLoader.h"
 #include "ui/widgets/UniversalText.h"
+#include "tests/framework/IapManagerStub.h"
 #include "tests/framework/ServiceFakes.h"
 
 using namespace Tavrick::Shop;
@@ -38,26 +39,9 @@ using Engine::LogType;
 namespace {
 
 /// A purchase manager that raises `PurchaseSuccess` when told.
-class FakeIap : public Tavrick::IAP::IIapManager {
+class FakeIap : public ServiceFakes::IapManagerStub {
 public:
-    bool IsInitialised() override { return true; }
-    Engine::Event<>& Initialized() override { return initialized; }
-    Engine::Event<>& PurchaseStarted() override { return started; }
-    Engine::Event<const Tavrick::ProductConfig&>& PurchaseSuccess() override { return success; }
-    Engine::Event<>& PurchaseFailed() override { return failed; }
-    void BuyProduct(const std::string&, Tavrick::PLACE) override {}
-    const Tavrick::ProductConfig* GetProductConfig(const std::string&) override { return nullptr; }
-    const Tavrick::ProductConfig* FindProduct(const std::string&) override { return nullptr; }
-    const Platform::Product* GetProductInformation(const std::string&) override { return nullptr; }
-    std::string GetProductPrice(const std::string&) override { return ""; }
-    bool IsProductWasPurchased(const std::string&) override { return false; }
-    void RestorePurchases() override {}
-    std::string GetSubscriptionPriceOff(const std::string&) override { return ""; }
-
     void Purchase() { success.Invoke(Tavrick::ProductConfig{}); }
-
-    Engine::Event<> initialized, started, failed;
-    Engine::Event<const Tavrick::ProductConfig&> success;
 };
 
 /// Promotions with a banner list of their own.

@@ -12,13 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "framework/contracts/ICurrencyManager.h"
-#include "framework/contracts/IIapManager.h"
 #include "framework/contracts/IUserInfoService.h"
 #include "framework/services/ServiceLocator.h"
 #include "monetisation/ads/AdsService.h"
 #include "monetisation/ads/adapters/AdsPlatformApplovin.h"
 #include "platform/MaxSdk.h"
 #include "tests/analytics/RecordingAnalytics.h"
+#include "tests/framework/IapManagerStub.h"
 #include "tests/framework/ServiceFakes.h"
 #include "tests/framework/ServiceFixture.h"
 
@@ -135,25 +135,11 @@ public:
     void SetPlayerName(const std::string&) override {}
 };
 
-class FakeIap : public Tavrick::IAP::IIapManager {
+class FakeIap : public ServiceFakes::IapManagerStub {
 public:
     bool initialised = true;
     Tavrick::ProductConfig product;
     bool IsInitialised() override { return initialised; }
-    Engine::Event<>& Initialized() override { return initializedEvent; }
-    Engine::Event<>& PurchaseStarted() override { return started; }
-    Engine::Event<const Tavrick::ProductConfig&>& PurchaseSuccess() override { return success; }
-    Engine::Event<>& PurchaseFailed() override { return failed; }
-    void BuyProduct(const std::string&, PLACE) override {}
-    const Tavrick::ProductConfig* GetProductConfig(const std::string&) override { return nullptr; }
-    const Tavrick::ProductConfig* FindProduct(const std::string&) override { return nullptr; }
-    const Platform::Product* GetProductInformation(const std::string&) override { return nullptr; }
-    std::string GetProductPrice(const std::string&) override { return ""; }
-    bool IsProductWasPurchased(const std::string&) override { return false; }
-    void RestorePurchases() override {}
-    std::string GetSubscriptionPriceOff(const std::string&) override { return ""; }
-    Engine::Event<> initializedEvent, started, failed;
-    Engine::Event<const Tavrick::ProductConfig&> success;
 };
 
 inline constexpr const char* kSdkKey = "test-sdk-key-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_01234";
@@ -191,7 +177,7 @@ protected:
         wallet.Reset();
         user = FakeUserInfo{};
         iap.initialised = true;
-        for (Engine::Event<>* e : {&iap.initializedEvent, &iap.started, &iap.failed}) e->UnsubscribeAll();
+        for (Engine::Event<>* e : {&iap.initialized, &iap.started, &iap.failed}) e->UnsubscribeAll();
         iap.success.UnsubscribeAll();
         config = std::make_unique<AdsServiceConfig>();
         config->_interstitialIntervalAfterRewarded = 2;

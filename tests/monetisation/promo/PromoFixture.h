@@ -12,13 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
-#include "framework/contracts/IIapManager.h"
 #include "framework/contracts/IPopupsManager.h"
 #include "framework/contracts/IPromoCustomBehavior.h"
 #include "framework/services/ServiceLocator.h"
 #include "monetisation/promo/PromoManagerLocal.h"
 #include "tests/analytics/RecordingAnalytics.h"
 #include "tests/economy/items/ItemsFakes.h"
+#include "tests/framework/IapManagerStub.h"
 #include "tests/framework/ServiceFakes.h"
 #include "tests/framework/ServiceFixture.h"
 
@@ -93,30 +93,14 @@ public:
 };
 
 /// Purchases that the test completes by raising `PurchaseSuccess` itself.
-class FakeIap : public Tavrick::IAP::IIapManager {
+class FakeIap : public ServiceFakes::IapManagerStub {
 public:
     void Buy(const std::string& productId) {
         Tavrick::ProductConfig product;
         product.productId = productId;
-        success_.Invoke(product);
+        success.Invoke(product);
     }
-    bool IsInitialised() override { return true; }
-    Engine::Event<>& Initialized() override { return none_; }
-    Engine::Event<>& PurchaseStarted() override { return none_; }
-    Engine::Event<const Tavrick::ProductConfig&>& PurchaseSuccess() override { return success_; }
-    Engine::Event<>& PurchaseFailed() override { return none_; }
     void BuyProduct(const std::string& productId, PLACE) override { Buy(productId); }
-    const Tavrick::ProductConfig* GetProductConfig(const std::string&) override { return nullptr; }
-    const Tavrick::ProductConfig* FindProduct(const std::string&) override { return nullptr; }
-    const Platform::Product* GetProductInformation(const std::string&) override { return nullptr; }
-    std::string GetProductPrice(const std::string&) override { return ""; }
-    bool IsProductWasPurchased(const std::string&) override { return false; }
-    void RestorePurchases() override {}
-    std::string GetSubscriptionPriceOff(const std::string&) override { return ""; }
-
-private:
-    Engine::Event<> none_;
-    Engine::Event<const Tavrick::ProductConfig&> success_;
 };
 
 /// Keeps the content id of every custom event.
