@@ -271,7 +271,7 @@ void GameController::OnLevelFailedHandler() {
 
 void GameController::OnLevelComplete() {
     StopListeningToLevel();
-    if (UI::States::InGameUI* inGame = _inGameUI.Get()) SetShown(inGame->SkipLevelButton(), false);
+    if (UI::States::InGameUI* inGame = _inGameUI.Get()) inGame->DecideAttempt();
     _levelTime = static_cast<float>(Engine::Time::realtimeSinceStartup) - _levelTime;
     CancelPendingWin();
     if (_currentLevelId == 2) {
@@ -427,7 +427,7 @@ void GameController::OnMetaGameActivatedHandler(bool opened) {
         SetShown(cross->LevelsPanel(), true);
         SetShown(cross->_keysPanel.Get(), state == MainUIState::InGame);
     }
-    if (inGame) SetShown(inGame->SkipLevelButton(), true);
+    if (inGame) inGame->SetSkipShown(true);
     if (failed) SetShown(failed->InnerContent(), true);
     if (complete) SetShown(complete->InnerContent(), true);
     if (levels) levels->ShowCurrentLevel();

@@ -37,6 +37,8 @@ void InGameUI::OnInit() {
 }
 
 void InGameUI::OnEnter() {
+    ++_attempt;
+    _attemptDecided = false;
     if (Helpers::TapToPlay1* overlay = Helpers::TapToPlay1::Instance())
         _tapSubscription = overlay->OnTapEvent.Subscribe([this] { OnStartLevelHandler(); });
     _levelsManager = ServiceLocator::Get<Game::Levels::LevelsManager>(true);
@@ -45,6 +47,7 @@ void InGameUI::OnEnter() {
 }
 
 void InGameUI::OnExit() {
+    ++_attempt;
     _tapSubscription.Reset();
     UIViewState::OnExit();
 }
@@ -74,13 +77,25 @@ void InGameUI::Restart() {
     if (Game::Levels::LevelsManager* levels = _levelsManager.Get()) levels->RestartLevel();
 }
 
+void InGameUI::DecideAttempt() {
+    ++_attempt;
+    _attemptDecided = true;
+    SetShown(_skipLevelButton, false);
+}
+
+void InGameUI::SetSkipShown(bool shown) { SetShown(_skipLevelButton, shown && !_attemptDecided); }
+
 void InGameUI::OnSkipLevelHandler() {
     AdsWrapperManager& ads = AdsWrapperManager::Instance();
-    if (!ads.IsAnyAdsReady(PLACE::LevelSkip)) return;
+    if (_attemptDecided || !ads.IsAnyAdsReady(PLACE::LevelSkip)) return;
     Engine::Ref<InGameUI> self(this);
-    ads.ShowAds(PLACE::LevelSkip, [self](Wrappers::AdsCallbackResult result) {
+    const int attempt = _attempt;
+    ads.ShowAds(PLACE::LevelSkip, [self, attempt](Wrappers::AdsCallbackResult result) {
         InGameUI* view = self.Get();
         if (!view || result.Place != PLACE::LevelSkip || !result.Result) return;
+        // A win (or a loss, a restart) during the advertisement ended the attempt it was for:
+        // skipping now would advance the progression a second time.
+        if (view->_attempt != attempt) return;
         // The skipped level counts as passed; no day and no level event for it.
         if (Game::Levels::LevelsManager* levels = view->_levelsManager.Get()) {
             levels->SetupNextLevel();

@@ -35,6 +35,13 @@ public:
 
     Engine::Button* SkipLevelButton() const { return _skipLevelButton.Get(); }
 
+    /// The attempt's result is decided (a win on its way to the level-complete view): the skip
+    /// button hides for the rest of the attempt, and a skip advertisement still open does
+    /// nothing when it ends.
+    void DecideAttempt();
+    /// Shows or hides the skip button; it stays hidden once the attempt is decided.
+    void SetSkipShown(bool shown);
+
     /// Fill amount and "{0}%" label (rounded half to even).
     void SetProgress(float progress);
     /// The label text `SetProgress` writes for `progress`.
@@ -52,6 +59,9 @@ private:
 
     Engine::Subscription _tapSubscription;
     Engine::SubscriptionSet _buttonSubscriptions;
+    // Each entry of the view is a new attempt; a decided one counts as ended for the skip.
+    int _attempt = 0;
+    bool _attemptDecided = false;
 };
 
 }  // namespace Tavrick::UI::States

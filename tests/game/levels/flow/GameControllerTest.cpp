@@ -368,3 +368,34 @@ TEST_F(GameControllerTest, RestartAndSkipGoThroughTheAdsWrapper) {
 }
 
 }  // namespace
+
+namespace {
+
+// A win during the skip's advertisement decides the attempt: the skip hides and stays hidden,
+// and the advertisement ending afterwards (before or after the level-complete view) skips
+// nothing, so the progression advances once.
+TEST_F(GameControllerTest, ASkipAdvertisementEndingAfterAWinSkipsNothing) {
+    for (bool endsInTheView : {false, true}) {
+        SCOPED_TRACE(endsInTheView ? "ends in the level-complete view" : "ends during the win's delay");
+        FreshGame();
+        ads.rewardedShows = 0;
+        ads.rewardedReady = true;
+        LoadSixKindsOn(3);
+        Tap();
+        Click(InGame()->SkipLevelButton());
+        ASSERT_EQ(ads.rewardedShows, 1);
+        Level()->CompleteLevel();
+        EXPECT_FALSE(InGame()->SkipLevelButton()->gameObject()->activeSelf());
+        InGame()->SetSkipShown(true);  // as the meta room's close does
+        EXPECT_FALSE(InGame()->SkipLevelButton()->gameObject()->activeSelf());
+        if (!endsInTheView) ads.CompleteReward();
+        StepSeconds(Tavrick::GameConstants::Instance().LevelCompleteDelay() + 0.1);
+        ASSERT_EQ(State(), MainUIState::LevelComplete);
+        if (endsInTheView) ads.CompleteReward();
+        StepSeconds(1.0);
+        EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+        EXPECT_EQ(State(), MainUIState::LevelComplete);
+    }
+}
+
+}  // namespace
