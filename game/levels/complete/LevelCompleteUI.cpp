@@ -122,9 +122,11 @@ void LevelCompleteUI::OnInit() {
 
     numCoinsReward = _gameData ? _gameData->GetDefaultCoinsReward() : GameConstants::Instance().NumCoinsReward();
 
-    if (Roulette)
+    if (Roulette) {
         _rouletteSubscription = Roulette->OnRouletteStops.Subscribe(
             [this](std::string id, int amount) { OnRouletteStops(id, amount); });
+        _rouletteHaltSubscription = Roulette->OnRouletteHalted.Subscribe([this] { OnRouletteHalted(); });
+    }
 
     SetAmountText(numCoinsReward);
     _innerState->SetState(LevelCompleteState::Default);
@@ -137,6 +139,8 @@ void LevelCompleteUI::OnDestroy() {
 
 void LevelCompleteUI::OnEnter() {
     _chestRoomOpenedOnScreen = false;
+    _grantStarted = false;
+    _grantByRoulette = false;
     _awaitingFly = false;
     _nextLevelAsked = false;
     SetAmountText(numCoinsReward);
@@ -225,6 +229,9 @@ void LevelCompleteUI::OnInnerStateChanged(LevelCompleteState, LevelCompleteState
         if (skip) skip->SetEnabled(true);
     };
     auto promoButtons = [&](const char* rewardedLabel) {
+        // The day's promotion is a step of its own, with its own one grant.
+        _grantStarted = false;
+        _grantByRoulette = false;
         if (rewarded) rewarded->SetLabel(rewardedLabel);
         SetRewardedIcon(false);
         enableBoth();
@@ -330,7 +337,21 @@ Engine::Task<void> LevelCompleteUI::SkipRevealRoutine(Engine::Ref<LevelCompleteU
         if (me->_skipButton) me->_skipButton->gameObject()->SetActive(true);
 }
 
+bool LevelCompleteUI::BeginGrant() {
+    if (GrantStarted()) return false;
+    _grantStarted = true;
+    if (_rewardedButton) _rewardedButton->SetEnabled(false);
+    if (_skipButton) _skipButton->SetEnabled(false);
+    if (IsRouletteShown()) {
+        Roulette->Halt();
+        SetActive(StopButton.Get(), false);
+    }
+    return true;
+}
+
 void LevelCompleteUI::OnClaimClick() {
+    // A second press while the first one's advertisement runs would pay again.
+    if (!BeginGrant()) return;
     Game::Levels::LevelsManager* levels = LevelsManager();
     const int displayed = levels ? levels->CurrentLastLevel() : 0;
     if (displayed < 2 || !IsAdsReady(PLACE::LevelComplete)) {
@@ -341,11 +362,13 @@ void LevelCompleteUI::OnClaimClick() {
 }
 
 void LevelCompleteUI::OnDoubleClick() {
+    if (GrantStarted()) return;
     if (_skipButton) _skipButton->SetEnabled(false);
     if (!IsAdsReady(PLACE::MultiplyX2Coins)) {
         if (_skipButton) _skipButton->SetEnabled(true);
         return;
     }
+    (void)BeginGrant();
     if (_analyticsManager) {
         _analyticsManager->CustomEvent("ButtonClick", 0,
                                        Analytics::AnalyticsParameters{{"ButtonType", "ChestWinPanelNoThanks"}});
@@ -356,6 +379,8 @@ void LevelCompleteUI::OnDoubleClick() {
 }
 
 void LevelCompleteUI::OnPromoLevelRewardClicked(PLACE place) {
+    // With nothing to watch the grant is at once, and a second press would pay again.
+    if (!BeginGrant()) return;
     if (IsAdsReady(place)) {
         if (_rewardedButton) _rewardedButton->SetEnabled(false);
         if (_skipButton) _skipButton->SetEnabled(false);
@@ -368,6 +393,7 @@ void LevelCompleteUI::OnPromoLevelRewardClicked(PLACE place) {
 }
 
 void LevelCompleteUI::OnPromoSkipLevelClickHandler(PLACE place) {
+    if (!BeginGrant()) return;
     if (_rewardedButton) _rewardedButton->SetEnabled(false);
     if (_skipButton) _skipButton->SetEnabled(false);
     if (IsAdsReady(place)) {
@@ -522,13 +548,21 @@ void LevelCompleteUI::OnAdsCallback(const AdsCallbackResult& result) {
 // --- roulette -----------------------------------------------------------------------------
 
 void LevelCompleteUI::OnRouletteStops(const std::string& id, int amount) {
+    // The roulette's result is this step's grant, unless a button's grant came first.
+    if (_grantStarted && !_grantByRoulette) return;
+    _grantStarted = true;
+    _grantByRoulette = false;
+    if (_rewardedButton) _rewardedButton->SetEnabled(false);
+    if (_skipButton) _skipButton->SetEnabled(false);
     if (!id.empty()) {
         _giftRoutine.Stop();
         _giftRoutine = StartCoroutine(GiftRoutine(id), "GiftRoutine");
         return;
     }
-    if (amount == 0) {
-        ClaimRewardLogic(PLACE::LevelComplete, false);
+    if (amount <= 0) {
+        // No advertisement, one not watched to its end, or a card worth nothing: a won level
+        // still pays its base reward.
+        ClaimRewardLogic(PLACE::LevelComplete, true);
         return;
     }
     _openPromoType = PromoType::Empty;
@@ -536,6 +570,14 @@ void LevelCompleteUI::OnRouletteStops(const std::string& id, int amount) {
         _currencyManager->AddCurrency(CURRENCY::Coins, amount + numCoinsReward, REASON::ProgressRewards, RouletteItemId,
                                       PLACE::LevelComplete);
     FlyCoins(amount / 2);
+}
+
+void LevelCompleteUI::OnRouletteHalted() {
+    if (_grantStarted) return;
+    _grantStarted = true;
+    _grantByRoulette = true;
+    if (_rewardedButton) _rewardedButton->SetEnabled(false);
+    if (_skipButton) _skipButton->SetEnabled(false);
 }
 
 Engine::Task<void> LevelCompleteUI::GiftRoutine(std::string id) {

@@ -118,6 +118,8 @@ public:
     void OnPromoLevelRewardClicked(PLACE place);
     void OnPromoSkipLevelClickHandler(PLACE place);
     void OnRouletteStops(const std::string& id, int amount);
+    /// The roulette halted on its card: its advertisement and result are this step's grant.
+    void OnRouletteHalted();
 
 protected:
     void OnDestroy() override;
@@ -128,6 +130,11 @@ private:
     void OpenChestRoom();
     void OnClaimClick();
     void OnDoubleClick();
+    /// Whether this step's one grant has started: a button's, or the roulette's once it halted.
+    bool GrantStarted() const { return _grantStarted; }
+    /// Starts this step's one grant: false when one has started already; otherwise both reward
+    /// buttons are disabled and the roulette halts, so that nothing else can grant.
+    bool BeginGrant();
     void ClaimRewardLogic(PLACE place, bool claimDefaultReward);
     void AddProgressRewardedCoins(PLACE place, int multiplier);
     void ShowUnlockMetaElementPomo(LevelCompleteState state, PLACE rewardPlace, PLACE skipPlace);
@@ -154,6 +161,7 @@ private:
 
     Engine::Subscription _innerStateSubscription;
     Engine::Subscription _rouletteSubscription;
+    Engine::Subscription _rouletteHaltSubscription;
     Engine::Subscription _roomClosedSubscription;
     Engine::SubscriptionSet _flySubscriptions;
     Engine::Ref<Engine::GameObject> _chestRoomScreen;
@@ -164,6 +172,9 @@ private:
     bool _chestRoomOpenedOnScreen = false;
     bool _awaitingFly = false;
     bool _nextLevelAsked = false;
+    // Per step (the coins, then the day's promotion): a grant has started, and it is the roulette's.
+    bool _grantStarted = false;
+    bool _grantByRoulette = false;
 };
 
 }  // namespace Tavrick::UI::States

@@ -45,6 +45,12 @@ void RouletteScript::OnEnable() {
 
 void RouletteScript::OnDisable() { _stopClick.Reset(); }
 
+void RouletteScript::Halt() {
+    isScrolling = false;
+    NeedToStop = false;
+    _stopClick.Reset();
+}
+
 void RouletteScript::Activate() {
     _metaGameService = ServiceLocator::Get<Services::IGameMetaRoomService>(true);
     GenerateEElements();
@@ -163,7 +169,8 @@ void RouletteScript::MoveStrip(float localDx) {
 float RouletteScript::BrakedSpeed(float speed, float d, float dt) const {
     if (d > 0.0f && d < MinDistanceToBraiking)
         return speed > StopSpeed ? std::max(StopSpeed, speed - FastBrakePerSecond * dt) : speed;
-    return speed > SlowBrakeFloor ? std::max(SlowBrakeFloor, speed - SlowBrakePerSecond * dt) : speed;
+    // Not below the stop speed: the card may have to come round a whole lap to the marker.
+    return speed > StopSpeed ? std::max(StopSpeed, speed - SlowBrakePerSecond * dt) : speed;
 }
 
 void RouletteScript::Update() {
@@ -204,11 +211,14 @@ void RouletteScript::Update() {
         // The strip repeats every lap, so the card (or its repeat at the end of the strip)
         // reaches the marker once a lap; a slice may step over the marker and its narrow
         // window: the crossing itself counts.
+        // Slow or not, the strip halts on the crossing: braking on past it would crawl a whole
+        // lap at the slowest speed before the card came round again.
         const float phase = LapPhase(d, lapLength);
         const bool crossed = before < 0.0f && phase >= 0.0f;
-        if (SpeedMultiper <= StopSpeed && (crossed || (phase >= 0.0f && phase < StopWindow))) {
+        if (crossed || (SpeedMultiper <= StopSpeed && phase >= 0.0f && phase < StopWindow)) {
             PlaceStrip(offset + phase / scale);
             isScrolling = false;
+            OnRouletteHalted.Invoke();
             RewardStep();
             return;
         }

@@ -30,16 +30,15 @@ class RouletteElement;
 /// decides whether the card's reward is raised through `OnRouletteStops`.
 ///
 /// Braking counts time: its rates are per second (those of one step per frame at 60 frames
-/// per second), so the strip halts at the same moment at any frame rate. Once slow enough it
-/// halts at the first crossing of the marker by the stop card (or by its repeat at the end of
+/// per second), so the strip halts at the same moment at any frame rate. Once a stop is asked
+/// it halts at the next crossing of the marker by the stop card (or by its repeat at the end of
 /// the strip, the same card to the player), snapped onto the marker, also when a frame steps
-/// over the marker; so it halts within a lap at the slowest speed.
+/// over the marker; so it halts within one lap of the stop, never slower than `StopSpeed`.
 class RouletteScript : public Engine::Behaviour {
 public:
     /// Speed fractions and distances of the braking.
     static constexpr float SlowBrakePerSecond = 0.001f * 60.0f;
     static constexpr float FastBrakePerSecond = 0.05f * 60.0f;
-    static constexpr float SlowBrakeFloor = 0.1f;
     static constexpr float StopSpeed = 0.4f;
     static constexpr float StopWindow = 0.05f;
     /// The slice of time the braking is computed in (divides the usual frame times exactly).
@@ -48,6 +47,8 @@ public:
     /// (meta-room element id, coins): a gift gives its id and 0, a coin card no id and its
     /// amount; an advertisement that did not complete gives "" and 0.
     Engine::Event<std::string, int> OnRouletteStops;
+    /// The strip halted on its card; the advertisement (or its stand-in result) follows.
+    Engine::Event<> OnRouletteHalted;
 
     std::vector<int> Amounts;
     /// The card template; cards are created under `rectTransform`, the strip's content.
@@ -71,6 +72,9 @@ public:
     void Activate();
     /// Asks the strip to brake and stop on the stop card.
     void StopScrolling() { NeedToStop = true; }
+    /// Stops the strip where it stands, without a reward step: another grant of the screen
+    /// came first. The next enabling builds a new strip.
+    void Halt();
     /// Builds the cards and chooses the stop card.
     void GenerateEElements();
     /// The stop card for a draw `r` in [0, 1]: the first card past the first

@@ -354,14 +354,16 @@ TEST_F(LevelCompleteUITest, RouletteResultsGrantTheirRewardOnce) {
         const char* name;
         std::string id;
         int amount;
-        int coins;   // "LevelCompletedRoulette"
+        int coins;     // "LevelCompletedRoulette"
+        int rewarded;  // "LevelCompletedRewarded"
         int icons;
         bool metaRoom;
     };
+    // A won level pays at least its base reward, also when the roulette gives nothing.
     const Case cases[] = {
-        {"coins 30 on a base of 50", "", 30, 80, 15, false},
-        {"a gift", "lamp", 0, 50, 0, true},
-        {"the advertisement did not complete", "", 0, 0, 0, false},
+        {"coins 30 on a base of 50", "", 30, 80, 0, 15, false},
+        {"a gift", "lamp", 0, 50, 0, 0, true},
+        {"the advertisement did not complete, or a card worth 0", "", 0, 0, 50, 25, false},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -384,7 +386,7 @@ TEST_F(LevelCompleteUITest, RouletteResultsGrantTheirRewardOnce) {
         View()->OnRouletteStops(c.id, c.amount);
         StepSeconds(3.0);
         EXPECT_EQ(Coins("LevelCompletedRoulette"), c.coins);
-        EXPECT_EQ(Coins("LevelCompletedRewarded"), 0);
+        EXPECT_EQ(Coins("LevelCompletedRewarded"), c.rewarded);
         EXPECT_EQ(landed, c.icons);
         EXPECT_EQ(meta.Claims("lamp"), c.id.empty() ? 0 : 1);
         EXPECT_EQ(Controller()->IsMetaRoomOpen(), c.metaRoom);
@@ -484,6 +486,71 @@ TEST_F(LevelCompleteUITest, SkippingAPromotionOnDisplayedLevelTwoOpensTheMetaRoo
     StepFrames(3);
     EXPECT_EQ(nextLevels, 1);
     EXPECT_EQ(State(), MainUIState::InGame);
+}
+
+// One grant per step: a second press, or a press while another grant's advertisement runs,
+// pays nothing more, and a button's grant halts the roulette.
+TEST_F(LevelCompleteUITest, ClaimPressedTwiceDuringItsAdvertisementPaysOnce) {
+    calendar.useRoulette = false;
+    scripted->Ready(PLACE::LevelComplete, End::Complete, 30);
+    WinLevel(3);
+    ASSERT_TRUE(StepUntil([this] { return Skip()->gameObject()->activeSelf(); }, 200));
+    Press(Skip());
+    scripted->NotReady(PLACE::LevelComplete);  // the open one is no longer ready
+    Press(Skip());
+    View()->OnPromoLevelRewardClicked(PLACE::WeekIsOverReward);  // nor any other grant
+    StepSeconds(3.0);
+    EXPECT_EQ(scripted->Shows(PLACE::LevelComplete), 1);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
+    EXPECT_EQ(nextLevels, 1);
+}
+
+TEST_F(LevelCompleteUITest, WeekOverGetItWithNothingReadyPaysOnce) {
+    calendar.calendar[0] = PromoType::WeekIsOver;
+    WinLevel(3);
+    ClaimAndFly();
+    ASSERT_EQ(View()->InnerState(), LevelCompleteState::WeekIsOver);
+    EXPECT_TRUE(Rewarded()->Enabled()) << "the promotion is a step of its own";
+    wallet.additions.clear();
+    Press(Rewarded());
+    EXPECT_FALSE(Rewarded()->Enabled());
+    Press(Rewarded());
+    View()->OnPromoLevelRewardClicked(PLACE::WeekIsOverReward);
+    StepSeconds(3.0);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 150);
+    EXPECT_EQ(nextLevels, 1);
+}
+
+TEST_F(LevelCompleteUITest, ClaimDuringTheRoulettesAdvertisementPaysNothing) {
+    scripted->Ready(PLACE::LevelComplete, End::Complete, 120);
+    WinLevel(3);
+    ASSERT_TRUE(View()->IsRouletteShown());
+    View()->Roulette->StopScrolling();
+    ASSERT_TRUE(StepUntil([this] { return scripted->Shows(PLACE::LevelComplete) == 1; }, 60 * 60));
+    scripted->NotReady(PLACE::LevelComplete);
+    ASSERT_TRUE(Skip()->gameObject()->activeSelf());
+    EXPECT_FALSE(Skip()->Enabled());
+    View()->_skipButton->SetEnabled(true);  // even a press that gets through
+    Press(Skip());
+    StepSeconds(5.0);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 0);
+    EXPECT_GT(Coins("LevelCompletedRoulette"), 50);
+    EXPECT_EQ(nextLevels, 1);
+}
+
+TEST_F(LevelCompleteUITest, ClaimWhileTheRouletteScrollsHaltsItAndPaysTheBaseOnce) {
+    scripted->Ready(PLACE::LevelComplete, End::Complete, 5);
+    WinLevel(3);
+    ASSERT_TRUE(View()->IsRouletteShown());
+    ASSERT_TRUE(StepUntil([this] { return Skip()->gameObject()->activeSelf(); }, 200));
+    Press(Skip());
+    EXPECT_FALSE(View()->Roulette->isScrolling);
+    View()->Roulette->StopScrolling();  // the stop button is gone; a late stop does nothing
+    StepSeconds(60.0);
+    EXPECT_EQ(scripted->Shows(PLACE::LevelComplete), 1) << "the claim's own advertisement only";
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
+    EXPECT_EQ(Coins("LevelCompletedRoulette"), 0);
+    EXPECT_EQ(nextLevels, 1);
 }
 
 }  // namespace

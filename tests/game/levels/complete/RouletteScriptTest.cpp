@@ -150,48 +150,64 @@ TEST_F(RouletteScriptTest, WithoutAStopTheStripScrollsAndWrapsOneLapAtFullSpeed)
 }
 
 // The stop is pressed at once with the stop card before (d < 0), at, and just past the marker.
-// Whatever the frame rate the strip halts with the card (or its repeat one lap on, the same
-// card to the player) on the marker, at the first crossing with the speed at or below 0.4, and
-// at the same moment within one frame.
-TEST_F(RouletteScriptTest, BrakingHaltsSnappedAtTheFirstSlowCrossingAtTheSameMomentAtAnyFrameRate) {
+// Whatever the frame step (also one longer than the stop window and the braking slices) the
+// strip halts with the card (or its repeat one lap on, the same card to the player) on the
+// marker, at the first crossing after the stop, at the same moment within one frame, and within
+// one lap at the stop speed: it never crawls a lap at a tenth of its speed.
+TEST_F(RouletteScriptTest, BrakingHaltsSnappedAtTheFirstCrossingWithinALapAtAnyFrameStep) {
     struct Case {
         const char* name;
         float markerX;
     };
     const Case cases[] = {{"before", -150.0f}, {"at", 0.0f}, {"just past", 10.0f}};
-    const float rates[] = {30.0f, 60.0f, 120.0f};
+    const float steps[] = {1.0f / 30.0f, 1.0f / 60.0f, 1.0f / 120.0f, 0.25f};
+    const float lapAtStopSpeed = 1000.0f / (100.0f * RouletteScript::StopSpeed);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> halts;
-        for (float fps : rates) {
-            SCOPED_TRACE(fps);
-            const float dt = 1.0f / fps;
+        for (float dt : steps) {
+            SCOPED_TRACE(dt);
             Start(c.markerX);
             roulette->stopElement = 2;  // over the window's centre at the start of the lap
             roulette->StopScrolling();
             const double start = Engine::Time::time;
             bool halted = false;
-            for (int frame = 0; frame < static_cast<int>(200 * fps) && !halted; ++frame) {
+            for (int frame = 0; frame < static_cast<int>(200 / dt) && !halted; ++frame) {
                 const float before = OnLap(roulette->DistanceToMarker());
-                const float speedBefore = roulette->SpeedMultiper;
                 Step(dt);
                 halted = !roulette->isScrolling;
-                // Still moving after a crossing it was slow enough for: the stop was missed.
+                // Still moving after a crossing: the stop was missed.
                 const float after = OnLap(roulette->DistanceToMarker());
-                if (!halted && speedBefore <= 0.4f && before < 0.0f && after >= 0.0f)
-                    ADD_FAILURE() << "crossed the marker slowly without halting at " << Engine::Time::time - start;
+                if (!halted && before < 0.0f && after >= 0.0f)
+                    ADD_FAILURE() << "crossed the marker without halting at " << Engine::Time::time - start;
             }
             ASSERT_TRUE(halted);
             EXPECT_NEAR(OnLap(roulette->DistanceToMarker()), 0.0f, 1e-3f);
-            EXPECT_LE(roulette->SpeedMultiper, 0.4f);
+            EXPECT_GE(roulette->SpeedMultiper, RouletteScript::StopSpeed);
             halts.push_back(Engine::Time::time - start);
             Engine::Destroy(roulette->gameObject());
             Step(dt);
         }
         EXPECT_NEAR(halts[0], halts[1], 1.0 / 30.0);
         EXPECT_NEAR(halts[1], halts[2], 1.0 / 60.0);
-        EXPECT_LT(halts[0], 120.0);
+        EXPECT_NEAR(halts[1], halts[3], 0.25);
+        EXPECT_LT(halts[0], lapAtStopSpeed + 1.0);
     }
+}
+
+// The screen's other grant came first: the strip stops where it stands and raises nothing.
+TEST_F(RouletteScriptTest, AHaltedStripRaisesNothing) {
+    ads->Ready(PLACE::LevelComplete);
+    Start();
+    roulette->StopScrolling();
+    StepSeconds(0.5);
+    roulette->Halt();
+    const float at = roulette->rectTransform->offsetMin().x;
+    StepSeconds(60.0);
+    EXPECT_FALSE(roulette->isScrolling);
+    EXPECT_FLOAT_EQ(roulette->rectTransform->offsetMin().x, at);
+    EXPECT_EQ(ads->Shows(PLACE::LevelComplete), 0);
+    EXPECT_EQ(stop.calls, 0);
 }
 
 TEST_F(RouletteScriptTest, AfterTheHaltTheAdvertisementDecidesWhatIsRaised) {
