@@ -6,6 +6,7 @@
 
 #include "economy/chestroom/ChestRoomAds.h"
 #include "economy/items/LootDropTable.h"
+#include "economy/metaroom/IGameMetaRoomService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -63,6 +64,13 @@ void ChestRoomService::Load() {
     if (open && keys <= 0) {
         Engine::Debug::LogWarning("ChestRoomService: stored open flag without keys, the room stays closed", this);
         open = false;
+    }
+    // Collected keys open the room as a collection does; closed, they could not be used until
+    // another key was wasted on a full row.
+    if (!open && keys >= min && min > 0 && _model && _model->GetChestRoomType() == ChestRoomType::Collect3Keys) {
+        Engine::Debug::LogWarning("ChestRoomService: stored keys at the minimum with the room closed, the room opens",
+                                  this);
+        open = true;
     }
     _currentCollectedKeys = keys;
     _canShowChestRoom = open;
@@ -165,6 +173,11 @@ void ChestRoomService::SetModel(ChestRoomModel* chestRoomModel) {
 bool ChestRoomService::Holds(const Currency::CurrencyReward& reward) {
     const std::optional<CURRENCY> currency = CurrencyOf(reward.currencyId);
     if (!currency) return false;
+    // With every meta-room product owned the token would buy nothing and stay in the wallet:
+    // it counts as held, so the chest pays its default reward.
+    if (*currency == CURRENCY::MetaRoomElement)
+        if (auto* rooms = ServiceLocator::Get<Services::IGameMetaRoomService>(true))
+            if (rooms->GetPromoRewardItemId().empty()) return true;
     if (!_currencyManager) _currencyManager = ServiceLocator::Get<Currency::ICurrencyManager>(true);
     return _currencyManager && _currencyManager->GetCurrency(*currency) > 0;
 }

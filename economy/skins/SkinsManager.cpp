@@ -109,6 +109,15 @@ void SkinsManager::Load() {
     StartCoroutine(Preload(std::move(items)), "Preload");
 }
 
+int SkinsManager::DefaultSkinIndex(int groupID) const {
+    // Group 1 holds the configured default theme; every other group starts at its first.
+    if (groupID == 1)
+        if (SkinsGroup* group = Group(1))
+            for (size_t i = 0; i < group->Skins.size(); ++i)
+                if (group->Skins[i].name == defaultThemeName) return static_cast<int>(i);
+    return 0;
+}
+
 void SkinsManager::AddDefaultRecord() {
     if (defaultThemeName.empty() || !State().saveVO->Groups.empty()) return;
     SkinsGroup* group = Group(1);
@@ -171,9 +180,18 @@ void SkinsManager::LoadSave() {
     for (const SkinGroupVO& group : State().saveVO->Groups) stored.emplace_back(group.ActiveSkinIndex, group.GroupIndex);
     for (const auto& [index, groupID] : stored) {
         SkinsGroup* group = Group(groupID);
-        if (!group || !IsIndexIn(index, group->Skins)) {
+        if (!group || group->Skins.empty()) {
             Engine::Debug::LogWarning("SkinsManager: stored theme " + std::to_string(index) + " of group " +
                                       std::to_string(groupID) + " is not configured; the group has no active theme");
+            continue;
+        }
+        if (!IsIndexIn(index, group->Skins)) {
+            // A group left without a theme would show nothing: its default theme stands in.
+            const int fallback = DefaultSkinIndex(groupID);
+            Engine::Debug::LogWarning("SkinsManager: stored theme " + std::to_string(index) + " of group " +
+                                      std::to_string(groupID) + " is not configured; the default theme " +
+                                      std::to_string(fallback) + " is used");
+            SetActiveSkin(fallback, groupID);
             continue;
         }
         SetActiveSkin(index, groupID);

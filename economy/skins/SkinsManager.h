@@ -97,6 +97,8 @@ private:
     static const Config::Theme* GetSkinByName(const std::string& skinName, int groupID);
     static Config::SkinsGroup* Group(int groupID);
     void AddDefaultRecord();
+    /// The theme a group falls back to: the default theme in group 1, else the group's first.
+    int DefaultSkinIndex(int groupID) const;
     Engine::Task<void> RegisterWithSaves();
     Engine::Task<void> Preload(std::vector<Config::ThemeItem*> items);
 

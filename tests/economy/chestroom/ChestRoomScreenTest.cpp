@@ -354,7 +354,9 @@ TEST_F(ChestRoomScreenTest, TheBestPrizeGrantsTheGiftAtTheTapAndUnlocksItAtTheCl
     EXPECT_FALSE(service->IsBestRewardOpened());
 }
 
-TEST_F(ChestRoomScreenTest, WithoutAGiftTheTokenIsPaidAndNothingIsHandedOver) {
+// Every meta-room product owned: a token would buy nothing and stay in the wallet, so the best
+// chest pays its default reward.
+TEST_F(ChestRoomScreenTest, WithoutAGiftTheBestChestPaysItsDefaultRewardAndNothingIsHandedOver) {
     settings._openBestRewardOnce = true;
     settings._maxReopenChestRoomCount = 0;
     settings._firstPrizeId = 5;
@@ -365,7 +367,8 @@ TEST_F(ChestRoomScreenTest, WithoutAGiftTheTokenIsPaidAndNothingIsHandedOver) {
     MakeScreen();
     EXPECT_FALSE(screen->_bestRewardArea->activeSelf());
     Tap(0);
-    EXPECT_EQ(screenWallet.balances[CURRENCY::MetaRoomElement], 1);
+    EXPECT_EQ(screenWallet.balances[CURRENCY::MetaRoomElement], 0);
+    EXPECT_EQ(screenWallet.balances[CURRENCY::Coins], 50);
     EXPECT_NE(PrizeImage(0), nullptr);
     EXPECT_TRUE(catalogue.claims.empty());
     EXPECT_TRUE(screenWallet.removals.empty());
@@ -373,7 +376,7 @@ TEST_F(ChestRoomScreenTest, WithoutAGiftTheTokenIsPaidAndNothingIsHandedOver) {
     Tap(2);
     ExpectClosesTwoSecondsLater();
     EXPECT_TRUE(host.calls.empty());
-    EXPECT_EQ(screenWallet.balances[CURRENCY::MetaRoomElement], 1);
+    EXPECT_EQ(screenWallet.balances[CURRENCY::MetaRoomElement], 0);
 }
 
 TEST_F(ChestRoomScreenTest, FewerSlotsThanKeysCloseWhenEveryChestIsOpen) {

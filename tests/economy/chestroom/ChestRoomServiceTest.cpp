@@ -121,7 +121,9 @@ TEST_F(ChestRoomServiceTest, StoredValuesAreClampedAtLoad) {
     };
     const Case cases[] = {
         {2, 1, 3, 2, true, false},  {7, 1, 3, 3, true, true},   {-1, 0, 3, 0, false, true},
-        {0, 1, 3, 0, false, true},  {3, 0, 3, 3, false, false}, {2, 5, 3, 2, false, false},
+        {0, 1, 3, 0, false, true},  {2, 5, 3, 2, false, false},
+        // Keys at the minimum open the room whatever the stored flag.
+        {3, 0, 3, 3, true, true},   {7, 0, 3, 3, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.keys) + "/" + std::to_string(c.flag));

@@ -79,19 +79,26 @@ TEST_F(SkinsManagerTest, OlderUnlockedListIsReadIntoGroupZeroAndWrittenInTheReco
     EXPECT_EQ(written, R"({"Groups":[{"GroupIndex":0,"ActiveSkinIndex":0,"UnlockedSkins":["dark","candy"]}]})");
 }
 
-TEST_F(SkinsManagerTest, StoredIndexOutsideTheThemesReadsAsNoActiveThemeAndIsNotApplied) {
+// A stored theme index out of range would leave its group with no theme: the default theme
+// stands in (group 1's configured default, another group's first); an unknown group is skipped.
+TEST_F(SkinsManagerTest, StoredIndexOutsideTheThemesFallsBackToTheDefaultTheme) {
     saves.documents["theme_manager"] = R"({"Groups":[{"GroupIndex":1,"ActiveSkinIndex":7,"UnlockedSkins":[]},)"
+                                       R"({"GroupIndex":0,"ActiveSkinIndex":-2,"UnlockedSkins":[]},)"
                                        R"({"GroupIndex":9,"ActiveSkinIndex":0,"UnlockedSkins":[]}]})";
     CountingBehaviour coin("Coin");
     SkinsManager::Register(&coin);
     Count();
     Engine::LogCapture logs;
-    StartManager(TwoGroups());
-    EXPECT_EQ(SkinsManager::GetActiveSkin(1), nullptr);
-    EXPECT_EQ(manager->GetSkinItem("Coin", 1), nullptr);
-    EXPECT_EQ(coin.notified, 0);
-    EXPECT_EQ(activated, 0);
-    EXPECT_EQ(logs.CountOfType(LogType::Warning), 2);
+    StartManager(TwoGroups(), "neon");
+    ASSERT_NE(SkinsManager::GetActiveSkin(1), nullptr);
+    EXPECT_EQ(SkinsManager::GetActiveSkin(1)->name, "neon");
+    ASSERT_NE(SkinsManager::GetActiveSkin(0), nullptr);
+    EXPECT_EQ(SkinsManager::GetActiveSkin(0)->name, "light");
+    EXPECT_GE(coin.notified, 1);
+    EXPECT_EQ(activated, 2);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "stored theme 7 of group 1 is not configured; the default theme 2 is used"));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "stored theme -2 of group 0 is not configured; the default theme 0 is used"));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "stored theme 0 of group 9 is not configured; the group has no active theme"));
     SkinsManager::UnRegister(&coin);
 }
 
