@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "economy/chestroom/IChestRoomScreen.h"
 #include "economy/metaroom/IGameMetaRoomService.h"
@@ -50,6 +51,12 @@ std::string WithValue(std::string label, int value) {
     const size_t at = label.find("{0}");
     if (at != std::string::npos) label.replace(at, 3, std::to_string(value));
     return label;
+}
+
+// A reward computed in 64 bits and paid as a 32-bit amount: a wrapper's reward or a card
+// from outside data never wraps round.
+int RewardAmount(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -269,7 +276,7 @@ void LevelCompleteUI::OnInnerStateChanged(LevelCompleteState, LevelCompleteState
             break;
         case S::WeekIsOver: {
             const int multiplier = _gameData ? _gameData->GetWeekIsOverRewardMultiplier() : 3;
-            SetAmountText(multiplier * numCoinsReward);
+            SetAmountText(RewardAmount(static_cast<long long>(multiplier) * numCoinsReward));
             promoButtons(GetItLabel);
             promoClicks(PLACE::WeekIsOverReward, PLACE::WeekIsOverSkip);
             StartSkipReveal();
@@ -432,7 +439,7 @@ void LevelCompleteUI::ClaimRewardLogic(PLACE place, bool claimDefaultReward) {
 }
 
 void LevelCompleteUI::AddProgressRewardedCoins(PLACE place, int multiplier) {
-    const int amount = multiplier * numCoinsReward;
+    const int amount = RewardAmount(static_cast<long long>(multiplier) * numCoinsReward);
     SetAmountText(amount);
     if (_currencyManager)
         _currencyManager->AddCurrency(CURRENCY::Coins, amount, REASON::ProgressRewards, RewardedItemId, place);
@@ -567,7 +574,8 @@ void LevelCompleteUI::OnRouletteStops(const std::string& id, int amount) {
     }
     _openPromoType = PromoType::Empty;
     if (_currencyManager)
-        _currencyManager->AddCurrency(CURRENCY::Coins, amount + numCoinsReward, REASON::ProgressRewards, RouletteItemId,
+        _currencyManager->AddCurrency(CURRENCY::Coins, RewardAmount(static_cast<long long>(amount) + numCoinsReward),
+                                      REASON::ProgressRewards, RouletteItemId,
                                       PLACE::LevelComplete);
     FlyCoins(amount / 2);
 }

@@ -32,7 +32,13 @@ public:
                          weekIsOverRewardMultiplier, BaseSpeedMultipler, BaseBonusSpeedMultipler, useTestLevels,
                          useRoulette, promoList, Upgrades, levels)
 
-    /// The entries' after-read steps (kinds and orders parsed).
+    /// Bounds of the reward values, kept at every read: a base reward times a multiplier, plus a
+    /// roulette card, stays far inside a 32-bit balance.
+    static constexpr int MaxCoinsReward = 100000;
+    static constexpr int MaxRewardMultiplier = 100;
+
+    /// The entries' after-read steps (kinds and orders parsed, reward values brought into
+    /// their bounds with a warning).
     void OnAfterDeserialize();
 };
 

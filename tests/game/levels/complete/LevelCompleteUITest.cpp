@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -550,6 +551,21 @@ TEST_F(LevelCompleteUITest, ClaimWhileTheRouletteScrollsHaltsItAndPaysTheBaseOnc
     EXPECT_EQ(scripted->Shows(PLACE::LevelComplete), 1) << "the claim's own advertisement only";
     EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
     EXPECT_EQ(Coins("LevelCompletedRoulette"), 0);
+    EXPECT_EQ(nextLevels, 1);
+}
+
+// Without game data the doubling pays the wrapper's reward for the placement times the base:
+// a huge one saturates in 64 bits instead of wrapping round.
+TEST_F(LevelCompleteUITest, AHugeWrapperRewardSaturatesInsteadOfOverflowing) {
+    Tavrick::ServiceLocator::Unbind<Tavrick::IGameData>();
+    scripted->rewardInts[PLACE::MultiplyX2Coins] = std::numeric_limits<int>::max();
+    scripted->Ready(PLACE::LevelComplete);
+    scripted->Ready(PLACE::MultiplyX2Coins);
+    WinLevel(3);
+    ASSERT_TRUE(Rewarded()->gameObject()->activeSelf());
+    Press(Rewarded());
+    StepSeconds(3.0);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), std::numeric_limits<int>::max());
     EXPECT_EQ(nextLevels, 1);
 }
 

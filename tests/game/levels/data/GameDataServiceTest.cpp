@@ -101,6 +101,22 @@ TEST_F(GameDataServiceTest, ARemoteValueOverwritesOnlyItsMembers) {
     EXPECT_EQ(service->GetUpgrades().size(), 2u);
 }
 
+// Reward values from outside data are brought into their bounds where they are read, so the
+// screens' products of base and multiplier stay far inside a balance.
+TEST_F(GameDataServiceTest, RewardValuesAreClampedWhereTheDataIsRead) {
+    Engine::LogCapture logs;
+    GameDataService* service = MakeService(
+        R"({"defaultLevelCompleteCoinsReward":2147483647,"defaultLevelCompleteMultiplierReward":100000000,"weekIsOverRewardMultiplier":-3})");
+    EXPECT_EQ(service->GetDefaultCoinsReward(), GameDataConfig::MaxCoinsReward);
+    EXPECT_EQ(service->GetDefaultCoinsMultiplier(), GameDataConfig::MaxRewardMultiplier);
+    EXPECT_EQ(service->GetWeekIsOverRewardMultiplier(), 1);
+    EXPECT_TRUE(logs.Has(Engine::LogType::Warning,
+                         "GameDataConfig: defaultLevelCompleteMultiplierReward 100000000 out of 1..100, clamped"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Warning, "GameDataConfig: weekIsOverRewardMultiplier -3 out of 1..100, clamped"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Warning,
+                         "GameDataConfig: defaultLevelCompleteCoinsReward 2147483647 out of 0..100000, clamped"));
+}
+
 TEST_F(GameDataServiceTest, RemoteEntriesAreParsedAfterTheOverlay) {
     GameDataService* service = MakeService(
         R"({"levels":[{"_levelType":"tangle","_subLevelsOrder":"0,1"},{"_levelType":"Tangle","_subLevelsOrder":"3, x,5"},{"_levelType":"4","_subLevelsOrder":""}],
