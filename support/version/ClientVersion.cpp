@@ -1,5 +1,6 @@
 #include "support/version/ClientVersion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -32,8 +33,11 @@ std::optional<ClientVersion> ClientVersion::Parse(std::string_view text) {
 }
 
 int ClientVersion::Compare(const ClientVersion& a, const ClientVersion& b) {
-    for (size_t i = 0; i < a._components.size(); ++i)
-        if (a._components[i] != b._components[i]) return a._components[i] < b._components[i] ? -1 : 1;
+    // A component left out is 0: a store that writes "1.0" for "1.0.0" must not hold the start.
+    for (size_t i = 0; i < a._components.size(); ++i) {
+        const int x = std::max(a._components[i], 0), y = std::max(b._components[i], 0);
+        if (x != y) return x < y ? -1 : 1;
+    }
     return 0;
 }
 

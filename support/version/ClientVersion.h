@@ -7,7 +7,7 @@
 namespace Tavrick::Support {
 
 /// An application version "major.minor[.build[.revision]]": two to four non-negative decimal
-/// components. A component the text does not have counts as -1, so 1.2 < 1.2.0 < 1.2.0.0.
+/// components. A component the text does not have counts as 0, so 1.2 == 1.2.0 == 1.2.0.0.
 class ClientVersion {
 public:
     /// The version the text names (blanks around it ignored), or nothing when it has too few or

@@ -110,7 +110,10 @@ TEST_P(VersionGateTableTest, GatesAsTheVersionsCompare) {
 INSTANTIATE_TEST_SUITE_P(
     Versions, VersionGateTableTest,
     ::testing::Values(GateCase{"1.4.2", "1.3", "1.5.0", VersionGateResult::SoftUpdate, nullptr},
-                      GateCase{"1.4", "0.0.0", "1.4.0", VersionGateResult::SoftUpdate, nullptr},
+                      // A component left out is 0: "1.4" is the released "1.4.0", "1.0" the minimum "1.0.0".
+                      GateCase{"1.4", "0.0.0", "1.4.0", VersionGateResult::UpToDate, nullptr},
+                      GateCase{"1.0", "1.0.0", "1.0.0", VersionGateResult::UpToDate, nullptr},
+                      GateCase{"1.0", "1.0.1", "1.0.1", VersionGateResult::HardUpdate, nullptr},
                       GateCase{"1.5.0", "1.0", "1.5.0", VersionGateResult::UpToDate, nullptr},
                       GateCase{"1.0", "", "", VersionGateResult::UpToDate, nullptr},
                       GateCase{"1.0.0", "0.0.0", "0.0.0", VersionGateResult::UpToDate, nullptr},
