@@ -14,7 +14,7 @@ TAVRICK_FUZZ_SECTION(shooter) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Tavrick::Sublevels::ShooterLayout layout;
     if (!layout.FromJsonOverwrite(text)) return;
-    layout.Sanitize("fuzz");
+    (void)layout.Sanitize("fuzz");
     if (layout.bins.size() > Tavrick::Sublevels::ShooterLayout::MaxBins) __builtin_trap();
     {
         Engine::BuildScope scope;

@@ -61,7 +61,7 @@ void TangleLayout::Sanitize(std::string_view source) {
     hoses = std::move(kept);
 }
 
-void ShooterLayout::Sanitize(std::string_view source) {
+bool ShooterLayout::Sanitize(std::string_view source) {
     std::vector<Engine::Vector3> kept;
     for (size_t i = 0; i < bins.size(); ++i) {
         if (kept.size() >= MaxBins || !InYard(bins[i])) {
@@ -71,6 +71,12 @@ void ShooterLayout::Sanitize(std::string_view source) {
         kept.push_back(bins[i]);
     }
     bins = std::move(kept);
+    if (bins.empty()) {
+        // Nothing to hit: the yard could never be won.
+        Engine::Debug::LogWarning("SublevelLayout " + std::string(source) + ": no bin left, the yard is refused");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Tavrick::Sublevels

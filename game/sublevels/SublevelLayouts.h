@@ -45,8 +45,9 @@ public:
     std::vector<Engine::Vector3> bins;
     TAVRICK_ASSET_RECORD(Engine::ScriptableObject, bins)
 
-    /// Keeps at most `MaxBins` bins with finite positions, one log line per drop.
-    void Sanitize(std::string_view source);
+    /// Keeps at most `MaxBins` bins with finite positions, one log line per drop; false, with a
+    /// log line, when no bin is left (the yard is refused).
+    [[nodiscard]] bool Sanitize(std::string_view source);
 };
 
 }  // namespace Tavrick::Sublevels

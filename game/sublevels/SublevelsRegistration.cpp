@@ -354,7 +354,7 @@ void RegisterSublevels() {
     }
     index = 0;
     for (ShooterLayout* layout : Engine::Resources::LoadAll<ShooterLayout>(kShooterFolder)) {
-        layout->Sanitize(layout->name);
+        if (!layout->Sanitize(layout->name)) continue;
         auto data = std::make_shared<ShooterLayout>();
         data->bins = layout->bins;
         Engine::Resources::RegisterPrefab(ShooterYardPath(index), [data](GameObject& root) { BuildShooterYard(root, *data); });

@@ -1,8 +1,33 @@
 #include "game/sublevels/sorter/LevelSortingSave.h"
 
+#include <map>
+#include <set>
+#include <vector>
+
 #include "engine/core/Json.h"
 
 namespace Tavrick::Sublevels {
+
+namespace {
+
+// The first key that an object of the text holds twice, or "": the reader would keep only the
+// last of them, and the layout the author meant would be lost without a word.
+std::string RepeatedKey(std::string_view text) {
+    std::vector<std::set<std::string>> objects;
+    std::string repeated;
+    auto callback = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        if (event == E::object_start) objects.emplace_back();
+        else if (event == E::object_end && !objects.empty()) objects.pop_back();
+        else if (event == E::key && !objects.empty() && parsed.is_string() && repeated.empty())
+            if (!objects.back().insert(parsed.get<std::string>()).second) repeated = parsed.get<std::string>();
+        return true;
+    };
+    (void)nlohmann::json::parse(text.begin(), text.end(), callback, false);
+    return repeated;
+}
+
+}  // namespace
 
 std::vector<int>& LevelSortingSave::Row(int r) {
     return const_cast<std::vector<int>&>(static_cast<const LevelSortingSave*>(this)->Row(r));
@@ -27,6 +52,7 @@ std::optional<LevelSortingSave> LevelSortingSave::Parse(std::string_view text, i
     LevelSortingSave save;
     std::string error;
     if (!Engine::Json::FromJsonOverwrite(text, save, &error)) return refuse("does not parse (" + error + ")");
+    if (const std::string key = RepeatedKey(text); !key.empty()) return refuse("repeats the key " + key);
     for (int r = 0; r < Rows; ++r) {
         const std::vector<int>& row = save.Row(r);
         const std::string name = "colorsRow_" + std::to_string(r);
@@ -40,6 +66,21 @@ std::optional<LevelSortingSave> LevelSortingSave::Parse(std::string_view text, i
                               std::to_string(colors - 1));
         }
     }
+    // Only a grid that can be solved is played: the player needs an empty cell to move into and
+    // a piece to move, and a row can only hold one colour when that colour fills it.
+    std::map<int, int> pieces;
+    int empty = 0;
+    for (int r = 0; r < Rows; ++r)
+        for (int color : save.Row(r)) {
+            if (color < 0) ++empty;
+            else ++pieces[color];
+        }
+    if (empty == Rows * Columns) return refuse("holds no piece");
+    if (empty == 0) return refuse("has no empty cell");
+    for (const auto& [color, count] : pieces)
+        if (count < Columns)
+            return refuse("holds " + std::to_string(count) + " pieces of colour " + std::to_string(color) +
+                          ", fewer than a row");
     return save;
 }
 

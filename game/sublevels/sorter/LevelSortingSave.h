@@ -33,8 +33,9 @@ public:
     int ColorAt(int c, int r) const { return Row(r)[static_cast<size_t>(c)]; }
 
     /// Reads a layout text and checks it against pieces of `colors` colours: every row present
-    /// with four entries, each -1 or below `colors`. Nothing, with the reason in `why`, when the
-    /// text is refused.
+    /// with four entries, each -1 or below `colors`, no key twice, at least one piece and one
+    /// empty cell, and no colour with fewer pieces than a row. Nothing, with the reason in
+    /// `why`, when the text is refused.
     static std::optional<LevelSortingSave> Parse(std::string_view text, int colors, std::string* why = nullptr);
     /// The layout text (members in declared order).
     std::string ToText() const;

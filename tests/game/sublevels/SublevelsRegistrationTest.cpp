@@ -136,8 +136,17 @@ TEST_F(SublevelsRegistrationTest, LayoutsDropWhatCannotBeBuilt) {
     std::string bins = R"({"bins": [)";
     for (int i = 0; i < 10; ++i) bins += std::string(i ? "," : "") + R"({"x": 1})";
     ASSERT_TRUE(shooter.FromJsonOverwrite(bins + "]}"));
-    shooter.Sanitize("test");
+    EXPECT_TRUE(shooter.Sanitize("test"));
     EXPECT_EQ(shooter.bins.size(), ShooterLayout::MaxBins);
+
+    // A yard whose bins were all dropped could never be won: it is refused.
+    ShooterLayout empty;
+    ASSERT_TRUE(empty.FromJsonOverwrite(R"({"bins": [{"x": 1e30}, {"y": 500}]})"));
+    EXPECT_FALSE(empty.Sanitize("dropped"));
+    EXPECT_TRUE(empty.bins.empty());
+    EXPECT_TRUE(logs.Has(Engine::LogType::Warning, "SublevelLayout dropped: no bin left, the yard is refused"));
+    ShooterLayout none;
+    EXPECT_FALSE(none.Sanitize("none"));
 }
 
 }  // namespace

@@ -59,18 +59,18 @@ TEST_F(LevelSortingTest, SublevelNumbersWrapByATrueModulo) {
     EXPECT_EQ(LevelSortingController::LayoutIndex(INT_MIN, 5), 2);
     EXPECT_EQ(LevelSortingController::LayoutIndex(3, 0), 0);
 
-    // Layout n holds its one piece in column n - 1 of row 0.
+    // Layout n holds its row of red pieces in row n.
     std::vector<std::string> layouts;
     for (int n = 0; n < 5; ++n) {
-        std::string row = "----";
-        if (n > 0) row[static_cast<size_t>(n - 1)] = 'R';
-        layouts.push_back(Layout({row, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow}));
+        std::vector<std::string> rows(5, kEmptyRow);
+        rows[static_cast<size_t>(n)] = "RRRR";
+        layouts.push_back(Layout(rows));
     }
     Build(layouts);
     for (auto [sublevel, expected] : std::map<int, int>{{7, 2}, {-6, 4}, {4, 4}}) {
         controller->LoadLevelJSONByNum(sublevel);
         EXPECT_EQ(controller->LoadedLayout(), expected) << sublevel;
-        EXPECT_EQ(ColourAt(expected - 1, 0), 0) << sublevel;
+        EXPECT_EQ(ColourAt(0, expected), 0) << sublevel;
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(LevelSortingTest, APieceFollowsTheFingerOnTheDragPlaneAndStaysWhenTheRayL
 }
 
 TEST_F(LevelSortingTest, OfTwoPiecesUnderTheFingerTheNearestIsTaken) {
-    Play({Layout({"RB--", kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow})});
+    Play({Layout({"RB--", "RB--", "RB--", "RB--", kEmptyRow})});
     // The blue cell stands right behind the red one, as the camera sees it.
     Engine::Transform* red = CellAt(0, 0)->transform();
     CellAt(1, 0)->transform()->SetLocalPosition(red->localPosition() + Vector3(0, 0, -1.5f));
@@ -206,6 +206,12 @@ TEST_F(LevelSortingTest, RefusedLayoutsAreLoggedAndSkippedForTheNextValidOne) {
         {R"({"colorsRow_0":[0.5,0,0,0],"colorsRow_1":[0,0,0,0],"colorsRow_2":[0,0,0,0],"colorsRow_3":[0,0,0,0],"colorsRow_4":[0,0,0,0]})",
          "does not parse"},
         {std::string(5000, ' ') + valid, "longer than 4096 bytes"},
+        // Layouts that read but could never be won.
+        {Layout({"----", "----", "----", "----", "----"}), "holds no piece"},
+        {Layout({"RRRR", "BBBB", "GGGG", "YYYY", "PPPP"}), "has no empty cell"},
+        {Layout({"RRRR", "B---", "----", "----", "----"}), "holds 1 pieces of colour 1, fewer than a row"},
+        {R"({"colorsRow_0":[0,0,0,0],"colorsRow_1":[-1,-1,-1,-1],"colorsRow_2":[-1,-1,-1,-1],"colorsRow_3":[-1,-1,-1,-1],"colorsRow_4":[-1,-1,-1,-1],"colorsRow_0":[0,0,0,-1]})",
+         "repeats the key colorsRow_0"},
     };
     for (const Case& k : cases) {
         logs.Clear();

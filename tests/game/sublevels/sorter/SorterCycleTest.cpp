@@ -54,7 +54,7 @@ TEST_F(SorterCycleTest, ASorterWithoutLoadableLayoutsIsLeftOutOfTheCycle) {
 }
 
 TEST_F(SorterCycleTest, ASorterWithLayoutsTakesItsTurn) {
-    auto* manager = Manager({Layout({"RB--", "BR--", "----", "----", "----"}), "not a layout"});
+    auto* manager = Manager({Layout({"RB--", "BR--", "RB--", "BR--", "----"}), "not a layout"});
     LevelsTest::Win(manager);
     ASSERT_TRUE(manager->CurrentLevel());
     EXPECT_EQ(manager->CurrentLevel()->LevelType(), Tavrick::LevelType::Sorter);
