@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/sublevels/shooter/ShootingExplosionTrigger.h"
 
 namespace Tavrick::Sublevels {
@@ -47,7 +48,17 @@ void ShooterBombController::OnCollisionEnter(const Engine::Collision& collision)
     OnBombCollisionHandler.Invoke();
 }
 
+bool ShooterBombController::IsWholeAndInFlight() const {
+    if (isExploded) return false;
+    // At rest on the throw point the bomb's body is kinematic.
+    const auto* body = GetComponent<Engine::Rigidbody>();
+    return !body || !body->isKinematic();
+}
+
 void ShooterBombController::OnTriggerEnter(Engine::Collider& other) {
+    // A burst bomb still falls for a moment, and one at rest waits for its throw: neither puts
+    // a fire out.
+    if (!IsWholeAndInFlight()) return;
     auto* trigger = other.GetComponent<ShootingExplosionTrigger>();
     if (!trigger || !trigger->DoExplosion()) return;
     OnTrashBinExplosion.Invoke();

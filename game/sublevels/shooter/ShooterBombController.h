@@ -31,6 +31,9 @@ public:
     void HideExplosion();
     /// Bursts once: the splash at the bomb, the bomb hidden.
     void DoBombExplosion();
+    /// Not burst, and thrown (its body, when it has one, is not kinematic): only then does it
+    /// put out the fires it enters.
+    bool IsWholeAndInFlight() const;
 
     void Awake() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;

@@ -168,6 +168,40 @@ TEST_F(LevelShooterTest, BouncingAlongTheGroundKeepsFlyingAndABinAlreadyOutIsPas
     EXPECT_TRUE(Exploded());
 }
 
+// Only a whole bomb in flight puts a fire out: not one that burst on a bin (it falls on for
+// 0.9 s), nor one that burst at the end of its flight time (0.4 s), nor one at rest.
+TEST_F(LevelShooterTest, ABurstOrRestingBombPutsOutNoFire) {
+    struct Case {
+        const char* name;
+        float enterAt;  // seconds after the throw; < 0: at rest, before any throw
+        bool hitFirst;  // a bin hit bursts it first
+    };
+    const Case cases[] = {
+        {"after a bin hit", 0.5f, true},
+        {"after the flight time", 3.2f, false},
+        {"at rest", -1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play();
+        ShootingExplosionTrigger* second = Triggers()[1];
+        if (c.enterAt >= 0) {
+            ArmAndThrow();
+            const double thrownAt = Engine::Time::time;
+            if (c.hitFirst) {
+                StepSeconds(0.2);
+                bomb->OnTriggerEnter(*Triggers()[0]->GetComponent<Engine::Collider>());
+                ASSERT_FALSE(Triggers()[0]->IsOnFire);
+            }
+            StepUntil([&] { return Engine::Time::time - thrownAt >= c.enterAt; }, 1000);
+            ASSERT_TRUE(Exploded());
+            ASSERT_FALSE(Ready());
+        }
+        bomb->OnTriggerEnter(*second->GetComponent<Engine::Collider>());
+        EXPECT_TRUE(second->IsOnFire);
+    }
+}
+
 TEST_F(LevelShooterTest, WithNoBombLeftAReleaseThrowsNothing) {
     Play();
     Tap({300, 400});
