@@ -288,14 +288,16 @@ void LevelsManager::SetupSubLevel(const ILevelController& level, int subLevelInd
 
 void LevelsManager::UpdateSublevel(ILevelController& level) {
     SubLevelVO* info = FindSubLevel(level.LevelType());
-    if (!info) return;
     const LevelRemoteData* entry = MappingEntry(level);
     const bool mapped = entry && !entry->SublevelsRange().empty();
+    // A kind never played yet plays the first entry of its order (unmapped: its own first).
+    if (!info && !mapped) return;
     int bound = level.TotalSubLevels();
     if (mapped) bound = std::min(bound, static_cast<int>(entry->SublevelsRange().size()));
-    if (info->subLevelIndex < 0 || info->subLevelIndex >= bound) info->subLevelIndex = 0;
-    level.SetSubLevel(mapped ? entry->SublevelsRange()[static_cast<size_t>(info->subLevelIndex)]
-                             : info->subLevelIndex);
+    int index = info ? info->subLevelIndex : 0;
+    if (index < 0 || index >= bound) index = 0;
+    if (info) info->subLevelIndex = index;
+    level.SetSubLevel(mapped ? entry->SublevelsRange()[static_cast<size_t>(index)] : index);
 }
 
 void LevelsManager::MakeCurrent(ILevelController& level) {

@@ -116,7 +116,13 @@ TEST_F(LevelsManagerTest, CycleTable) {
           {LevelRemoteData("Main", "5,3,1"), LevelRemoteData("Bonus", "2,0")}},
          "",
          8,
-         "Main0 Bonus0 Main3 Bonus0 Main1 Bonus2 Main1 Bonus0 Main1"},
+         "Main5 Bonus2 Main3 Bonus0 Main1 Bonus2 Main1 Bonus0 Main1"},
+        // A kind's first play is the first entry of its order.
+        {"the first entry of an order plays first",
+         {{{LevelType::Main, 5}}, {LevelRemoteData("Main", "4,3,2,1,0")}},
+         "",
+         6,
+         "Main4 Main3 Main2 Main1 Main0 Main1 Main0"},
     };
     for (const CycleCase& c : cases) {
         Engine::Reset();
