@@ -1,5 +1,7 @@
 #include "framework/utils/FileStorageUtils.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,11 +83,12 @@ bool IsFile(const fs::path& path) {
 
 }  // namespace
 
-void FileStorageUtils::DeleteAllPersistent() {
+void FileStorageUtils::DeleteAllPersistent(const std::vector<std::string>& keep) {
     const fs::path root = PersistentRoot();
     std::error_code ec;
     std::vector<fs::path> files, folders;
     for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (std::find(keep.begin(), keep.end(), it->path().filename().string()) != keep.end()) continue;
         std::error_code typeError;
         (it->is_directory(typeError) && !it->is_symlink(typeError) ? folders : files).push_back(it->path());
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavrick::Utils {
 
@@ -12,8 +13,8 @@ namespace Tavrick::Utils {
 class FileStorageUtils {
 public:
     /// Deletes every file directly in the persistent folder, then every folder in it with its
-    /// contents; a failure is logged and the walk goes on.
-    static void DeleteAllPersistent();
+    /// contents, except the entries named in `keep`; a failure is logged and the walk goes on.
+    static void DeleteAllPersistent(const std::vector<std::string>& keep = {});
     /// Deletes the folder `dirPath` (relative) with its contents when it exists.
     static bool DeletePersistentDirectory(std::string_view dirPath);
     /// Creates `folder` (relative) when missing and writes `data` to `fileName` in it, replacing

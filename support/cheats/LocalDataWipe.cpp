@@ -1,11 +1,15 @@
 #include "support/cheats/LocalDataWipe.h"
 
+#include <filesystem>
+#include <string>
+
 #include "engine/assets/Caching.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/saves/ISaveService.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/utils/FileStorageUtils.h"
+#include "platform/PlayGamesClient.h"
 
 namespace Tavrick::Cheats {
 
@@ -19,7 +23,9 @@ void ClearDownloadedBundles() {
 
 void ClearPersistentFolder() {
     if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) saves->BlockSaves();
-    Utils::FileStorageUtils::DeleteAllPersistent();
+    // The cloud saved games are not local data: the next launch still finds them there.
+    const std::string cloud = std::filesystem::path(Platform::PlayGamesClient::Folder()).filename().string();
+    Utils::FileStorageUtils::DeleteAllPersistent({cloud});
 }
 
 void ClearPreferences() {

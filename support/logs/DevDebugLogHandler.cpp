@@ -4,6 +4,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "support/logs/LogHookScope.h"
@@ -50,8 +53,10 @@ bool DevDebugLogHandler::Open() {
     const std::string& current = CurrentPath();
     const std::string& last = LastPath();
     std::error_code ec;
-    if (fs::exists(current, ec)) {
-        if (fs::exists(last, ec) && !fs::remove(last, ec)) {
+    // A symbolic link at either path is handled as the link itself, never as what it names:
+    // the log must not write (or delete) anything outside the data folder.
+    if (fs::exists(fs::symlink_status(current, ec))) {
+        if (fs::exists(fs::symlink_status(last, ec)) && !fs::remove(last, ec)) {
             TurnOff("DevDebugLogHandler: can't delete " + last + ": " + ErrorText(ec));
             return false;
         }
@@ -62,7 +67,9 @@ bool DevDebugLogHandler::Open() {
         }
     }
     _rolled = true;
-    std::FILE* file = std::fopen(current.c_str(), "wb");
+    const int fd = ::open(current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file && fd >= 0) ::close(fd);
     if (!file) {
         TurnOff("DevDebugLogHandler: can't open " + current + ": " + std::strerror(errno));
         return false;

@@ -323,6 +323,9 @@ TEST_F(ClearCheatsTest, ClearWithoutQuittingLeavesNoDataAndNoLaterSave) {
     std::ofstream(outside + "/keep.txt") << "keep";
     std::filesystem::create_directory_symlink(outside, dataDir + "/link");
     ASSERT_TRUE(std::filesystem::exists(dataDir + "/save.json"));
+    // The cloud saved game is not local data: it stays.
+    std::filesystem::create_directories(dataDir + "/PlayGames");
+    std::ofstream(dataDir + "/PlayGames/cloud.json") << "{}";
 
     auto* cheat = Engine::GameObject::Create("Clear")->AddComponent<Tavrick::Cheats::ClearAllLocalCache>();
     cheat->_quitAfterClearAll = false;
@@ -333,7 +336,9 @@ TEST_F(ClearCheatsTest, ClearWithoutQuittingLeavesNoDataAndNoLaterSave) {
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("TapticOn"));
     EXPECT_FALSE(Engine::Application::quitRequested());
     for (const auto& item : std::filesystem::directory_iterator(dataDir))
-        EXPECT_EQ(item.path().filename(), "prefs.json") << "left: " << item.path();
+        EXPECT_TRUE(item.path().filename() == "prefs.json" || item.path().filename() == "PlayGames")
+            << "left: " << item.path();
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/PlayGames/cloud.json"));
     EXPECT_TRUE(std::filesystem::exists(outside + "/keep.txt"));
 
     // The game keeps running; nothing it saves brings the wiped save back.

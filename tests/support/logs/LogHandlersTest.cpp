@@ -198,6 +198,42 @@ TEST_F(LogHandlersTest, TheDevelopmentLogRollsCurrentToLastOverTwoRuns) {
     EXPECT_TRUE(bound->IsLastLogAvailable());
 }
 
+// A symbolic link at the log's paths is rolled as a link: nothing outside the data folder is
+// written, whether the link names a missing file or an existing one.
+TEST_F(LogHandlersTest, TheDevelopmentLogNeverFollowsASymbolicLink) {
+    Engine::Application::SetDevelopmentBuild(true);
+    namespace fs = std::filesystem;
+    const std::string outside = dataDir + "-outside";
+    fs::create_directories(outside);
+    std::ofstream(outside + "/kept.txt") << "keep";
+    struct Case {
+        const char* name;
+        std::string current, last;  // link targets, "" for no link
+    };
+    const Case cases[] = {
+        {"a dangling link", outside + "/written.txt", ""},
+        {"a link to a file", outside + "/kept.txt", ""},
+        {"links at both paths", outside + "/written.txt", outside + "/kept.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Path("DevDebugLogCurrent.txt"));
+        fs::remove(Path("DevDebugLogLast.txt"));
+        fs::create_symlink(c.current, Path("DevDebugLogCurrent.txt"));
+        if (!c.last.empty()) fs::create_symlink(c.last, Path("DevDebugLogLast.txt"));
+        auto* handler = Make<DevDebugLogHandler>();
+        ASSERT_TRUE(handler->IsWriting()) << logs.Dump();
+        Engine::Debug::Log("inside");
+        EXPECT_FALSE(fs::exists(outside + "/written.txt"));
+        EXPECT_EQ(ReadFile(outside + "/kept.txt"), "keep");
+        EXPECT_FALSE(fs::is_symlink(Path("DevDebugLogCurrent.txt")));
+        EXPECT_NE(ReadFile(Path("DevDebugLogCurrent.txt")).find("Log inside"), std::string::npos);
+        Engine::Destroy(handler->gameObject());
+        Step();
+    }
+    fs::remove_all(outside);
+}
+
 TEST_F(LogHandlersTest, AFailingFileTurnsTheFileLogOffWithOneError) {
     Engine::Application::SetDevelopmentBuild(true);
     struct Case {
