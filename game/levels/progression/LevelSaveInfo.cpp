@@ -24,6 +24,23 @@ void LevelSaveInfo::SetNextLevel() {
     OnLevelChanged.Invoke();
 }
 
+void LevelSaveInfo::JumpToLevel(int level) {
+    level = std::clamp(level, 1, kMaxCounter);
+    const long long cycle = static_cast<long long>(_totalLevels) + 1 - _repeatFromLevel;
+    if (level <= _totalLevels || _repeatFromLevel < 1 || cycle <= 0) {
+        lastLevelId = level;
+        levelAdd = 0;
+        ApplyRepeat();
+    } else {
+        // Past the last level the passes repeat from `_repeatFromLevel`, `cycle` levels each.
+        const long long position = _repeatFromLevel + (static_cast<long long>(level) - _totalLevels - 1) % cycle;
+        lastLevelId = static_cast<int>(position);
+        levelAdd = static_cast<int>(level - position);
+        OnLevelRepeatChanged.Invoke();
+    }
+    OnLevelChanged.Invoke();
+}
+
 std::string LevelSaveInfo::GetLastLevelNumber() const { return std::to_string(CurrentLastLevel()); }
 
 std::string LevelSaveInfo::GetNextLevelNumber() const { return std::to_string(CurrentLastLevel() + 1); }

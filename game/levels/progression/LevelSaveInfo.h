@@ -34,6 +34,11 @@ public:
     void SetLevel(int level);
     /// `lastLevelId` + 1, then the repeat rule, then `OnLevelChanged`.
     void SetNextLevel();
+    /// A jump to displayed level `level` (at least 1): the shown number is the one asked, and
+    /// the position in the pass is the one the repeat rule gives that number, as if every level
+    /// before it had been played; `OnLevelRepeatChanged` when past the last level, then
+    /// `OnLevelChanged`.
+    void JumpToLevel(int level);
     void SetRepeatFromLevel(int n) { _repeatFromLevel = n; }
     void SetTotalLevels(int n) { _totalLevels = n; }
     int TotalLevels() const { return _totalLevels; }

@@ -361,7 +361,8 @@ void LevelsManager::LoadLevel(int level) {
     CloseOpenLevel();
     StopPendingNextLevel();
     if (ILevelController* current = GetLevel()) SetupSubLevel(*current, level, MappingEntry(*current));
-    _saveInfo->SetLevel(level);
+    // The jump shows the number asked; which content it plays follows the repeat rule.
+    _saveInfo->JumpToLevel(level);
     ILevelController* next = GetLevel();
     if (!next) {
         Engine::Debug::LogWarning("LevelsManager: no level object to jump to; nothing to play", this);

@@ -165,6 +165,9 @@ TEST_F(CheatsTest, LevelJumpTable) {
         EXPECT_EQ(LevelsTest::Current(manager)->kind, c.jumps ? LevelType::Sorter : LevelType::Main);
         EXPECT_EQ(manager->subLevelData->levelTypeOrderIndex, c.jumps ? 1 : 0);
         EXPECT_EQ(manager->jumps, c.jumps ? std::vector<int>{12} : std::vector<int>{});
+        // Past the two counted levels the jump still shows the level asked.
+        EXPECT_EQ(manager->CurrentLastLevel(), c.jumps ? 12 : 1);
+        EXPECT_EQ(LevelsTest::Current(manager)->currentLastLevel, c.jumps ? 12 : 1);
         EXPECT_EQ(logs.Has(LogType::Warning, "CheatsPanel: level is no number: \"abc\""), c.warns);
         Tavrick::ServiceLocator::ResetForTests();
     }
