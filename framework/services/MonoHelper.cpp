@@ -37,10 +37,17 @@ bool MonoHelper::IsInitialized() {
     return false;
 }
 
-void MonoHelper::DelayCallback(float delay, std::function<void()> callback) {
-    if (!IsInitialized()) return;
+DelayHandle MonoHelper::DelayCallback(float delay, std::function<void()> callback) {
+    if (!IsInitialized()) return {};
+    auto state = std::make_shared<DelayHandle::State>();
     _instance->AddDelayCall(MonoInstance::DelayCallData(
-        std::move(callback), static_cast<float>(Engine::Time::unscaledTime) + delay));
+        [state, call = std::move(callback)] {
+            if (state->cancelled) return;
+            state->ran = true;
+            if (call) call();
+        },
+        static_cast<float>(Engine::Time::unscaledTime) + delay));
+    return DelayHandle(state);
 }
 
 void MonoHelper::AddOnUpdate(IUpdate* listener) {

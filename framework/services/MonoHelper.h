@@ -19,6 +19,28 @@ class RoutineState;
 
 namespace Tavrick {
 
+/// The cancel handle of one `MonoHelper::DelayCallback` call; copies share the call. An empty
+/// handle (the default, or a call that was refused) cancels nothing and is never pending.
+class DelayHandle {
+public:
+    DelayHandle() = default;
+    /// The call will not run (no effect once it ran).
+    void Cancel() {
+        if (_state) _state->cancelled = true;
+    }
+    /// Scheduled, neither run nor cancelled yet.
+    bool IsPending() const { return _state && !_state->cancelled && !_state->ran; }
+
+private:
+    friend class MonoHelper;
+    struct State {
+        bool cancelled = false;
+        bool ran = false;
+    };
+    explicit DelayHandle(std::shared_ptr<State> state) : _state(std::move(state)) {}
+    std::shared_ptr<State> _state;
+};
+
 /// Gives plain classes per-frame calls, routines, repeating timers, delayed calls and the pause
 /// notice through one persistent `MonoInstance`. Every operation but `Initialize` first checks
 /// `IsInitialized()` and does nothing (returns null) when that is false. Main thread only.
@@ -34,8 +56,9 @@ public:
     /// "MonoHelper not Initialized!".
     static bool IsInitialized();
 
-    /// One call after `delay` seconds of unscaled time; never in the current frame.
-    static void DelayCallback(float delay, std::function<void()> callback);
+    /// One call after `delay` seconds of unscaled time; never in the current frame. The handle
+    /// cancels it (keep it where an owner's later state could make the call wrong).
+    static DelayHandle DelayCallback(float delay, std::function<void()> callback);
     static void AddOnUpdate(IUpdate* listener);
     static void RemoveFromUpdate(IUpdate* listener);
     /// A timer that calls once after the interval (whole seconds) and then disposes itself.

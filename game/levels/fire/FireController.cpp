@@ -81,11 +81,12 @@ void FireController::DeactivateSpots() {
 void FireController::CheckIfFireQuenched() {
     for (auto& ref : _spots)
         if (FireSpotController* spot = ref.Get(); spot && !spot->isQuenched) return;
-    const uint32_t generation = ++_fireOutGeneration;
+    // The latest all-out counts: an earlier pending one is dropped.
+    _fireOutDelay.Cancel();
     Engine::Ref<FireController> self(this);
-    MonoHelper::DelayCallback(GameConstants::Instance().DelayForFireQuenched(), [self, generation] {
+    _fireOutDelay = MonoHelper::DelayCallback(GameConstants::Instance().DelayForFireQuenched(), [self] {
         FireController* fire = self.Get();
-        if (!fire || fire->_fireOutGeneration != generation) return;
+        if (!fire) return;
         if (FirePumpController* pump = fire->_firePump.Get()) {
             pump->_isActive = false;
             pump->_isMouseDown = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "framework/services/MonoHelper.h"
 
 namespace Engine {
 class Camera;
@@ -49,7 +50,7 @@ public:
     void CheckIfFireQuenched();
     void FireChanged() {}
     /// Drops a pending all-out call, so it cannot end a later attempt.
-    void CancelFireOutDelay() { ++_fireOutGeneration; }
+    void CancelFireOutDelay() { _fireOutDelay.Cancel(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -59,7 +60,7 @@ private:
     void OnSpotQuenched(int id);
 
     Engine::SubscriptionSet _spotListeners;
-    uint32_t _fireOutGeneration = 0;
+    DelayHandle _fireOutDelay;
 };
 
 }  // namespace Tavrick::Game::Levels::FireQuench

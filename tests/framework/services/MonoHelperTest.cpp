@@ -203,6 +203,25 @@ TEST_F(MonoHelperTest, DelayedCallsRunOnALaterFrame) {
     EXPECT_EQ(late, 1);
 }
 
+TEST_F(MonoHelperTest, ADelayedCallsHandleCancelsItUntilItRan) {
+    MonoHelper::Initialize();
+    int first = 0, second = 0;
+    Tavrick::DelayHandle cancelled = MonoHelper::DelayCallback(0.5f, [&] { ++first; });
+    Tavrick::DelayHandle kept = MonoHelper::DelayCallback(0.5f, [&] { ++second; });
+    const Tavrick::DelayHandle copy = cancelled;
+    EXPECT_TRUE(copy.IsPending());
+    cancelled.Cancel();
+    EXPECT_FALSE(copy.IsPending()) << "copies share the call";
+    EXPECT_TRUE(kept.IsPending());
+    StepSeconds(1, kDt);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(kept.IsPending());
+    kept.Cancel();  // after the call: nothing to undo
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(Tavrick::DelayHandle().IsPending());
+}
+
 TEST_F(MonoHelperTest, AThrowingCallbackIsLoggedAndTheRestStillRuns) {
     Init();
     int delayed = 0, timed = 0, listened = 0;
