@@ -25,6 +25,7 @@
 #include "game/levels/main/TrafficController.h"
 #include "game/levels/main/WayBuilder.h"
 #include "game/levels/overlay/TapToPlay1.h"
+#include "game/levels/progression/SublevelNumber.h"
 #include "game/levels/truck/FireTruckControllerV2.h"
 
 namespace Tavrick::Game::Levels {
@@ -75,9 +76,10 @@ MainLevel* LevelController::Selected() {
     if (_subLevels.empty()) return nullptr;
     if (_subLevelIndex < 0 || _subLevelIndex >= TotalSubLevels()) {
         // Only bad scene data gets here: the level manager keeps the index in range.
+        const int wrapped = WrapSublevelNumber(_subLevelIndex, TotalSubLevels());
         Engine::Debug::LogError("LevelController: sublevel " + std::to_string(_subLevelIndex) + " is not one of " +
-                                std::to_string(TotalSubLevels()) + "; playing sublevel 0");
-        _subLevelIndex = 0;
+                                std::to_string(TotalSubLevels()) + "; playing sublevel " + std::to_string(wrapped));
+        _subLevelIndex = wrapped;
     }
     return _subLevels[static_cast<size_t>(_subLevelIndex)].Get();
 }

@@ -17,6 +17,7 @@
 #include "game/levels/data/GameConstants.h"
 #include "game/levels/overlay/TapToPlay1.h"
 #include "game/levels/progression/LevelsManager.h"
+#include "game/levels/progression/SublevelNumber.h"
 #include "game/levels/truck/FireTruckControllerV2.h"
 #include "game/sublevels/bonus/BonusLevel.h"
 
@@ -65,10 +66,11 @@ BonusLevel* BonusLevelController::Selected() {
     }
     if (_subLevelIndex < 0 || _subLevelIndex >= TotalSubLevels()) {
         // Only bad data gets here: the level manager keeps the index in range.
+        const int wrapped = Game::Levels::WrapSublevelNumber(_subLevelIndex, TotalSubLevels());
         Engine::Debug::LogError("BonusLevelController: road " + std::to_string(_subLevelIndex) + " is not one of " +
-                                    std::to_string(TotalSubLevels()) + "; driving road 0",
+                                    std::to_string(TotalSubLevels()) + "; driving road " + std::to_string(wrapped),
                                 this);
-        _subLevelIndex = 0;
+        _subLevelIndex = wrapped;
     }
     return _subLevels[static_cast<size_t>(_subLevelIndex)].Get();
 }

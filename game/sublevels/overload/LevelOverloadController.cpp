@@ -17,6 +17,7 @@
 #include "game/levels/flow/GameController.h"
 #include "game/levels/hints/TutorialController.h"
 #include "game/levels/overlay/TapToPlay1.h"
+#include "game/levels/progression/SublevelNumber.h"
 #include "game/levels/states/CrossViewUI.h"
 #include "game/sublevels/overload/H2OFireTruck.h"
 #include "game/sublevels/overload/H2OTank.h"
@@ -110,10 +111,12 @@ void LevelOverloadController::FirstRun() {
         return;
     }
     if (_subLevelIndex < 0 || _subLevelIndex >= total) {
+        const int wrapped = Game::Levels::WrapSublevelNumber(_subLevelIndex, total);
         Engine::Debug::LogWarning("LevelOverloadController: sublevel " + std::to_string(_subLevelIndex) +
-                                      " outside 0.." + std::to_string(total - 1) + ", sublevel 0 played",
+                                      " outside 0.." + std::to_string(total - 1) + ", sublevel " +
+                                      std::to_string(wrapped) + " played",
                                   this);
-        _subLevelIndex = 0;
+        _subLevelIndex = wrapped;
     }
     _currentSubLevel = settings->levels[static_cast<size_t>(_subLevelIndex)];
     _attemptRoutine = StartCoroutine(AttemptRoutine(_attempt), "AttemptRoutine");

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/EventSystem.h"
+#include "game/levels/progression/SublevelNumber.h"
 #include "game/sublevels/shooter/ShooterBombController.h"
 #include "game/sublevels/shooter/ShooterSublevel.h"
 #include "game/sublevels/shooter/ShooterUIManager.h"
@@ -91,10 +92,7 @@ void LevelShooterController::LoadSubLevel(int levelNum) {
     if (forceLoadingLevelByNum) levelNum = forceLoadLevelNum;
     const int count = TotalSubLevels();
     if (count == 0) return;
-    levelNum += count;
-    while (levelNum >= count) levelNum -= count;
-    // Far below zero (outside data) still lands inside the templates.
-    if (levelNum < 0) levelNum = ((levelNum % count) + count) % count;
+    levelNum = Game::Levels::WrapSublevelNumber(levelNum, count);
     _sublevelCompleted.Reset();
     if (ShooterSublevel* old = currentSublevel.Get()) Engine::Destroy(old->gameObject());
     currentSublevel.Reset();

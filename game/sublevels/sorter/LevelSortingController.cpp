@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/levels/progression/SublevelNumber.h"
 #include "game/sublevels/sorter/SortingElementContainer.h"
 #include "game/sublevels/sorter/SortingMovingObject.h"
 
@@ -28,12 +29,6 @@ constexpr int kShuffleMoves = 20;
 constexpr int kGeneratedLayouts = 20;
 
 }  // namespace
-
-int LevelSortingController::LayoutIndex(int levelNum, int count) {
-    if (count <= 0) return 0;
-    const int r = levelNum % count;
-    return r < 0 ? r + count : r;
-}
 
 void LevelSortingController::Start() {
     for (const auto& ref : objectsToDeleteOnStart)
@@ -185,7 +180,7 @@ void LevelSortingController::LoadLevelJSONByNum(int levelNum) {
         Engine::Debug::LogError(std::string(kLog) + "no layouts to load", this);
         return;
     }
-    const int index = LayoutIndex(levelNum, count);
+    const int index = Game::Levels::WrapSublevelNumber(levelNum, count);
     if (!_isInitialized) InitialiseStructure();
     UpdateConfigurationVariant();
     CheckLayouts();

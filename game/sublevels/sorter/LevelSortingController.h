@@ -93,9 +93,6 @@ public:
     int ColorsCount() const;
     bool IsWinRunning() const { return _winStarted; }
 
-    /// The remainder of `levelNum` modulo `count` (never negative); 0 for an empty list.
-    static int LayoutIndex(int levelNum, int count);
-
     /// Authoring helpers (the generator's steps).
     std::string GenerateLevelJSON() const;
     std::string ShuffleMovingObjectsInSlots();

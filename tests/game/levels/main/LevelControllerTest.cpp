@@ -321,11 +321,11 @@ TEST_F(LevelControllerTest, DropKeysMakesOneKeyPerAttemptAndReportsItsPickUp) {
     EXPECT_EQ(collected, key->gameObject());
 }
 
-TEST_F(LevelControllerTest, ASublevelOutsideTheListIsLoggedAndTheFirstIsPlayed) {
+TEST_F(LevelControllerTest, ASublevelOutsideTheListIsLoggedAndWrapsRoundIt) {
     Start(7);
-    EXPECT_EQ(level->SubLevel(), 0);
-    EXPECT_EQ(level->CurrentSubLevel(), level->_subLevels[0].Get());
-    EXPECT_TRUE(logs.HasSubstring(Engine::LogType::Error, "LevelController: sublevel 7 is not one of 3"));
+    EXPECT_EQ(level->SubLevel(), 1);
+    EXPECT_EQ(level->CurrentSubLevel(), level->_subLevels[1].Get());
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error, "LevelController: sublevel 7 is not one of 3; playing sublevel 1"));
 }
 
 }  // namespace

@@ -49,15 +49,15 @@ TEST_F(BonusLevelControllerTest, AnswersTheLevelContractAsTheBonusKind) {
     EXPECT_LT((truck->transform()->position() - level->CurrentRoad()->StartPoint->position()).magnitude(), 1e-3f);
 }
 
-TEST_F(BonusLevelControllerTest, ARoadOutsideTheListIsLoggedAndTheFirstDriven) {
+TEST_F(BonusLevelControllerTest, ARoadOutsideTheListIsLoggedAndWrapsRoundIt) {
     MakeLevel({Road({1}), Road({1})});
-    for (int index : {2, -1}) {
+    for (auto [index, driven] : {std::pair{2, 0}, std::pair{-1, 1}}) {
         level->SetSubLevel(index);
         level->FirstRun();
-        EXPECT_EQ(level->SubLevel(), 0);
-        EXPECT_EQ(level->CurrentRoad(), level->_subLevels[0].Get());
+        EXPECT_EQ(level->SubLevel(), driven);
+        EXPECT_EQ(level->CurrentRoad(), level->_subLevels[static_cast<size_t>(driven)].Get());
         EXPECT_TRUE(logs.Has(Engine::LogType::Error, "BonusLevelController: road " + std::to_string(index) +
-                                                         " is not one of 2; driving road 0"))
+                                                         " is not one of 2; driving road " + std::to_string(driven)))
             << logs.Dump();
         level->Deactivate();
     }

@@ -241,14 +241,14 @@ TEST_F(LevelOverloadTest, TheSplashFollowsTheTruckAndTheSidesGlowNearTheBrim) {
     EXPECT_FALSE(splash->gameObject()->activeSelf());
 }
 
-TEST_F(LevelOverloadTest, ASublevelOutsideTheListIsLoggedAndPlaysTheFirst) {
+TEST_F(LevelOverloadTest, ASublevelOutsideTheListIsLoggedAndWrapsRoundIt) {
     settings->levels = {Sublevel(0.8f, {0.5f, 0.5f}), Sublevel(0.4f, {0.3f})};
     level->SetSubLevel(7);
     level->FirstRun();
-    EXPECT_EQ(level->SubLevel(), 0);
-    EXPECT_EQ(level->_currentSubLevel.subLevels.size(), 2u);
+    EXPECT_EQ(level->SubLevel(), 1);
+    EXPECT_EQ(level->_currentSubLevel.subLevels.size(), 1u);
     EXPECT_TRUE(logs.Has(Engine::LogType::Warning,
-                         "LevelOverloadController: sublevel 7 outside 0..1, sublevel 0 played"));
+                         "LevelOverloadController: sublevel 7 outside 0..1, sublevel 1 played"));
     EXPECT_EQ(level->TotalSubLevels(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -217,7 +218,9 @@ TEST_F(LevelShooterTest, SublevelNumbersWrapAndForcedNumberWins) {
         int asked;
         int loaded;
     };
-    const std::vector<Case> cases = {{0, 0}, {2, 2}, {3, 0}, {7, 1}, {-1, 2}, {-7, 2}};
+    // Near the int limits too: no overflow, no walk of the whole range.
+    const std::vector<Case> cases = {{0, 0}, {2, 2}, {3, 0}, {7, 1}, {-1, 2}, {-7, 2},
+                                     {INT_MAX, 1}, {INT_MAX - 1, 0}, {INT_MIN, 1}};
     for (const Case& c : cases) {
         controller->LoadSubLevel(c.asked);
         EXPECT_EQ(controller->currentSublevel->gameObject()->name, "Yard" + std::to_string(c.loaded) + "(Clone)")
