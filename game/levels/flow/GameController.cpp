@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/config/GameSettings.h"
+#include "framework/extensions/ShowHide.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/data/GameConstants.h"
 #include "game/levels/overlay/TapToPlay1.h"
@@ -56,15 +57,6 @@ int RoundedSeconds(float seconds) {
     const double rounded = std::nearbyint(static_cast<double>(seconds));
     if (!(rounded > -2e9 && rounded < 2e9)) return 0;
     return static_cast<int>(rounded);
-}
-
-template <class T>
-void SetShown(T* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace

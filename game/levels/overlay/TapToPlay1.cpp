@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "framework/extensions/ShowHide.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/data/GameConstants.h"
 #include "game/levels/data/IGameData.h"
@@ -16,10 +17,6 @@ namespace {
 Engine::Ref<TapToPlay1>& Current() {
     static Engine::Ref<TapToPlay1> instance;
     return instance;
-}
-
-void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "economy/metaroom/cats/MoveCat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "framework/extensions/ShowHide.h"
 #include "framework/saves/ISaveService.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/progression/LevelsManager.h"
@@ -15,19 +16,6 @@
 #include "ui/widgets/UniversalText.h"
 
 namespace Tavrick::UI::States {
-
-namespace {
-
-template <class T>
-void SetShown(const Engine::Ref<T>& ref, bool shown) {
-    if (T* t = ref.Get()) t->gameObject()->SetActive(shown);
-}
-
-void SetShown(const Engine::Ref<Engine::GameObject>& ref, bool shown) {
-    if (Engine::GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
-}  // namespace
 
 void CrossViewUI::OnInit() {
     SetShown(_openMetaGameButton, false);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ads/AdsWrapperManager.h"
+#include "framework/extensions/ShowHide.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/overlay/TapToPlay1.h"
 #include "game/levels/progression/LevelsManager.h"
@@ -16,10 +17,6 @@ namespace Tavrick::UI::States {
 namespace {
 
 using Wrappers::AdsWrapperManager;
-
-void SetShown(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (Engine::Button* b = button.Get()) b->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "framework/ads/AdsWrapperManager.h"
 #include "framework/contracts/ICurrencyManager.h"
+#include "framework/extensions/ShowHide.h"
 #include "game/levels/windows/HyperWindowService.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/UniversalText.h"
@@ -14,15 +15,6 @@ namespace {
 
 constexpr const char* kLevelCompleted = "LevelCompleted";
 constexpr const char* kLevelCompletedRewarded = "LevelCompletedRewarded";
-
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-    if (T* c = component.Get()) c->gameObject()->SetActive(shown);
-}
-
-void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 }  // namespace
 

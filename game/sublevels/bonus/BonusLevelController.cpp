@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/config/Constants.h"
 #include "framework/contracts/ICurrencyManager.h"
+#include "framework/extensions/ShowHide.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/camera/CameraController.h"
 #include "game/levels/data/GameConstants.h"
@@ -31,10 +32,6 @@ namespace {
 
 constexpr const char* kCollectItem = "collect bonus coin";
 constexpr const char* kFailItem = "bonus level fail";
-
-void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* go = object.Get(); go && go->activeSelf() != shown) go->SetActive(shown);
-}
 
 }  // namespace
 

@@ -12,15 +12,10 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsWrapperManager.h"
 #include "framework/config/Constants.h"
+#include "framework/extensions/ShowHide.h"
 #include "game/sublevels/shooter/LevelShooterController.h"
 
 namespace Tavrick::Sublevels {
-
-namespace {
-void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-    if (Engine::GameObject* o = go.Get()) o->SetActive(shown);
-}
-}  // namespace
 
 void ShooterUIManager::Start() { ServiceLocator::ResolveServicesInComponent(this); }
 
