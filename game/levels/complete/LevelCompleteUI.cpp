@@ -568,7 +568,8 @@ void LevelCompleteUI::OnRouletteStops(const std::string& id, int amount) {
     }
     if (amount <= 0) {
         // No advertisement, one not watched to its end, or a card worth nothing: a won level
-        // still pays its base reward.
+        // still pays its base reward. As after any roulette, no promotion follows.
+        _openPromoType = PromoType::Empty;
         ClaimRewardLogic(PLACE::LevelComplete, true);
         return;
     }
