@@ -7,6 +7,7 @@
 #include "economy/metaroom/gift/GiftBox.h"
 #include "economy/metaroom/gift/UnlockMetaElementPromo.h"
 #include "engine/ui/Text.h"
+#include "game/levels/complete/RouletteScript.h"
 #include "game/levels/overlay/WeekCounterPanel.h"
 #include "framework/contracts/AdsCallbackResult.h"
 #include "tests/game/levels/complete/CompleteFixture.h"
@@ -554,18 +555,14 @@ TEST_F(LevelCompleteUITest, ClaimWhileTheRouletteScrollsHaltsItAndPaysTheBaseOnc
     EXPECT_EQ(nextLevels, 1);
 }
 
-// Without game data the doubling pays the wrapper's reward for the placement times the base:
-// a huge one saturates in 64 bits instead of wrapping round.
-TEST_F(LevelCompleteUITest, AHugeWrapperRewardSaturatesInsteadOfOverflowing) {
-    Tavrick::ServiceLocator::Unbind<Tavrick::IGameData>();
-    scripted->rewardInts[PLACE::MultiplyX2Coins] = std::numeric_limits<int>::max();
-    scripted->Ready(PLACE::LevelComplete);
-    scripted->Ready(PLACE::MultiplyX2Coins);
+// A card from outside data plus the base reward is computed in 64 bits and paid saturated
+// instead of wrapping round.
+TEST_F(LevelCompleteUITest, AHugeRouletteCardSaturatesInsteadOfOverflowing) {
+    calendar.useRoulette = false;
     WinLevel(3);
-    ASSERT_TRUE(Rewarded()->gameObject()->activeSelf());
-    Press(Rewarded());
+    View()->OnRouletteStops("", std::numeric_limits<int>::max());
     StepSeconds(3.0);
-    EXPECT_EQ(Coins("LevelCompletedRewarded"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Coins("LevelCompletedRoulette"), std::numeric_limits<int>::max());
     EXPECT_EQ(nextLevels, 1);
 }
 

@@ -176,9 +176,10 @@ TEST_F(RouletteScriptTest, BrakingHaltsSnappedAtTheFirstCrossingWithinALapAtAnyF
                 const float before = OnLap(roulette->DistanceToMarker());
                 Step(dt);
                 halted = !roulette->isScrolling;
-                // Still moving after a crossing: the stop was missed.
+                // Still moving after a crossing: the stop was missed (the first frame lays the
+                // fresh cards out, which moves them without a crossing of the strip's own).
                 const float after = OnLap(roulette->DistanceToMarker());
-                if (!halted && before < 0.0f && after >= 0.0f)
+                if (frame > 0 && !halted && before < 0.0f && after >= 0.0f)
                     ADD_FAILURE() << "crossed the marker without halting at " << Engine::Time::time - start;
             }
             ASSERT_TRUE(halted);

@@ -223,7 +223,8 @@ TEST_F(LevelsManagerTest, RepeatValuesAreClampedToWhatTheSceneHolds) {
     EXPECT_EQ(played, "1 2 3 4 4 4 4 4 ");
 }
 
-TEST_F(LevelsManagerTest, JumpToLevel12Of6ShowsLevel7) {
+// The jump shows the level asked; its position in the pass follows the repeat rule.
+TEST_F(LevelsManagerTest, JumpToLevel12Of6ShowsLevel12) {
     SceneSpec scene{{{LevelType::Main, 20}, {LevelType::Tangle, 3}, {LevelType::Sorter, 3}, {LevelType::Shooting, 3},
                      {LevelType::Overload, 3}, {LevelType::Bonus, 3}},
                     {}};
@@ -231,9 +232,9 @@ TEST_F(LevelsManagerTest, JumpToLevel12Of6ShowsLevel7) {
     int loaded = 0;
     auto sub = manager->OnLevelLoaded.Subscribe([&] { ++loaded; });
     manager->LoadLevel(12);
-    EXPECT_EQ(manager->SaveInfo().lastLevelId, 1);
+    EXPECT_EQ(manager->SaveInfo().lastLevelId, 6);
     EXPECT_EQ(manager->SaveInfo().levelAdd, 6);
-    EXPECT_EQ(manager->CurrentLastLevel(), 7);
+    EXPECT_EQ(manager->CurrentLastLevel(), 12);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(Current(manager)->subLevel, 12);  // unmapped without an order, inside 20
     EXPECT_EQ(saves->saveRequests, 1);
