@@ -23,7 +23,7 @@ std::string RepeatedKey(std::string_view text) {
             if (!objects.back().insert(parsed.get<std::string>()).second) repeated = parsed.get<std::string>();
         return true;
     };
-    (void)nlohmann::json::parse(text.begin(), text.end(), callback, false);
+    [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), callback, false);
     return repeated;
 }
 

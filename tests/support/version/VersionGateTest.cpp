@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SoftUpdateTest,
                                            Answer::Background));
 
 TEST_F(VersionGateTest, BothButtonsInOneFrameAnswerOnce) {
-    Boot("1.4", "0.0.0", "1.4.0");
+    Boot("1.4", "0.0.0", "1.4.1");
     ASSERT_TRUE(WaitForPopup());
     UpdateClientVersionPopup* popup = ShownPopup();
     popup->_btnUpdate->onClick.Invoke();
