@@ -75,9 +75,9 @@ void RateUsPopup::Start() {
         _clicked = rateButton->ClickedEvent.Subscribe([this] { Rated(); });
         const STORE store = StoreConstants::GetCurrentStore();
         if (store == STORE::Appstore || store == STORE::GooglePlay) {
-            rateButton->OnButtonClick();
-            // The click already closed it through `Rated`.
-            if (!IsDestroyed() && !IsClosing()) Close();
+            // The popup service takes the new popup in after this first frame: closed here, it
+            // would be gone before the service saw it, and the show would read as a failed load.
+            StartCoroutine(HandOverToTheStore(), "HandOverToTheStore");
             return;
         }
     }
@@ -87,6 +87,13 @@ void RateUsPopup::Start() {
     } else {
         ShowStep(0);
     }
+}
+
+Engine::Task<void> RateUsPopup::HandOverToTheStore() {
+    co_await Engine::NextFrame();
+    if (RateUsButton* rateButton = _rateUsButton.Get()) rateButton->OnButtonClick();
+    // The click already closed it through `Rated`.
+    if (!IsDestroyed() && !IsClosing()) Close();
 }
 
 void RateUsPopup::ShowStep(int step) {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "framework/contracts/IPromoCustomBehavior.h"
 #include "monetisation/promo/ui/PromoPopup.h"
 #include "ui/widgets/ButtonClickListener.h"
@@ -48,7 +49,8 @@ protected:
 };
 
 /// The star rating for stores without an in-app flow; on stores with one it hands over to the
-/// rate-us button at once and closes.
+/// rate-us button and closes, one frame after its first (so the popup service has taken it in
+/// and it closes as any popup does).
 class RateUsPopup : public Promo::PromoPopup {
 public:
     /// Bound to the star buttons.
@@ -75,6 +77,8 @@ protected:
     void Start() override;
 
 private:
+    Engine::Task<void> HandOverToTheStore();
+
     Engine::Subscription _clicked;
     int _stars = 0;
     int _step = 0;

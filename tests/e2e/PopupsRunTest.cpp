@@ -22,7 +22,7 @@ class PopupsRunTest : public E2E::InProcessRun {};
 
 TEST_F(PopupsRunTest, EveryRegisteredPopupAddressOpensOnce) {
     ASSERT_TRUE(StartUp());
-    auto* popups = Tavrick::ServiceLocator::Get<Tavrick::UI::IPopupsManager>();
+    auto* popups = Tavrick::ServiceLocator::Get<Tavrick::IPopupsManager>();
     ASSERT_NE(popups, nullptr);
     popups->CloseAllPopups();
     StepFrames(3);
@@ -34,7 +34,7 @@ TEST_F(PopupsRunTest, EveryRegisteredPopupAddressOpensOnce) {
         logs.Clear();
         bool done = false;
         Tavrick::UI::Popup* shown = nullptr;
-        Engine::RunTask([](Tavrick::UI::IPopupsManager* m, POPUP id, Tavrick::UI::Popup** out,
+        Engine::RunTask([](Tavrick::IPopupsManager* m, POPUP id, Tavrick::UI::Popup** out,
                            bool* finished) -> Engine::Task<void> {
             *out = co_await m->ShowPopupAsync(id, Tavrick::PopupShow::STACK);
             *finished = true;

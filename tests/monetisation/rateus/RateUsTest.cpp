@@ -124,6 +124,10 @@ TEST_F(RateUsTest, PopupWithAButtonHandsOverToTheStoreFlowAndCloses) {
     Engine::Ref<RateUsPopup> popup = root->AddComponent<RateUsPopup>();
     popup->_rateUsButton = Engine::GameObject::Create("RateButton", root->transform())->AddComponent<RateUsButton>();
     Step();
+    // Alive through its first frame, so the popup service sees it come up.
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(analytics->Keys(), (std::vector<std::string>{"tk_rateus_show"}));
+    StepFrames(2);
     EXPECT_FALSE(popup) << "closed and gone";
     EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Failed to destroy the popup"));
     EXPECT_EQ(analytics->Keys(), (std::vector<std::string>{"tk_rateus_show", "tk_rateus_completed"}));
