@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -439,6 +440,28 @@ TEST_F(TRDImplTest, WithTheCollectorDownTheStoreKeepsItsTotalLimitAndCountsWhatI
     for (int i = 0; i < kept; ++i) ASSERT_EQ(numbers[i], i + 1) << "at " << i;
 }
 
+TEST_F(TRDImplTest, AnUploadWorksOffTheWaitingFilesAndTheRecordsAfterThemAtOnce) {
+    defaultEvents = false;
+    TRD* t = Start();  // no upload timer: every request below is the SDK's own
+    EventStore& store = const_cast<TRDImpl*>(dynamic_cast<const TRDImpl*>(t->Implementation()))->Store();
+    // The upload the first quarter starts waits at the collector while two more in files fill;
+    // then a few records, far from the next quarter.
+    server.Hold();
+    int recorded = 0;
+    while (store.QueuedFiles() < 2 && recorded < 10000) t->RecordEvent(Numbered(recorded++)).Run();
+    for (int k = 0; k < 10; ++k) t->RecordEvent(Numbered(recorded++)).Run();
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1; }));
+    server.Release();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    EXPECT_EQ(StoredBytes(), 0u);
+    EXPECT_EQ(server.Count(), 4);  // the quarter, the two waiting files, the rest
+    std::vector<int64_t> indices;
+    for (const auto& r : server.Requests())
+        for (int64_t i : Numbers(r.body, "pr_i")) indices.push_back(i);
+    ASSERT_EQ(indices.size(), static_cast<size_t>(recorded));
+    for (int i = 0; i < recorded; ++i) ASSERT_EQ(indices[i], i) << "at " << i;
+}
+
 TEST_F(TRDImplTest, ACollectorRefusingConnectionsForAMinuteGetsEveryEventOnceWhenItAccepts) {
     defaultEvents = false;
     backgroundUpload = true;
@@ -462,13 +485,18 @@ TEST_F(TRDImplTest, ACollectorRefusingConnectionsForAMinuteGetsEveryEventOnceWhe
     LoopbackServer up(down.Open());
     ASSERT_NE(up.Port(), 0);
     const double back = Engine::Time::realtimeSinceStartup;
+    std::optional<double> firstAnswer;
     ASSERT_TRUE(StepUntil(
         [&] {
             Engine::Web::WaitForActivity(0.005);
+            if (!firstAnswer && up.Count() > 0) firstAnswer = Engine::Time::realtimeSinceStartup;
             return StoredBytes() == 0 && !t->IsUploading();
         },
         4 * 120, 0.25f));
     EXPECT_LE(Engine::Time::realtimeSinceStartup - back, 61.0);
+    // Once it answers, the whole backlog goes in one upload, its last records included.
+    ASSERT_TRUE(firstAnswer);
+    EXPECT_LT(Engine::Time::realtimeSinceStartup - *firstAnswer, 30.0);
 
     std::vector<int64_t> indices, numbers;
     for (const auto& r : up.Requests()) {
