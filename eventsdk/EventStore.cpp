@@ -24,7 +24,8 @@ std::string EventStore::QueuedFileName(uint64_t sequence) {
 }
 
 uint64_t EventStore::QueuedFileSequence(std::string_view name) {
-    if (name.size() < 2 || name.size() > 21 || name[0] != 'Q') return 0;
+    // Up to 18 digits: every number fits, and so does the next one.
+    if (name.size() < 2 || name.size() > 19 || name[0] != 'Q') return 0;
     uint64_t sequence = 0;
     const char* end = name.data() + name.size();
     auto r = std::from_chars(name.data() + 1, end, sequence);
@@ -93,8 +94,11 @@ void EventStore::ListQueuedFiles() {
     for (const fs::directory_entry& entry : fs::directory_iterator(*_dir, ec)) {
         const std::string name = entry.path().filename().string();
         const uint64_t sequence = QueuedFileSequence(name);
+        if (!sequence) continue;
+        // New waiting files take numbers past every name in the folder, files or not.
+        _nextSequence = std::max(_nextSequence, sequence + 1);
         std::error_code entryError;
-        if (!sequence || !entry.is_regular_file(entryError)) continue;
+        if (!entry.is_regular_file(entryError)) continue;
         const auto bytes = static_cast<int64_t>(entry.file_size(entryError));
         if (entryError) continue;
         if (bytes == 0) {
@@ -115,10 +119,9 @@ void EventStore::ListQueuedFiles() {
         found.emplace_back(sequence, std::move(q));
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [sequence, q] : found) {
-        _queuedBytes += q.bytes;
-        _queue.push_back(std::move(q));
-        _nextSequence = sequence + 1;
+    for (auto& waiting : found) {
+        _queuedBytes += waiting.second.bytes;
+        _queue.push_back(std::move(waiting.second));
     }
 }
 

@@ -202,6 +202,7 @@ TEST_F(EventStoreTest, WaitingFilesKeepTheirOrderAcrossARestartAndForeignOnesAre
     WriteFile("Q0000000008", "not records");
     WriteFile("Qabc", "x");
     WriteFile("Q0000000002.bad", "x");
+    fs::create_directories(Dir() + "Q0000000012");
     logs.Clear();
     EventStore store(Dir(), true);
     EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Event Store waiting file Q0000000009 is not an event "
@@ -217,9 +218,9 @@ TEST_F(EventStoreTest, WaitingFilesKeepTheirOrderAcrossARestartAndForeignOnesAre
     };
     EXPECT_EQ(store.Read(), (std::vector<std::string>{big + "1", std::string(200000, 'p')}));
     EXPECT_EQ(next(), (std::vector<std::string>{big + "2", std::string(200000, 'p')}));
-    // A new full in file waits after the ones of the earlier run.
+    // A new full in file waits after the ones of the earlier run, past every name in use.
     ASSERT_TRUE(store.Push(big + "4"));
-    EXPECT_TRUE(fs::exists(Dir() + "Q0000000009"));
+    EXPECT_TRUE(fs::exists(Dir() + "Q0000000013"));
     EXPECT_TRUE(next().empty());  // the foreign file: cut as a damaged out file is
     EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] Event Store file corruption while reading event length."));
     EXPECT_EQ(next(), (std::vector<std::string>{big + "3", std::string(200000, 'p')}));
@@ -234,7 +235,8 @@ TEST_F(EventStoreTest, WaitingFilesKeepTheirOrderAcrossARestartAndForeignOnesAre
     EXPECT_EQ(store.QueuedFiles(), 0u);
     EXPECT_EQ(store.TotalLength(), 0);
     for (const auto& entry : fs::directory_iterator(Dir()))
-        EXPECT_TRUE(EventStore::QueuedFileSequence(entry.path().filename().string()) == 0) << entry.path();
+        EXPECT_TRUE(!entry.is_regular_file() || EventStore::QueuedFileSequence(entry.path().filename().string()) == 0)
+            << entry.path();
 }
 
 TEST_F(EventStoreTest, ADamagedOutFileIsClearedAndKeepsTheRecordsBeforeTheDamage) {
