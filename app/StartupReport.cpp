@@ -186,8 +186,14 @@ void PrintGameSceneReport(Loader* loader) {
             ServiceLocator::Get<Localisation::ILocalisationManager>(true))) {
         std::string refresh = texts->IsRefreshing() ? ", web refresh under way" : "";
         if (!texts->RefreshOffReason().empty()) refresh = ", web refresh off (" + texts->RefreshOffReason() + ")";
-        std::printf("localisation: language %s, %d texts, table %s%s\n", texts->CurrentLanguageCode().c_str(),
-                    texts->TextCount(), Localisation::TableSourceName(texts->Source()), refresh.c_str());
+        std::string mix;
+        using Source = Localisation::PoEditorLocalizeService::TableSource;
+        if (texts->Source() == Source::Cache || texts->Source() == Source::Refreshed)
+            mix = " (" + std::to_string(texts->SourceTextCount()) +
+                  (texts->Source() == Source::Cache ? " cached, " : " refreshed, ") +
+                  std::to_string(texts->BuiltInFallbackCount()) + " built in)";
+        std::printf("localisation: language %s, %d texts, table %s%s%s\n", texts->CurrentLanguageCode().c_str(),
+                    texts->TextCount(), Localisation::TableSourceName(texts->Source()), mix.c_str(), refresh.c_str());
     }
     PrintItemsReport();
     PrintBonusReport();

@@ -1,6 +1,8 @@
 // bench-libs: eventsdk cpp-httplib
 // Speed of the event-collection SDK: recording, the two-file store, posting a batch to a
-// loopback collector, and draining a burst of events through it in a 60 fps loop.
+// loopback collector, draining a stored burst of events through it in a 60 fps loop (behind a
+// prompt and behind slow collectors), and starting on a full backlog. Every benchmark removes
+// the data folder it made.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
@@ -39,13 +41,28 @@ using namespace TavrickDL;
 
 namespace {
 
+// The scratch data folder of the engine in use, removed with it.
+std::filesystem::path& ScratchFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// Ends the engine and removes its scratch folder.
+void EndEngine() {
+    Engine::Reset();
+    std::error_code ec;
+    if (!ScratchFolder().empty()) std::filesystem::remove_all(ScratchFolder(), ec);
+    ScratchFolder().clear();
+}
+
 // A fresh engine on a scratch data folder, the console quiet.
 void FreshEngine() {
-    Engine::Reset();
+    EndEngine();
     Engine::Debug::SetConsoleEnabled(false);
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() / ("tavrick-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
+    ScratchFolder() = dir;
     Engine::Application::SetPersistentDataPath(dir.string());
     Engine::PlayerPrefs::Reload();
 }
@@ -87,7 +104,7 @@ void BM_RecordEvent10Params(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    Engine::Reset();
+    EndEngine();
 }
 BENCHMARK(BM_RecordEvent10Params);
 
@@ -95,29 +112,35 @@ constexpr int kRecords = 100000;
 
 void BM_StorePush100k(benchmark::State& state) {
     FreshEngine();
-    EventStore store(Engine::Application::persistentDataPath() + "/trdsdk/events/", true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        store.ClearAll();
-        state.ResumeTiming();
-        for (int i = 0; i < kRecords; ++i) benchmark::DoNotOptimize(store.Push("[1,2]"));
-        store.FlushBuffers();
+    {
+        EventStore store(Engine::Application::persistentDataPath() + "/trdsdk/events/", true);
+        for (auto _ : state) {
+            state.PauseTiming();
+            store.ClearAll();
+            state.ResumeTiming();
+            for (int i = 0; i < kRecords; ++i) benchmark::DoNotOptimize(store.Push("[1,2]"));
+            store.FlushBuffers();
+        }
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
+    EndEngine();
 }
 BENCHMARK(BM_StorePush100k)->Unit(benchmark::kMillisecond);
 
 void BM_StoreRead100k(benchmark::State& state) {
     FreshEngine();
-    EventStore store(Engine::Application::persistentDataPath() + "/trdsdk/events/", true);
-    for (int i = 0; i < kRecords; ++i) (void)store.Push("[1,2]");
-    store.Swap();
-    for (auto _ : state) {
-        auto records = store.Read();  // reads from the start each time
-        if (records.size() != kRecords) state.SkipWithError("lost records");
-        benchmark::DoNotOptimize(records);
+    {
+        EventStore store(Engine::Application::persistentDataPath() + "/trdsdk/events/", true);
+        for (int i = 0; i < kRecords; ++i) (void)store.Push("[1,2]");
+        store.Swap();
+        for (auto _ : state) {
+            auto records = store.Read();  // reads from the start each time
+            if (records.size() != kRecords) state.SkipWithError("lost records");
+            benchmark::DoNotOptimize(records);
+        }
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
+    EndEngine();
 }
 BENCHMARK(BM_StoreRead100k)->Unit(benchmark::kMillisecond);
 
@@ -152,7 +175,7 @@ void BM_PostBatchOf1000(benchmark::State& state) {
         }
         if (server.Count() != before + 1) state.SkipWithError("batch not posted");
     }
-    Engine::Reset();
+    EndEngine();
 }
 BENCHMARK(BM_PostBatchOf1000)->Unit(benchmark::kMillisecond);
 
@@ -209,7 +232,7 @@ void BM_PostBatchOf1000At60Fps(benchmark::State& state) {
     }
     state.counters["frames_per_batch"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    Engine::Reset();
+    EndEngine();
 }
 BENCHMARK(BM_PostBatchOf1000At60Fps)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -219,95 +242,118 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The game's side of the drain: records events in its frame's update, as game code does.
-class Producer : public Engine::Behaviour {
+// A loopback collector that answers each batch after `delayMs` and counts the records it took.
+class CountingCollector {
 public:
-    std::function<void()> offer;
-    void Update() override {
-        if (offer) offer();
+    explicit CountingCollector(int delayMs) {
+        server.SetResponder([this, delayMs](const Engine::Testing::LoopbackServer::Received& r, int) {
+            int n = 0;
+            for (size_t at = r.body.find("\"eventName\""); at != std::string::npos;
+                 at = r.body.find("\"eventName\"", at + 1))
+                ++n;
+            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            received += n;
+            return std::make_pair(200, std::string());
+        });
     }
-};
-
-// A burst of 10,000 events recorded by the game, 600 a frame for 17 frames of a 60 fps loop,
-// with the SDK started on an empty store and a loopback collector that takes every batch. The
-// SDK starts its uploads itself; a record refused by a full store is lost. Reported: events
-// delivered and dropped (not at the collector when the run ends), the drain rate (events
-// delivered over the time from the burst's first frame to the last delivery), and the longest
-// main-thread frame against the longest idle frame: the same frames recording the same events
-// with no upload to do (one upload held at the collector meanwhile, the store emptied between
-// frames). Each is a run's longest frame, the median over the runs: a frame the system stalled
-// in one run (a write or the scheduler, idle or not) would otherwise stand for all of them.
-void BM_Drain10000At60Fps(benchmark::State& state) {
-    constexpr int kEvents = 10000;
-    constexpr int kPerFrame = 600;
-    constexpr int kBurstFrames = (kEvents + kPerFrame - 1) / kPerFrame;
     Engine::Testing::LoopbackServer server;
     std::atomic<int> received{0};
-    server.SetResponder([&](const Engine::Testing::LoopbackServer::Received& r, int) {
-        int n = 0;
-        for (size_t at = r.body.find("\"eventName\""); at != std::string::npos; at = r.body.find("\"eventName\"", at + 1))
-            ++n;
-        received += n;
-        return std::make_pair(200, std::string());
-    });
+};
+
+// 10,000 events stored first, then drained in a 60 fps loop through a collector that answers
+// each batch after `delayMs`. The events are recorded as the game records them, in one go, with
+// the collector holding the upload the burst starts: everything past the first quarter of the
+// in file waits in the store (in the waiting files past 1 MiB), and is sent once the collector
+// answers. Reported: the drain rate (events delivered over the time from the first answer to
+// the last delivery), frames to the end of the drain, events dropped (refused by the store or
+// never delivered), and the longest main-thread frame of the drain against the longest of 60
+// idle frames of the same engine before it: each a run's longest, the median over the runs.
+void DrainStored(benchmark::State& state, int delayMs) {
+    constexpr int kEvents = 10000;
+    CountingCollector collector(delayMs);
     double seconds = 0;
-    long delivered = 0;
+    long delivered = 0, dropped = 0, frames = 0;
     std::vector<double> longestFrames, longestIdleFrames;  // one of each a run
     for (auto _ : state) {
         state.PauseTiming();
-        TRD* t = StartForCollector(server, 0);
-        GameEventTRD e = TenParams();
-        Producer* game = Engine::GameObject::Create("game")->AddComponent<Producer>();
-        game->offer = [&] {
-            for (int i = 0; i < kPerFrame; ++i) t->RecordEvent(e);
-        };
-        // Idle frames: an upload of one event waits at the collector, so nothing else uploads.
-        server.Hold();
-        t->RecordEvent(e);
-        t->Upload();
+        TRD* t = StartForCollector(collector.server, 0);
         FrameLoop idle;
         double longestIdleFrame = 0;
-        for (int frame = 0; frame < kBurstFrames; ++frame) {
-            longestIdleFrame = std::max(longestIdleFrame, idle.Frame());
-            StoreOf(t).ClearAll();
-        }
+        for (int frame = 0; frame < 60; ++frame) longestIdleFrame = std::max(longestIdleFrame, idle.Frame());
         longestIdleFrames.push_back(longestIdleFrame);
-        game->offer = nullptr;
-        server.Release();
-        for (int frame = 0; frame < 6000 && t->IsUploading(); ++frame) {
-            Engine::Web::WaitForActivity(0.001);
-            Engine::Step(FrameLoop::kDelta);
-        }
-        received = 0;
-        int recorded = 0;
-        game->offer = [&] {
-            for (int i = 0; i < kPerFrame && recorded < kEvents; ++i, ++recorded) t->RecordEvent(e);
-        };
+        GameEventTRD e = TenParams();
+        collector.server.Hold();
+        int refused = 0;
+        for (int i = 0; i < kEvents; ++i) refused += t->RecordEvent(e).Dropped() ? 1 : 0;
+        collector.received = 0;
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
         auto lastDelivery = start;
+        collector.server.Release();
         FrameLoop loop;
         double longestFrame = 0;
-        for (int frame = 0; frame < 600 && received < kEvents; ++frame) {
-            const int before = received;
+        int frame = 0;
+        for (; frame < 60 * 120 && (t->IsUploading() || StoreOf(t).TotalLength() > 0); ++frame) {
+            const int before = collector.received;
             longestFrame = std::max(longestFrame, loop.Frame());
-            if (received != before) lastDelivery = std::chrono::steady_clock::now();
-            // Nothing more to come once the burst is recorded and no upload runs.
-            if (recorded == kEvents && !t->IsUploading() && frame > kBurstFrames + 60) break;
+            if (collector.received != before) lastDelivery = std::chrono::steady_clock::now();
         }
         seconds += std::chrono::duration<double>(lastDelivery - start).count();
-        delivered += received;
+        delivered += collector.received;
+        dropped += kEvents - collector.received;
+        frames += frame;
         longestFrames.push_back(longestFrame);
+        if (refused > 0) state.SkipWithError("the store refused events");
     }
     const auto runs = static_cast<double>(state.iterations());
-    state.counters["events_per_s"] = static_cast<double>(delivered) / seconds;
-    state.counters["delivered"] = static_cast<double>(delivered) / runs;
-    state.counters["dropped"] = kEvents - static_cast<double>(delivered) / runs;
+    state.counters["events_per_s"] = seconds > 0 ? static_cast<double>(delivered) / seconds : 0.0;
+    state.counters["frames"] = static_cast<double>(frames) / runs;
+    state.counters["dropped"] = static_cast<double>(dropped) / runs;
     state.counters["longest_frame_ms"] = Median(longestFrames);
     state.counters["idle_frame_ms"] = Median(longestIdleFrames);
-    Engine::Reset();
+    EndEngine();
 }
+
+void BM_Drain10000At60Fps(benchmark::State& state) { DrainStored(state, 0); }
 BENCHMARK(BM_Drain10000At60Fps)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same behind a collector that answers after 100 ms and after 300 ms, as phones often see.
+void BM_Drain10000BehindSlowCollector(benchmark::State& state) { DrainStored(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_Drain10000BehindSlowCollector)->Arg(100)->Arg(300)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start-up of the SDK (the facade made and started) on a data folder whose store holds
+// `range(0)` MiB of records not yet sent: a full in file (1), or the whole default bound of
+// in, out and waiting files (16). The store is filled once; each run starts a fresh engine on it.
+void BM_StartWithStoredBacklog(benchmark::State& state) {
+    const int64_t bytes = state.range(0) * EventStore::MAX_FILE_SIZE_BYTES;
+    FreshEngine();
+    {
+        TRD* t = StartQuiet("https://collector.tavrick.invalid/q.php");
+        t->RecordEvent(TenParams());
+        EventStore& store = StoreOf(t);
+        store.Swap();
+        const std::string record = store.Read().at(0);
+        store.ClearOut();
+        // Records until the next would pass the bound (the in file's cap for a single file).
+        store.SetTotalLimit(bytes);
+        while (store.Push(record)) {
+        }
+        // One batch on its way for the full backlog: the out file is full too.
+        if (bytes > EventStore::MAX_FILE_SIZE_BYTES) store.Swap();
+        state.counters["stored_mib"] = static_cast<double>(store.TotalLength()) / 1048576.0;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Reset();
+        Engine::Debug::SetConsoleEnabled(false);
+        Engine::PlayerPrefs::Reload();
+        state.ResumeTiming();
+        TRD* t = StartQuiet("https://collector.tavrick.invalid/q.php");
+        benchmark::DoNotOptimize(t);
+    }
+    EndEngine();
+}
+BENCHMARK(BM_StartWithStoredBacklog)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

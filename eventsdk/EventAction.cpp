@@ -7,8 +7,12 @@ namespace TavrickDL {
 const TriggerList EventAction::EMPTY_TRIGGERS = std::make_shared<const std::vector<std::shared_ptr<EventTrigger>>>();
 
 EventAction::EventAction(std::shared_ptr<const GameEventBase> evnt, TriggerList triggers, ActionStore* store,
-                         const Settings* settings)
-    : evnt(std::move(evnt)), triggers(triggers ? std::move(triggers) : EMPTY_TRIGGERS), settings(settings), store(store) {}
+                         const Settings* settings, bool dropped)
+    : evnt(std::move(evnt)),
+      triggers(triggers ? std::move(triggers) : EMPTY_TRIGGERS),
+      settings(settings),
+      store(store),
+      dropped(dropped) {}
 
 EventAction EventAction::CreateEmpty(std::shared_ptr<const GameEventBase> evnt) {
     return EventAction(std::move(evnt), EMPTY_TRIGGERS, nullptr, nullptr);

@@ -30,8 +30,10 @@ using TriggerList = std::shared_ptr<const std::vector<std::shared_ptr<EventTrigg
 /// The result of recording an event: the event and the triggers registered for its name.
 class EventAction {
 public:
+    /// `dropped`: the tracker could not keep the event (the store was full, or it did not
+    /// serialise).
     EventAction(std::shared_ptr<const GameEventBase> evnt, TriggerList triggers, ActionStore* store,
-                const Settings* settings);
+                const Settings* settings, bool dropped = false);
     /// An action with no triggers.
     static EventAction CreateEmpty(std::shared_ptr<const GameEventBase> evnt);
 
@@ -41,6 +43,9 @@ public:
     void Run();
 
     const std::shared_ptr<const GameEventBase>& Event() const { return evnt; }
+    /// Whether the tracker dropped the event instead of storing it for upload. A tracker that
+    /// does not track (forget-me) records nothing on purpose: that is no drop.
+    [[nodiscard]] bool Dropped() const { return dropped; }
 
     static const TriggerList EMPTY_TRIGGERS;
 
@@ -50,6 +55,7 @@ private:
     [[maybe_unused]] const Settings* settings;  // kept for triggers, which this build has none of
     ActionStore* store;
     std::vector<std::shared_ptr<EventActionHandler>> handlers;
+    bool dropped = false;
 };
 
 }  // namespace TavrickDL

@@ -1,6 +1,9 @@
 #include "eventsdk/EventStore.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -12,6 +15,22 @@
 namespace TavrickDL {
 
 using Engine::PlayerPrefs;
+namespace fs = std::filesystem;
+
+std::string EventStore::QueuedFileName(uint64_t sequence) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "Q%010llu", static_cast<unsigned long long>(sequence));
+    return name;
+}
+
+uint64_t EventStore::QueuedFileSequence(std::string_view name) {
+    // Up to 18 digits: every number fits, and so does the next one.
+    if (name.size() < 2 || name.size() > 19 || name[0] != 'Q') return 0;
+    uint64_t sequence = 0;
+    const char* end = name.data() + name.size();
+    auto r = std::from_chars(name.data() + 1, end, sequence);
+    return r.ec == std::errc() && r.ptr == end ? sequence : 0;
+}
 
 EventStore::EventStore(std::optional<std::string> dir, bool fileBased) {
     Logger::LogInfo("Creating Event Store");
@@ -24,8 +43,10 @@ EventStore::~EventStore() { Dispose(); }
 bool EventStore::InitialiseFileStreams(const std::optional<std::string>& dir, bool fileBased) {
     std::string inName = PlayerPrefs::GetString(PF_KEY_IN_FILE, FILE_A);
     std::string outName = PlayerPrefs::GetString(PF_KEY_OUT_FILE, FILE_B);
-    // The names become paths: only plain, distinct names inside the folder are taken.
-    if (!Utils::IsPlainFileName(inName) || !Utils::IsPlainFileName(outName) || inName == outName) {
+    // The names become paths: only plain, distinct names inside the folder are taken, and none
+    // that a waiting file could carry.
+    if (!Utils::IsPlainFileName(inName) || !Utils::IsPlainFileName(outName) || inName == outName ||
+        QueuedFileSequence(inName) || QueuedFileSequence(outName)) {
         Logger::LogWarning("Event file names from PlayerPrefs are not plain, distinct file names, using \"A\" and \"B\"");
         inName = FILE_A;
         outName = FILE_B;
@@ -51,12 +72,117 @@ bool EventStore::InitialiseFileStreams(const std::optional<std::string>& dir, bo
         _outfs.reset();
         return false;
     }
+    _fileBased = fileBased && inPath;
+    if (_fileBased) _dir = *dir;
+    _inPath = inPath;
+    _outPath = outPath;
     CutTornTail(*_infs);
     _infs->Seek(_infs->Length());
     _outfs->Seek(0);
+    NoteOutLength();
+    if (_fileBased) ListQueuedFiles();
     PlayerPrefs::SetString(PF_KEY_IN_FILE, inName);
     PlayerPrefs::SetString(PF_KEY_OUT_FILE, outName);
     return true;
+}
+
+void EventStore::ListQueuedFiles() {
+    // Only names and sizes: a full backlog must not cost the start the time to read it. The
+    // records are checked on the upload's worker when their file is sent.
+    std::vector<std::pair<uint64_t, Queued>> found;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*_dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const uint64_t sequence = QueuedFileSequence(name);
+        if (!sequence) continue;
+        // New waiting files take numbers past every name in the folder, files or not.
+        _nextSequence = std::max(_nextSequence, sequence + 1);
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
+        const auto bytes = static_cast<int64_t>(entry.file_size(entryError));
+        if (entryError) continue;
+        if (bytes == 0) {
+            fs::remove(entry.path(), entryError);
+            continue;
+        }
+        // A waiting file is an in file that was full: one larger than an in file grows is not
+        // ours, and is kept out of the way rather than sent or counted.
+        if (bytes > MAX_FILE_SIZE_BYTES + static_cast<int64_t>(PREFIX_SIZE)) {
+            Logger::LogWarning("Event Store waiting file " + name + " is not an event file, setting it aside as " +
+                               name + ".bad");
+            fs::rename(entry.path(), entry.path().string() + ".bad", entryError);
+            continue;
+        }
+        Queued q;
+        q.path = entry.path().string();
+        q.bytes = bytes;
+        found.emplace_back(sequence, std::move(q));
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& waiting : found) {
+        _queuedBytes += waiting.second.bytes;
+        _queue.push_back(std::move(waiting.second));
+    }
+}
+
+bool EventStore::QueueInFile() {
+    Queued q;
+    q.bytes = _infs->Length();
+    if (_fileBased) {
+        // A rename: the records stay where they are, and a kill finds them either under the in
+        // file's name or under the waiting file's, never in both or neither.
+        const std::string path = (fs::path(*_dir) / QueuedFileName(_nextSequence)).string();
+        if (::rename(_inPath->c_str(), path.c_str()) != 0) {
+            Logger::LogError("Failed to move a full event file to " + path + ": " + std::strerror(errno));
+            return false;
+        }
+        std::unique_ptr<Stream> fresh = Utils::CreateStream(_inPath, true);
+        if (!fresh) {
+            Logger::LogError("Failed to open a new event file at " + *_inPath);
+            ::rename(path.c_str(), _inPath->c_str());
+            return false;
+        }
+        q.path = path;
+        _infs = std::move(fresh);
+    } else {
+        q.memory = std::move(_infs);
+        _infs = std::make_unique<MemoryStream>();
+    }
+    _queuedBytes += q.bytes;
+    _queue.push_back(std::move(q));
+    ++_nextSequence;
+    return true;
+}
+
+bool EventStore::TakeQueuedFile() {
+    while (!_queue.empty()) {
+        Queued q = std::move(_queue.front());
+        _queue.pop_front();
+        _queuedBytes -= q.bytes;
+        if (q.memory) {
+            _outfs = std::move(q.memory);
+            _outfs->Seek(0);
+            NoteOutLength();
+            return true;
+        }
+        // Onto the empty out file's name, in one step, as the waiting file became one.
+        if (!q.path || !_outPath || ::rename(q.path->c_str(), _outPath->c_str()) != 0) {
+            Logger::LogError("Failed to move the waiting event file " + q.path.value_or("") + " out: " +
+                             std::strerror(errno));
+            continue;
+        }
+        std::unique_ptr<Stream> fresh = Utils::CreateStream(_outPath, true);
+        if (!fresh) {
+            // Its records are on the disk under the out file's name; the next start sends them.
+            Logger::LogError("Failed to open the event file " + *_outPath);
+            return false;
+        }
+        _outfs = std::move(fresh);
+        _outfs->Seek(0);
+        NoteOutLength();
+        return true;
+    }
+    return false;
 }
 
 bool EventStore::Push(std::string_view text) {
@@ -77,12 +203,16 @@ bool EventStore::WriteFramed(uint8_t* framed, size_t textSize, int64_t* inLength
         Logger::LogError("Event Store not initialised");
         return false;
     }
-    const int64_t length = _infs->Length();
     auto n = static_cast<int64_t>(textSize);
-    if (length + n >= MAX_FILE_SIZE_BYTES) {
+    const int64_t total = _infs->Length() + _outLength.load(std::memory_order_relaxed) + _queuedBytes;
+    // A record that would fill even an empty in file can never be stored; the others only
+    // once everything not yet sent would pass the total limit.
+    if (n >= MAX_FILE_SIZE_BYTES || total + static_cast<int64_t>(PREFIX_SIZE) + n > TotalLimit()) {
         if (full) *full = true;
         return false;
     }
+    if (_infs->Length() + n >= MAX_FILE_SIZE_BYTES && !QueueInFile()) return false;
+    const int64_t length = _infs->Length();
     // Prefix and record in one write, which reaches the system before the call returns.
     auto len = static_cast<uint32_t>(n);
     framed[0] = static_cast<uint8_t>(len);
@@ -145,10 +275,14 @@ void EventStore::CutTornTail(Stream& s) {
 bool EventStore::Swap() {
     std::scoped_lock lock(_lock, _outLock);
     if (!_initialised || _disposed || _outfs->Length() != 0) return false;
+    // The waiting files are older than anything in the in file.
+    if (TakeQueuedFile()) return true;
     std::swap(_infs, _outfs);
+    std::swap(_inPath, _outPath);
     _infs->Seek(0);
     _infs->SetLength(0);
     _outfs->Seek(0);
+    NoteOutLength();
     std::string inName = PlayerPrefs::GetString(PF_KEY_IN_FILE);
     std::string outName = PlayerPrefs::GetString(PF_KEY_OUT_FILE);
     if (!inName.empty() && !outName.empty()) {
@@ -163,6 +297,17 @@ bool EventStore::Swap() {
 int64_t EventStore::InLength() {
     std::lock_guard lock(_lock);
     return _initialised && !_disposed ? _infs->Length() : 0;
+}
+
+int64_t EventStore::TotalLength() {
+    std::lock_guard lock(_lock);
+    if (!_initialised || _disposed) return 0;
+    return _infs->Length() + _outLength.load(std::memory_order_relaxed) + _queuedBytes;
+}
+
+size_t EventStore::QueuedFiles() {
+    std::lock_guard lock(_lock);
+    return _queue.size();
 }
 
 int64_t EventStore::OutLength() {
@@ -181,6 +326,7 @@ std::vector<std::string> EventStore::Read() {
     if (damage) {
         Logger::LogError(damage);
         ClearStream(s);
+        NoteOutLength();
     } else {
         s.Seek(0);
     }
@@ -212,6 +358,7 @@ EventStore::Batch EventStore::ReadBatch() {
     *body += "]}";
     if (batch.damage) s.SetLength(whole);
     if (batch.records == 0 && s.Length() > 0) ClearStream(s);
+    NoteOutLength();
     s.Seek(0);
     batch.body = std::move(body);
     return batch;
@@ -224,7 +371,9 @@ void EventStore::ClearStream(Stream& s) {
 
 void EventStore::ClearOut() {
     std::lock_guard lock(_outLock);
-    if (_initialised && !_disposed) ClearStream(*_outfs);
+    if (!_initialised || _disposed) return;
+    ClearStream(*_outfs);
+    NoteOutLength();
 }
 
 void EventStore::ClearAll() {
@@ -232,6 +381,13 @@ void EventStore::ClearAll() {
     if (!_initialised || _disposed) return;
     ClearStream(*_infs);
     ClearStream(*_outfs);
+    NoteOutLength();
+    for (const Queued& q : _queue) {
+        std::error_code ec;
+        if (q.path) fs::remove(*q.path, ec);
+    }
+    _queue.clear();
+    _queuedBytes = 0;
 }
 
 void EventStore::FlushBuffers() {

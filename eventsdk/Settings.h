@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -33,6 +34,9 @@ public:
     int BackgroundEventUploadStartDelaySeconds = 0;
     int BackgroundEventUploadRepeatRateSeconds = 60;
     bool UseEventStore = true;
+    /// Bound on the bytes of every stored record not yet sent (about 17,000 records of 1 KB):
+    /// past it a record is dropped, and its `EventAction` says so.
+    int64_t EventStoreMaxBytes = 16 * 1024 * 1024;
     int SessionTimeoutSeconds = 600;
 
     // Carried for completeness; nothing reads them.

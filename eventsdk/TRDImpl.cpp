@@ -322,24 +322,33 @@ EventAction TRDImpl::RecordEvent(const GameEventBase& gameEvent) {
     recordBuffer.assign(EventStore::PREFIX_SIZE, '\0');
     const int numberBefore = trd.EventNumber;
     int64_t inLength = 0;
+    bool dropped = false;
+    eventStore->SetTotalLimit(trd.Settings.EventStoreMaxBytes);
     if (!WriteRecord(gameEvent, recordBuffer, &error)) {
         Logger::LogWarning("Unable to generate JSON for '" + gameEvent.Name() + "' event. " + error);
+        dropped = true;
     } else if (bool full = false; eventStore->PushFramed(recordBuffer, &inLength, &full)) {
         // A burst would fill the in file long before the timer's next upload: the record that
-        // takes it past a quarter of its cap starts one at once.
+        // takes it past a quarter of its cap starts one at once, and so does the first record of
+        // an in file that follows a full one gone to the waiting files.
         constexpr int64_t soon = EventStore::MAX_FILE_SIZE_BYTES / 4;
-        if (!uploading && inLength >= soon && inLength - static_cast<int64_t>(recordBuffer.size()) < soon) Upload();
+        const auto size = static_cast<int64_t>(recordBuffer.size());
+        if (!uploading && ((inLength >= soon && inLength - size < soon) ||
+                           (inLength == size && eventStore->QueuedFiles() > 0)))
+            Upload();
     } else {
+        dropped = true;
         // Not kept: the numbers of the kept records stay consecutive.
         trd.EventNumber = numberBefore;
-        // With the collector out of reach a full store refuses every record: the refusals are
-        // counted, not logged each (other refusals logged their error).
+        // With the collector out of reach long enough a full store refuses every record: the
+        // refusals are counted, not logged each (other refusals logged their error).
         if (full) {
             ++droppedEvents;
             ReportDroppedEvents();
         }
     }
-    return EventAction(shared, EventAction::EMPTY_TRIGGERS, actionStore.get(), &trd.Settings);
+    if (dropped) ++droppedTotal;
+    return EventAction(shared, EventAction::EMPTY_TRIGGERS, actionStore.get(), &trd.Settings, dropped);
 }
 
 void TRDImpl::ReportDroppedEvents() {
@@ -490,6 +499,9 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
     } flag(uploading);
 
     for (;;) {
+        // A batch taken from the waiting files is a backlog being worked off: the in file's
+        // records follow it at once too, whatever their number.
+        const bool backlog = eventStore->OutLength() == 0 && eventStore->QueuedFiles() > 0;
         eventStore->Swap();
         if (eventStore->OutLength() == 0) co_return;
         Logger::LogDebug("Starting event upload.");
@@ -503,17 +515,22 @@ Engine::Task<void> TRDImpl::UploadRoutine(std::shared_ptr<TRDBase> self) {
                 Logger::LogWarning("Dropping " + std::to_string(dropped) + " stored event" + (dropped == 1 ? "" : "s") +
                                    " that " + (dropped == 1 ? "is" : "are") + " not valid JSON.");
         }
-        // Nothing left to send of a batch that held only damaged records (cleared already).
-        if (!result.sent) co_return;
+        // Nothing left to send of a batch that held only damaged records (cleared already); the
+        // waiting files still go.
+        if (!result.sent) {
+            if (eventStore->QueuedFiles() == 0) co_return;
+            continue;
+        }
         if (!result.succeeded && result.statusCode != 400) {
             Logger::LogWarning("Event upload failed - try again later.");
             co_return;
         }
         Logger::LogDebug(result.succeeded ? "Event upload successful." : "Collect rejected events, possible corruption.");
         eventStore->ClearOut();  // done on the worker; a no-op on the empty file
-        // Records that came in meanwhile and already passed the mark go at once: the record that
-        // passed it found this upload running.
-        if (eventStore->InLength() < EventStore::MAX_FILE_SIZE_BYTES / 4) co_return;
+        // Waiting files, the rest of a backlog, and records that came in meanwhile and already
+        // passed the mark go at once: the record that passed it found this upload running.
+        if (!backlog && eventStore->QueuedFiles() == 0 && eventStore->InLength() < EventStore::MAX_FILE_SIZE_BYTES / 4)
+            co_return;
     }
 }
 

@@ -45,6 +45,8 @@ public:
     ImageMessageStore* GetImageMessageStore() override { return imageMessageStore.get(); }
 
     EventStore& Store() { return *eventStore; }
+    /// Events dropped since the tracker was made: refused by a full store, or not serialised.
+    int64_t DroppedEvents() const { return droppedTotal; }
 
 private:
     Engine::Task<void> UploadRoutine(std::shared_ptr<TRDBase> self);
@@ -82,6 +84,7 @@ private:
     /// Records refused by a full store since the last report, and when that report was logged.
     int droppedEvents = 0;
     std::optional<double> lastDropReport;
+    int64_t droppedTotal = 0;
     /// A session date's text as last read and its parsed value: records read the dates every
     /// time, but they change once a session.
     struct ParsedDate {

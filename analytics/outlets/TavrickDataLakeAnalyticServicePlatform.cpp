@@ -88,7 +88,10 @@ void TavrickDataLakeAnalyticServicePlatform::TrackEvent(AnalyticsEvent& currentE
         for (auto it = parameters.begin(); it != parameters.end(); ++it) gameEvent.AddParam(it.key(), ValueOf(*it));
         TavrickDL::TRD* sdk = TavrickDL::TRD::Instance();
         if (!sdk) throw std::runtime_error("the event SDK is gone");
-        sdk->RecordEvent(gameEvent).Run();
+        TavrickDL::EventAction action = sdk->RecordEvent(gameEvent);
+        // A full event store is the one way an event is lost here: the report counts it.
+        if (action.Dropped()) EventDropped();
+        action.Run();
     } catch (const std::exception& e) {
         Engine::Debug::Log("TavrickDataLakeAnalyticServicePlatform: Exception", this);
         Engine::Debug::Log(e.what(), this);

@@ -130,6 +130,38 @@ std::string CachedTranslations::GetTranslation(const std::string& currentLanguag
     return text ? *text : "!" + key;
 }
 
+CachedTranslations CachedTranslations::Over(const CachedTranslations& fallback, int* own, int* fromFallback) const {
+    CachedTranslations out;
+    std::unordered_map<std::string, int> languages, terms;
+    for (const auto* table : {this, &fallback}) {
+        for (const Language& l : table->languages_)
+            if (languages.emplace(l.code, static_cast<int>(out.languages_.size())).second) out.languages_.push_back(l);
+        for (const std::string& t : table->terms_)
+            if (terms.emplace(t, static_cast<int>(out.terms_.size())).second) out.terms_.push_back(t);
+    }
+    out.LanguageNumbers = std::move(languages);
+    out.TermNumbers = std::move(terms);
+    out.hasTerms_ = hasTerms_ || fallback.hasTerms_;
+    out.hasContents_ = hasContents_ || fallback.hasContents_;
+    out.contents_.assign(out.languages_.size() * out.terms_.size(), std::nullopt);
+    int mine = 0, kept = 0;
+    for (size_t r = 0; r < out.languages_.size(); ++r)
+        for (size_t c = 0; c < out.terms_.size(); ++c) {
+            const std::string& code = out.languages_[r].code;
+            const std::string& term = out.terms_[c];
+            if (const std::string* text = Find(code, term)) {
+                *out.Cell(r, c) = *text;
+                ++mine;
+            } else if (const std::string* kept_text = fallback.Find(code, term)) {
+                *out.Cell(r, c) = *kept_text;
+                ++kept;
+            }
+        }
+    if (own) *own = mine;
+    if (fromFallback) *fromFallback = kept;
+    return out;
+}
+
 int CachedTranslations::TextCount() const {
     int count = 0;
     for (const auto& cell : contents_)

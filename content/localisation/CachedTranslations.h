@@ -37,6 +37,13 @@ public:
     /// The cell's text, or null on a miss.
     const std::string* Find(const std::string& languageCode, const std::string& key) const;
 
+    /// This table over `fallback`: every text of this one, and for every language and term it
+    /// has no text for (a language or term it lacks, or an empty cell), the fallback's text.
+    /// The languages and terms are this table's in its order, then the fallback's others. Both
+    /// tables' maps must be built; the result's are. `own` and `fromFallback`, when given,
+    /// receive how many texts came from each.
+    CachedTranslations Over(const CachedTranslations& fallback, int* own = nullptr, int* fromFallback = nullptr) const;
+
     /// The stored form: {"Languages":[...],"Contents":[[...]],"Terms":[...]}, compact, every
     /// character outside ASCII written as \uXXXX (so the bytes are ASCII), absent cells null.
     std::string ToStoredJson() const;

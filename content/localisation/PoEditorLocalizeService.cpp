@@ -90,6 +90,13 @@ Engine::Task<void> PoEditorLocalizeService::RefreshRoutine() {
 
 void PoEditorLocalizeService::Take(CachedTranslations table, TableSource source) {
     table.Restore();
+    sourceTexts_ = table.TextCount();
+    builtInFallbacks_ = 0;
+    // A cached or downloaded table may hold only some of the terms, or of the languages: what it
+    // has no text for keeps the built-in text, term by term and language by language, rather
+    // than showing the key.
+    if (source == TableSource::BuiltIn) builtIn_ = table;
+    else if (builtIn_) table = table.Over(*builtIn_, &sourceTexts_, &builtInFallbacks_);
     _translations = std::move(table);
     source_ = source;
 }

@@ -73,6 +73,10 @@ public:
     TableSource Source() const { return source_; }
     /// Texts the table in use holds (0 without one).
     int TextCount() const { return _translations ? _translations->TextCount() : 0; }
+    /// Of those, the texts its source supplied, and the built-in texts kept for the languages
+    /// and terms a cached or refreshed table has no text for.
+    int SourceTextCount() const { return sourceTexts_; }
+    int BuiltInFallbackCount() const { return builtInFallbacks_; }
     /// The web refresh is still under way.
     bool IsRefreshing() const { return refreshing_; }
     /// Why there is no web refresh ("" when there is one).
@@ -114,6 +118,10 @@ private:
     std::optional<std::string> RefreshAddress() const;
 
     std::optional<CachedTranslations> _translations;
+    /// The built-in table, under every cached or refreshed one.
+    std::optional<CachedTranslations> builtIn_;
+    int sourceTexts_ = 0;
+    int builtInFallbacks_ = 0;
     Engine::Event<> currentLanguageChanged_;
     std::string _currentLanguageCode;
     TableSource source_ = TableSource::None;

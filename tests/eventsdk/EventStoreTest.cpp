@@ -127,15 +127,116 @@ TEST_F(EventStoreTest, SwapSendsTheInFileAndTheRolesSurviveReopening) {
     EXPECT_EQ(SizeOf("B"), 0u);
 }
 
-TEST_F(EventStoreTest, TheInFileTakesRecordsUntilOneMebibyte) {
+TEST_F(EventStoreTest, AFullInFileGoesToTheWaitingFilesAndTheOldestIsSentFirst) {
+    for (bool fileBased : {true, false}) {
+        SCOPED_TRACE(fileBased ? "files" : "memory");
+        fs::remove_all(Dir());
+        PlayerPrefs::DeleteAll();
+        EventStore store(Dir(), fileBased);
+        bool full = false;
+        std::string framed = std::string(EventStore::PREFIX_SIZE, '\0') + std::string(1048576, 'x');
+        EXPECT_FALSE(store.PushFramed(framed, nullptr, &full));  // would fill even an empty in file
+        EXPECT_TRUE(full);
+        ASSERT_TRUE(store.Push(std::string(1048566, 'x')));  // the in file is now 1,048,570 bytes
+        EXPECT_EQ(store.QueuedFiles(), 0u);
+        ASSERT_TRUE(store.Push(std::string(10, 'y')));  // would take it to 1 MiB: a new in file
+        ASSERT_TRUE(store.Push(std::string(5, 'z')));
+        EXPECT_EQ(store.QueuedFiles(), 1u);
+        EXPECT_EQ(store.InLength(), 23);
+        EXPECT_EQ(store.TotalLength(), 1048570 + 23);
+        if (fileBased) {
+            EXPECT_EQ(SizeOf("Q0000000001"), 1048570u);
+            EXPECT_EQ(Bytes("A"), Prefix(10) + std::string(10, 'y') + Prefix(5) + "zzzzz");
+        }
+        ASSERT_TRUE(store.Swap());  // the waiting file goes before the in file
+        EXPECT_EQ(store.Read(), std::vector<std::string>{std::string(1048566, 'x')});
+        EXPECT_EQ(store.QueuedFiles(), 0u);
+        EXPECT_EQ(PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE"), "A");
+        if (fileBased) {
+            EXPECT_FALSE(fs::exists(Dir() + "Q0000000001"));
+        }
+        EXPECT_FALSE(store.Swap());
+        store.ClearOut();
+        ASSERT_TRUE(store.Swap());
+        EXPECT_EQ(store.Read(), (std::vector<std::string>{std::string(10, 'y'), "zzzzz"}));
+    }
+}
+
+TEST_F(EventStoreTest, RecordsAreRefusedOnlyPastTheTotalLimitOfEverythingNotYetSent) {
     EventStore store(Dir(), true);
-    EXPECT_FALSE(store.Push(std::string(1048576, 'x')));
-    ASSERT_TRUE(store.Push(std::string(1048566, 'x')));  // the file is now 1,048,570 bytes
-    EXPECT_FALSE(store.Push(std::string(10, 'y')));
-    EXPECT_TRUE(store.Push(std::string(5, 'z')));  // fits; the prefix takes the file past 1 MiB
-    store.FlushBuffers();
-    EXPECT_EQ(SizeOf("A"), 1048579u);
-    EXPECT_FALSE(store.Push("a"));
+    store.SetTotalLimit(1600000);
+    const std::string half(500000, 'h');
+    ASSERT_TRUE(store.Push(half));
+    ASSERT_TRUE(store.Push(half));
+    ASSERT_TRUE(store.Push(half));  // a second in file
+    EXPECT_EQ(store.QueuedFiles(), 1u);
+    bool full = false;
+    std::string framed = std::string(EventStore::PREFIX_SIZE, '\0') + half;
+    EXPECT_FALSE(store.PushFramed(framed, nullptr, &full));
+    EXPECT_TRUE(full);
+    ASSERT_TRUE(store.Push(std::string(90000, 's')));  // what still fits under the limit
+    // A batch on its way still counts: only what the collector took frees room.
+    ASSERT_TRUE(store.Swap());
+    EXPECT_FALSE(store.Push(half));
+    store.ClearOut();
+    EXPECT_TRUE(store.Push(half));
+    EXPECT_EQ(store.TotalLength(), 2 * 500004 + 90004);  // the two in files since the batch
+}
+
+TEST_F(EventStoreTest, WaitingFilesKeepTheirOrderAcrossARestartAndForeignOnesAreSetAside) {
+    const std::string big(700000, 'b');
+    {
+        EventStore store(Dir(), true);
+        for (const char* mark : {"1", "2", "3"}) {
+            ASSERT_TRUE(store.Push(big + mark));
+            ASSERT_TRUE(store.Push(std::string(200000, 'p')));
+        }
+        EXPECT_EQ(store.QueuedFiles(), 2u);
+        ASSERT_TRUE(store.Swap());  // the first goes out; the second still waits
+    }
+    // What else a folder may hold: an empty waiting file, one too large to be ours, one whose
+    // bytes are not records, and names that are no waiting files.
+    WriteFile("Q0000000000", "x");
+    WriteFile("Q0000000007", "");
+    WriteFile("Q0000000009", std::string(1048576 + 8, 'f'));
+    WriteFile("Q0000000008", "not records");
+    WriteFile("Qabc", "x");
+    WriteFile("Q0000000002.bad", "x");
+    fs::create_directories(Dir() + "Q0000000012");
+    logs.Clear();
+    EventStore store(Dir(), true);
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Event Store waiting file Q0000000009 is not an event "
+                                           "file, setting it aside as Q0000000009.bad"))
+        << logs.Dump();
+    EXPECT_TRUE(fs::exists(Dir() + "Q0000000009.bad"));
+    EXPECT_FALSE(fs::exists(Dir() + "Q0000000007"));
+    EXPECT_EQ(store.QueuedFiles(), 2u);  // the second file and the foreign records
+    auto next = [&] {
+        store.ClearOut();
+        EXPECT_TRUE(store.Swap());
+        return store.Read();
+    };
+    EXPECT_EQ(store.Read(), (std::vector<std::string>{big + "1", std::string(200000, 'p')}));
+    EXPECT_EQ(next(), (std::vector<std::string>{big + "2", std::string(200000, 'p')}));
+    // A new full in file waits after the ones of the earlier run, past every name in use.
+    ASSERT_TRUE(store.Push(big + "4"));
+    EXPECT_TRUE(fs::exists(Dir() + "Q0000000013"));
+    EXPECT_TRUE(next().empty());  // the foreign file: cut as a damaged out file is
+    EXPECT_TRUE(logs.Has(LogType::Error, "[TKSDK] [ERROR] Event Store file corruption while reading event length."));
+    EXPECT_EQ(next(), (std::vector<std::string>{big + "3", std::string(200000, 'p')}));
+    EXPECT_EQ(next(), std::vector<std::string>{big + "4"});
+    EXPECT_EQ(store.QueuedFiles(), 0u);
+
+    // Clearing everything deletes the waiting files too.
+    ASSERT_TRUE(store.Push(big));
+    ASSERT_TRUE(store.Push(big));
+    EXPECT_EQ(store.QueuedFiles(), 1u);
+    store.ClearAll();
+    EXPECT_EQ(store.QueuedFiles(), 0u);
+    EXPECT_EQ(store.TotalLength(), 0);
+    for (const auto& entry : fs::directory_iterator(Dir()))
+        EXPECT_TRUE(!entry.is_regular_file() || EventStore::QueuedFileSequence(entry.path().filename().string()) == 0)
+            << entry.path();
 }
 
 TEST_F(EventStoreTest, ADamagedOutFileIsClearedAndKeepsTheRecordsBeforeTheDamage) {

@@ -121,6 +121,16 @@ protected:
         }
         return records;
     }
+    /// Bytes of every file in the event folder: the in and out files and the waiting files.
+    uintmax_t StoredBytes() {
+        std::error_code ec;
+        uintmax_t total = 0;
+        for (const auto& entry : fs::directory_iterator(dataDir + "/trdsdk/events/", ec)) {
+            std::error_code sizeError;
+            if (entry.is_regular_file(sizeError)) total += entry.file_size(sizeError);
+        }
+        return total;
+    }
     uintmax_t EventFileSize(const char* name) {
         std::error_code ec;
         auto n = fs::file_size(dataDir + "/trdsdk/events/" + name, ec);

@@ -66,6 +66,10 @@ protected:
         t = Start();
         return StoredEvents(t);
     }
+    /// Runs this test's child recording until killed after `killAfter` returned records, with
+    /// its first upload held at the collector; then restarts and checks what arrived.
+    /// At least `waitingFiles` waiting files are left by the kill.
+    void KillDuringUploadThenRestart(int killAfter, int waitingFiles);
     static std::string Params(const std::string& own) {
         return "{" + own + (own.empty() ? "" : ",") + R"("platform":"ANDROID","sdkVersion":"DDUSDK v4.13.1|TRD 0.1"})";
     }
@@ -370,10 +374,12 @@ TEST_F(TRDImplTest, ABurstWithTheCollectorReachableArrivesWholeOnceAndInOrder) {
     EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
 }
 
-TEST_F(TRDImplTest, WithTheCollectorDownTheStoreKeepsItsCapAndCountsWhatItDropsOnceAMinute) {
+TEST_F(TRDImplTest, WithTheCollectorDownTheStoreKeepsItsTotalLimitAndCountsWhatItDropsOnceAMinute) {
     defaultEvents = false;
     backgroundUpload = true;
     TRD* t = Start("", LoopbackServer::DeadUrl());
+    constexpr int64_t kLimit = 3 * 1048576;
+    t->Settings.EventStoreMaxBytes = kLimit;
     // The reports so far: the count of each and the time it was logged.
     std::vector<std::pair<int64_t, double>> reports;
     size_t seen = 0;
@@ -389,20 +395,25 @@ TEST_F(TRDImplTest, WithTheCollectorDownTheStoreKeepsItsCapAndCountsWhatItDropsO
             reports.emplace_back(std::strtoll(m.c_str() + head.size(), nullptr, 10), Engine::Time::realtimeSinceStartup);
         }
     };
-    // Three minutes of records, ten every quarter of a second, then two quiet minutes.
+    // Three minutes of records, ten every quarter of a second, then two quiet minutes. The
+    // record calls say which records were dropped.
     int recorded = 0;
+    int64_t droppedActions = 0;
     for (int frame = 0; frame < 4 * 60 * 5; ++frame) {
         if (frame < 4 * 60 * 3)
-            for (int k = 0; k < 10; ++k) t->RecordEvent(Numbered(recorded++)).Run();
+            for (int k = 0; k < 10; ++k) droppedActions += t->RecordEvent(Numbered(recorded++)).Dropped() ? 1 : 0;
         Engine::Web::WaitForActivity(0.005);
         Step(0.25f);
         collect();
     }
 
     const int kept = t->EventNumber;
-    const std::string inFile = PlayerPrefs::GetString("TRDSDK_EVENT_IN_FILE");
-    EXPECT_LE(EventFileSize(inFile.c_str()), 1048576u + 4u);
-    EXPECT_GE(EventFileSize(inFile.c_str()), 1048576u - 1000u);
+    EXPECT_LE(StoredBytes(), static_cast<uintmax_t>(kLimit));
+    EXPECT_GE(StoredBytes(), static_cast<uintmax_t>(kLimit) - 1000u);
+    int waiting = 0;
+    for (const auto& entry : fs::directory_iterator(EventsDir()))
+        waiting += EventStore::QueuedFileSequence(entry.path().filename().string()) != 0;
+    EXPECT_GE(waiting, 1);
     int64_t dropped = 0;
     for (size_t i = 0; i < reports.size(); ++i) {
         dropped += reports[i].first;
@@ -410,19 +421,89 @@ TEST_F(TRDImplTest, WithTheCollectorDownTheStoreKeepsItsCapAndCountsWhatItDropsO
             EXPECT_GE(reports[i].second - reports[i - 1].second, 60.0 - 1e-6);
         }
     }
-    EXPECT_GT(kept, 1000);
+    EXPECT_GT(kept, 3000);
     EXPECT_EQ(dropped, recorded - kept);
-    EXPECT_GE(reports.size(), 3u);
+    EXPECT_EQ(droppedActions, recorded - kept);
+    EXPECT_EQ(dynamic_cast<const TRDImpl*>(t->Implementation())->DroppedEvents(), recorded - kept);
+    EXPECT_GE(reports.size(), 2u);
     EXPECT_LE(reports.size(), 6u);
     EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "Event store full"));
 
-    // The kept records, the waiting batch first, carry the numbers 1 to `kept`.
+    // The kept records, the waiting batch first and then the files in turn, carry the numbers
+    // 1 to `kept`.
     std::vector<int64_t> numbers;
-    for (int file = 0; file < 2; ++file)
+    for (int file = 0; file < 10 && StoredBytes() > 0; ++file)
         for (const std::string& r : TakeStored(t))
             for (int64_t n : Numbers(r, "eventNumber")) numbers.push_back(n);
     ASSERT_EQ(numbers.size(), static_cast<size_t>(kept));
     for (int i = 0; i < kept; ++i) ASSERT_EQ(numbers[i], i + 1) << "at " << i;
+}
+
+TEST_F(TRDImplTest, AnUploadWorksOffTheWaitingFilesAndTheRecordsAfterThemAtOnce) {
+    defaultEvents = false;
+    TRD* t = Start();  // no upload timer: every request below is the SDK's own
+    EventStore& store = const_cast<TRDImpl*>(dynamic_cast<const TRDImpl*>(t->Implementation()))->Store();
+    // The upload the first quarter starts waits at the collector while two more in files fill;
+    // then a few records, far from the next quarter.
+    server.Hold();
+    int recorded = 0;
+    while (store.QueuedFiles() < 2 && recorded < 10000) t->RecordEvent(Numbered(recorded++)).Run();
+    for (int k = 0; k < 10; ++k) t->RecordEvent(Numbered(recorded++)).Run();
+    ASSERT_TRUE(Pump([&] { return server.Count() == 1; }));
+    server.Release();
+    ASSERT_TRUE(Pump([&] { return !t->IsUploading(); }));
+    EXPECT_EQ(StoredBytes(), 0u);
+    EXPECT_EQ(server.Count(), 4);  // the quarter, the two waiting files, the rest
+    std::vector<int64_t> indices;
+    for (const auto& r : server.Requests())
+        for (int64_t i : Numbers(r.body, "pr_i")) indices.push_back(i);
+    ASSERT_EQ(indices.size(), static_cast<size_t>(recorded));
+    for (int i = 0; i < recorded; ++i) ASSERT_EQ(indices[i], i) << "at " << i;
+}
+
+TEST_F(TRDImplTest, ACollectorRefusingConnectionsForAMinuteGetsEveryEventOnceWhenItAccepts) {
+    defaultEvents = false;
+    backgroundUpload = true;
+    LoopbackServer::RefusingPort down;
+    TRD* t = Start("", down.Url(kPath));
+    // 10,000 events over a minute of the game's time, 42 every quarter of a second.
+    constexpr int kEvents = 10000;
+    int recorded = 0, dropped = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        for (int k = 0; k < 42 && recorded < kEvents; ++k) dropped += t->RecordEvent(Numbered(recorded++)).Dropped();
+        Engine::Web::WaitForActivity(0.005);
+        Step(0.25f);
+    }
+    ASSERT_EQ(recorded, kEvents);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_GT(StoredBytes(), 8u * 1048576u);  // held in several files
+    EXPECT_TRUE(logs.Has(LogType::Warning, "[TKSDK] [WARNING] Event upload failed - try again later."));
+
+    // The collector comes back on the same address: the timer's next upload sends the backlog,
+    // file after file without waiting for the timer again.
+    LoopbackServer up(down.Open());
+    ASSERT_NE(up.Port(), 0);
+    // The game's time runs on while the batches travel, so the bound is generous: the timer's
+    // minute and then the drain, which takes as long as the machine needs.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            Engine::Web::WaitForActivity(0.005);
+            return StoredBytes() == 0 && !t->IsUploading();
+        },
+        4 * 600, 0.25f));
+
+    std::vector<int64_t> indices, numbers;
+    for (const auto& r : up.Requests()) {
+        for (int64_t i : Numbers(r.body, "pr_i")) indices.push_back(i);
+        for (int64_t n : Numbers(r.body, "eventNumber")) numbers.push_back(n);
+    }
+    ASSERT_EQ(indices.size(), static_cast<size_t>(kEvents));
+    for (int i = 0; i < kEvents; ++i) {
+        ASSERT_EQ(indices[i], i) << "at " << i;
+        ASSERT_EQ(numbers[i], i + 1) << "at " << i;
+    }
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "dropped"));
+    EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
 }
 
 // The child's side of the kill test below, run by the test binary itself with the parent's
@@ -441,9 +522,9 @@ void RecordUntilKilled(const char* dataDir, const char* collector, int reportFd)
     c.collectUrl = collector;
     t->StartSDK(c);
     int64_t i = 0;
-    // Well below the cap, so every record is kept; then frames until the kill.
+    // Well below the total limit, so every record is kept; then frames until the kill.
     for (int frame = 0; frame < 200000; ++frame) {
-        for (int k = 0; k < 25 && i < 1500; ++k, ++i) {
+        for (int k = 0; k < 25 && i < 4000; ++k, ++i) {
             t->RecordEvent(Numbered(i)).Run();
             const std::string line = std::to_string(i) + "\n";
             if (::write(reportFd, line.data(), line.size()) < 0) std::_Exit(3);
@@ -454,7 +535,7 @@ void RecordUntilKilled(const char* dataDir, const char* collector, int reportFd)
     std::_Exit(2);  // not killed: the parent fails
 }
 
-TEST_F(TRDImplTest, AKillDuringAnUploadLosesNoReturnedRecordAndResendsAtMostTheBatchInFlight) {
+void TRDImplTest::KillDuringUploadThenRestart(int killAfter, int waitingFiles) {
     if (const char* dir = std::getenv("TAVRICK_KILL_TEST_DIR")) {
         fs::remove_all(dataDir);  // the child's own folder: it works in the parent's
         RecordUntilKilled(dir, std::getenv("TAVRICK_KILL_TEST_COLLECTOR"), 3);
@@ -507,7 +588,7 @@ TEST_F(TRDImplTest, AKillDuringAnUploadLosesNoReturnedRecordAndResendsAtMostTheB
     bool underWay = false;
     for (int round = 0; round < 3000 && !underWay; ++round) {
         readReports(10);
-        underWay = server.Count() == 1 && returned() > 700;
+        underWay = server.Count() == 1 && returned() > killAfter;
     }
     ASSERT_TRUE(underWay) << "records returned: " << returned() << ", requests: " << server.Count();
     ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -519,13 +600,17 @@ TEST_F(TRDImplTest, AKillDuringAnUploadLosesNoReturnedRecordAndResendsAtMostTheB
     }
     ::close(report[0]);
     server.Release();
+    int waiting = 0;
+    for (const auto& entry : fs::directory_iterator(EventsDir()))
+        waiting += EventStore::QueuedFileSequence(entry.path().filename().string()) != 0;
+    EXPECT_GE(waiting, waitingFiles);
 
     // The restart on the same folder sends what the killed process kept.
     defaultEvents = false;
     Restart();
     TRD* t = Start();
-    for (int k = 0; k < 10 && (EventFileSize("A") > 0 || EventFileSize("B") > 0); ++k) UploadAndWait(t);
-    ASSERT_EQ(EventFileSize("A") + EventFileSize("B"), 0u);
+    for (int k = 0; k < 10 && StoredBytes() > 0; ++k) UploadAndWait(t);
+    ASSERT_EQ(StoredBytes(), 0u);
 
     std::map<int64_t, int> sent;
     const auto requests = server.Requests();
@@ -548,6 +633,16 @@ TEST_F(TRDImplTest, AKillDuringAnUploadLosesNoReturnedRecordAndResendsAtMostTheB
         EXPECT_GE(sent[i], 1) << "record " << i << " returned but was lost";
     }
     for (const auto& [i, count] : sent) EXPECT_LE(count, inFlight.count(i) ? 2 : 1) << "record " << i;
+}
+
+TEST_F(TRDImplTest, AKillDuringAnUploadLosesNoReturnedRecordAndResendsAtMostTheBatchInFlight) {
+    KillDuringUploadThenRestart(700, 0);
+}
+
+TEST_F(TRDImplTest, AKillWithFullInFilesWaitingLosesNoReturnedRecordAndResendsAtMostTheBatchInFlight) {
+    // By then the in file has filled twice: the kill finds waiting files, and may land while
+    // one is being moved.
+    KillDuringUploadThenRestart(3000, 1);
 }
 
 }  // namespace

@@ -194,6 +194,22 @@ TEST_F(CollectionOutletsTest, MetricsSendsOneEncodedGetPerEventWhileOnline) {
     EXPECT_EQ(server.Requests()[1].path, "/input?appid=Tavrick%20GooglePlay&eventid=odd%26key%3D1_x");
 }
 
+TEST_F(CollectionOutletsTest, DataLakeCountsTheEventsAFullEventStoreDropped) {
+    UseOutlets({{"Test/DataLake"}});
+    MakeService();
+    ASSERT_TRUE(AwaitStartupUpload());
+    auto* outlet = service->Platforms()[0].Get();
+    service->CustomEvent("kept", 0);
+    ASSERT_TRUE(Pump([&] { return outlet->TrackedCount() == 1; }));
+    // Nothing more fits: the next events are dropped, and the report counts them.
+    TavrickDL::TRD::Instance()->Settings.EventStoreMaxBytes = 0;
+    service->CustomEvent("lost_1", 0);
+    service->CustomEvent("lost_2", 0);
+    ASSERT_TRUE(Pump([&] { return outlet->TrackedCount() == 3; }));
+    EXPECT_EQ(outlet->DroppedCount(), 2);
+    EXPECT_EQ(outlet->SentCount(), 1);
+}
+
 class OfflineNetwork : public Tavrick::INetworkManager {
 public:
     bool CheckNetworkConnection(bool) override { return false; }

@@ -249,7 +249,8 @@ TEST_F(PoEditorLocalizeServiceTest, RefreshTakesOnlyOfferedLanguagesAndCachesThe
     EXPECT_EQ(codes, (std::vector<std::string>{"en", "ru"}));
     EXPECT_EQ(service->GetTranslationByLanguage("New", "ru", {}), "New") << "empty in ru: the default language";
     EXPECT_EQ(service->GetTranslationByLanguage("Play", "ru", {}), "Играть!");
-    EXPECT_EQ(service->GetTranslationByLanguage("OnlyEn", "en", {}), "!OnlyEn") << "the built-in table is gone";
+    EXPECT_EQ(service->GetTranslationByLanguage("OnlyEn", "en", {}), "Only English")
+        << "a term the refreshed table lacks keeps its built-in text";
 
     // The next start reads the cached copy before any refresh.
     auto cached = Engine::File::Read(CacheFile());
@@ -314,6 +315,46 @@ TEST_F(PoEditorLocalizeServiceTest, ACachedTableIsTakenOnlyWhenEveryLanguageHasT
     EXPECT_EQ(service->Source(), Source::Cache);
     EXPECT_EQ(logs.Count(LogType::Warning, "CachedTranslations: term Same is listed twice"), 10);
     EXPECT_TRUE(logs.Has(LogType::Warning, "CachedTranslations: 14 more terms are listed twice"));
+}
+
+TEST_F(PoEditorLocalizeServiceTest, ACachedTableSuppliesItsTextsAndTheBuiltInOnesStayForTheRest) {
+    WriteBuiltIn(kBuiltIn);
+    WriteConfig();
+    unsetenv(PoEditorLocalizeService::TOKEN_VARIABLE);
+    std::filesystem::create_directories(std::filesystem::path(CacheFile()).parent_path());
+    struct Row {
+        const char* name;
+        const char* cached;
+        std::vector<std::pair<std::string, std::string>> lookups;  // language and term, text
+        int own, builtIn;
+    };
+    const Row rows[] = {
+        {"one term in one language",
+         R"({"Languages":[{"name":"English","code":"en"}],"Contents":[["Hi"]],"Terms":["Play"]})",
+         {{"en Play", "Hi"}, {"en Level", "Level {0}"}, {"en OnlyEn", "Only English"}, {"ru Play", "Играть"},
+          {"ru Level", "Уровень {0}"}, {"en Blank", "!Blank"}},
+         1, 4},
+        {"a term one language lacks keeps that language's built-in text, not the default language's",
+         R"({"Languages":[{"name":"English","code":"en"},{"name":"Russian","code":"ru"}],)"
+         R"("Contents":[["Hi","Lvl {0}","New"],["Привет",null,""]],"Terms":["Play","Level","New"]})",
+         {{"ru Play", "Привет"}, {"ru Level", "Уровень {0}"}, {"en Level", "Lvl {0}"}, {"ru New", "New"},
+          {"ru OnlyEn", "Only English"}},
+         4, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Restart();
+        std::ofstream(CacheFile()) << row.cached;
+        Start();
+        EXPECT_EQ(service->Source(), Source::Cache);
+        for (const auto& [where, text] : row.lookups) {
+            const std::string language = where.substr(0, 2), term = where.substr(3);
+            EXPECT_EQ(service->GetTranslationByLanguage(term, language, {}), text) << where;
+        }
+        EXPECT_EQ(service->SourceTextCount(), row.own);
+        EXPECT_EQ(service->BuiltInFallbackCount(), row.builtIn);
+        EXPECT_EQ(service->TextCount(), row.own + row.builtIn);
+    }
 }
 
 TEST_F(PoEditorLocalizeServiceTest, ALanguageThatFailsTenTimesKeepsTheTableInUseAndTheCache) {

@@ -33,21 +33,31 @@ public:
     /// Status and body of the reply to the n-th request (0-based).
     using Responder = std::function<std::pair<int, std::string>(const Received&, int index)>;
 
-    LoopbackServer() {
+    LoopbackServer() : LoopbackServer(0) {}
+    /// On a given port (0: any free one), such as the one a `RefusingPort` gave up.
+    explicit LoopbackServer(int port) {
         auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
         server_.Get(".*", handler);
         server_.Post(".*", handler);
         // One request per connection: a client's idle keep-alive would hold the server's
         // shutdown for its read time-out.
         server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port == 0) {
+            port_ = server_.bind_to_any_port("127.0.0.1");
+        } else if (server_.bind_to_port("127.0.0.1", port)) {
+            port_ = port;
+        }
+        if (port_ <= 0) {  // the port was taken: `Port()` says 0
+            port_ = 0;
+            return;
+        }
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
     }
     ~LoopbackServer() {
         Release();
         server_.stop();
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -94,6 +104,38 @@ public:
         ::close(fd);  // never listened: connections to it are refused
         return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
     }
+
+    /// A loopback port held bound but not listening: connections to it are refused, as to a
+    /// collector that is down, until `Open` gives the port up for a server to take.
+    class RefusingPort {
+    public:
+        RefusingPort() {
+            fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t len = sizeof(addr);
+            ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+            port_ = ntohs(addr.sin_port);
+        }
+        ~RefusingPort() { Open(); }
+        RefusingPort(const RefusingPort&) = delete;
+        RefusingPort& operator=(const RefusingPort&) = delete;
+        std::string Url(const std::string& path = "/") const {
+            return "http://127.0.0.1:" + std::to_string(port_) + path;
+        }
+        /// Gives the port up; a `LoopbackServer(port)` made right after takes it.
+        int Open() {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = -1;
+            return port_;
+        }
+
+    private:
+        int fd_ = -1;
+        int port_ = 0;
+    };
 
 private:
     void Handle(const httplib::Request& req, httplib::Response& res) {
