@@ -8,6 +8,7 @@
 #include "economy/items/LootDropTable.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/config/ConstantsConvert.h"
 #include "framework/services/ServiceLocator.h"
@@ -52,7 +53,16 @@ void ChestRoomService::Load() {
     if (!_ads) _ads = GetComponent<IChestRoomAds>();
     const int min = MinKeysToOpen();
     int keys = Engine::PlayerPrefs::GetInt(ChestRoomModel::TotalKeysPref, 0);
-    const int storedFlag = Engine::PlayerPrefs::GetInt(ChestRoomModel::CanOpenChestPrefKey, 0);
+    int storedFlag = Engine::PlayerPrefs::GetInt(ChestRoomModel::CanOpenChestPrefKey, 0);
+    // The save document's copy, once there is one, is the keys' record.
+    if (!_saveManager) _saveManager = ServiceLocator::Get<Saves::ISaveService>(true);
+    if (Saves::ISaveService* saves = _saveManager.Get()) {
+        saves->RegisterAndLoad(KeysSaveKey, _keysSave);
+        if (_keysSave->keys >= 0) {
+            keys = _keysSave->keys;
+            storedFlag = _keysSave->canOpen ? 1 : 0;
+        }
+    }
     if (keys < 0 || keys > min) {
         Engine::Debug::LogWarning("ChestRoomService: stored keys " + std::to_string(keys) + " out of 0.." +
                                       std::to_string(min) + ", clamped",
@@ -66,6 +76,8 @@ void ChestRoomService::Load() {
     }
     _currentCollectedKeys = keys;
     _canShowChestRoom = open;
+    _keysSave->keys = keys;
+    _keysSave->canOpen = open;
     _lootDropTable = GetComponent<Items::LootDropTable>();
     FillDraw();
     ServiceLoadingComplete();
@@ -150,6 +162,11 @@ void ChestRoomService::CollectKey(bool cache) {
 }
 
 void ChestRoomService::CacheData() {
+    _keysSave->keys = _currentCollectedKeys;
+    _keysSave->canOpen = _canShowChestRoom;
+    // The caller writes the document with what goes with the keys (the level mark of a picked-up
+    // key, the prize of an opened chest); this request covers the other callers.
+    if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(false);
     Engine::PlayerPrefs::SetInt(ChestRoomModel::TotalKeysPref, _currentCollectedKeys);
     Engine::PlayerPrefs::SetInt(ChestRoomModel::CanOpenChestPrefKey, _canShowChestRoom ? 1 : 0);
     // On disk before the call returns, yet cheap enough for every opening: an append to the

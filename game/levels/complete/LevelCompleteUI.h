@@ -128,6 +128,8 @@ private:
     void OpenChestRoom();
     void OnClaimClick();
     void OnDoubleClick();
+    /// The pending base reward is paid (or forfeited) now: removed with the grant, in its write.
+    void SettleBaseReward();
     void ClaimRewardLogic(PLACE place, bool claimDefaultReward);
     void AddProgressRewardedCoins(PLACE place, int multiplier);
     void ShowUnlockMetaElementPomo(LevelCompleteState state, PLACE rewardPlace, PLACE skipPlace);

@@ -7,6 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "framework/config/Constants.h"
+#include "framework/contracts/ICurrencyManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/data/IGameData.h"
 #include "game/levels/flow/GameController.h"
@@ -113,6 +115,17 @@ void LevelsManager::Load() {
         if (mapped) bound = std::min(bound, static_cast<int>(entry->SublevelsRange().size()));
         const int index = info->subLevelIndex < bound ? info->subLevelIndex : 0;
         level->SetSubLevel(mapped ? entry->SublevelsRange()[static_cast<size_t>(index)] : index);
+    }
+
+    // The progress a stopped run left waiting: settled now, and written at once.
+    if (saves) {
+        saves->RegisterAndLoad(std::string(PendingProgress::SaveKey), _pending.Shared());
+        if (!_pending.Record().entries.empty()) {
+            _settledAtStart = _pending.Settle(ServiceLocator::Get<Currency::ICurrencyManager>(true));
+            for (const std::string& line : _settledAtStart)
+                Engine::Debug::Log("LevelsManager: left by the last run: " + line, this);
+            saves->Save(true);
+        }
     }
 
     // 10. The current level.
@@ -316,6 +329,9 @@ void LevelsManager::SaveProgress() {
 }
 
 void LevelsManager::SetupNextLevel() {
+    // Once per completion: the screen's opening and the game controller both ask for it.
+    if (_completionRecorded) return;
+    _completionRecorded = true;
     // The entry just played bounds its kind's wrap, not the entry that becomes current.
     ILevelController* played = _nextLevel.Get();
     const LevelRemoteData* playedEntry = played ? MappingEntry(*played) : nullptr;
@@ -325,7 +341,23 @@ void LevelsManager::SetupNextLevel() {
     SaveProgress();
 }
 
+void LevelsManager::RecordLevelComplete(int level, int rewardCoins) {
+    if (_completionRecorded) return;
+    WeekLevelData& week = *_weekLevelData;
+    ++week.currentDay;
+    if (week.currentDay > WeekLevelData::kDaysInWeek) {
+        week.currentDay = 1;
+        week.currentWeek = std::min(week.currentWeek, kMaxWeek - 1) + 1;
+    }
+    if (auto* wallet = ServiceLocator::Get<Currency::ICurrencyManager>(true))
+        wallet->AddCurrency(CURRENCY::Level, 1, REASON::LevelComplete, "LevelCompleted", PLACE::Progress);
+    if (rewardCoins > 0) _pending.Hold(PendingProgress::LevelReward, level, rewardCoins);
+    SetupNextLevel();
+    if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(true);
+}
+
 void LevelsManager::TakeNextLevel() {
+    _completionRecorded = false;
     ILevelController* level = GetLevel();
     if (!level) {
         Engine::Debug::LogWarning("LevelsManager: no level object for the next level; nothing to play", this);
@@ -356,6 +388,7 @@ void LevelsManager::NextLevel() {
 void LevelsManager::RestartLevel() { OnLevelRestart.Invoke(); }
 
 void LevelsManager::LoadLevel(int level) {
+    _completionRecorded = false;
     CloseOpenLevel();
     StopPendingNextLevel();
     if (ILevelController* current = GetLevel()) SetupSubLevel(*current, level, MappingEntry(*current));

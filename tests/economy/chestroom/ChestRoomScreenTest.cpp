@@ -24,6 +24,7 @@
 #include "platform/Haptics.h"
 #include "tests/analytics/RecordingAnalytics.h"
 #include "tests/economy/chestroom/ChestRoomFixture.h"
+#include "tests/economy/items/ItemsFakes.h"
 #include "ui/effects/FlyUIElementEffects.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/panels/CurrencyPanel.h"
@@ -239,6 +240,29 @@ TEST_F(ChestRoomScreenTest, ThreeKeysWithoutAReopenCloseTheRoomTwoSecondsAfterTh
     StepSeconds(1.1);
     EXPECT_FALSE(gone);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ChestRoomScreenTest, ASpentKeyIsWrittenWithItsPrizeAtTheTapAndARestartReadsBoth) {
+    ItemsTest::FakeSaves saves;
+    Tavrick::ServiceLocator::Bind<Tavrick::Saves::ISaveService>(&saves);
+    settings._maxReopenChestRoomCount = 0;
+    OpenRoom();
+    MakeScreen();
+    const int forcedBefore = saves.forcedSaves;
+    Tap(0);
+    ASSERT_EQ(screenWallet.additions.size(), 1u);
+    EXPECT_EQ(saves.forcedSaves, forcedBefore + 1) << "the key and its prize in one write at the tap";
+    saves.Write();
+    EXPECT_EQ(saves.documents["ChestRoomKeys"], R"({"keys":2,"canOpen":true})");
+
+    // The next start reads the keys from the document, also where the preferences are gone (a
+    // reinstall that restored the cloud copy).
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::PlayerPrefs::Save();
+    saves.Restart();
+    Restart();
+    EXPECT_EQ(service->CurrentCollectedKeys(), 2);
+    EXPECT_TRUE(service->CanOpenChestNow());
 }
 
 TEST_F(ChestRoomScreenTest, AReopenForAnAdvertisementBringsThreeMoreChests) {

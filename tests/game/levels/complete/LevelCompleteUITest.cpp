@@ -97,7 +97,7 @@ TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
         Tavrick::Wrappers::AdsWrapperManager::Instance().ShowAds(c.place, [view](AdsCallbackResult result) {
             if (view) view->OnAdsCallback(result);
         });
-        EXPECT_TRUE(wallet.additions.empty()) << "nothing before the advertisement ends";
+        EXPECT_TRUE(CoinAdditions().empty()) << "nothing before the advertisement ends";
         StepSeconds(3.0);
         EXPECT_EQ(scripted->Shows(c.place), 1);
         const int wrapperReward = Tavrick::Wrappers::AdsWrapperManager::Instance().GetAdsReward(c.place);
@@ -115,7 +115,7 @@ TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
         } else {
             EXPECT_EQ(nextLevels, c.next ? 1 : 0);
         }
-        for (const auto& a : wallet.additions) {
+        for (const auto& a : CoinAdditions()) {
             EXPECT_EQ(a.reason, Tavrick::REASON::ProgressRewards);
             EXPECT_EQ(a.place, c.place);
         }
@@ -185,7 +185,7 @@ TEST_F(LevelCompleteUITest, DoublingWithNothingReadyDoesNothing) {
     View()->_rewardedButton->gameObject()->SetActive(true);
     Press(Rewarded());
     StepSeconds(3.0);
-    EXPECT_TRUE(wallet.additions.empty());
+    EXPECT_TRUE(CoinAdditions().empty());
     EXPECT_TRUE(Skip()->Enabled());
     EXPECT_EQ(nextLevels, 0);
 }
@@ -251,7 +251,7 @@ TEST_F(LevelCompleteUITest, WeekOverRewardRefusedByTheAdvertisementGrantsNothing
     Press(Rewarded());
     StepSeconds(1.0);
     EXPECT_EQ(scripted->Shows(PLACE::WeekIsOverReward), 1);
-    EXPECT_TRUE(wallet.additions.empty());
+    EXPECT_TRUE(CoinAdditions().empty());
     EXPECT_EQ(nextLevels, 1);
 }
 
@@ -442,7 +442,7 @@ TEST_F(LevelCompleteUITest, AnOpenableChestRoomComesFirstAndItsCloseRunsTheNorma
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->host, Controller());
     EXPECT_NE(room->panel, nullptr);
-    EXPECT_EQ(Manager()->CurrentDay(), 0) << "the day waits for the room";
+    EXPECT_EQ(Manager()->CurrentDay(), 1) << "the day moves with the level, not after the room";
     EXPECT_FALSE(Rewarded()->gameObject()->activeSelf());
 
     chest.canOpen = false;
@@ -487,3 +487,39 @@ TEST_F(LevelCompleteUITest, SkippingAPromotionOnDisplayedLevelTwoOpensTheMetaRoo
 }
 
 }  // namespace
+
+TEST_F(LevelCompleteUITest, TheBaseRewardIsPendingFromTheScreensOpeningUntilItIsPaid) {
+    WinLevel(3);
+    // Stored as the screen opened, with the next level, the day and the completed-level count.
+    const std::string pending = (*saves->disk)["PendingProgress"];
+    EXPECT_EQ(pending, R"({"entries":[{"kind":"level_reward","level":3,"coins":50}]})");
+    EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+    EXPECT_EQ(Manager()->CurrentDay(), 1);
+    EXPECT_EQ(wallet.balances[Tavrick::CURRENCY::Level], 1);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 0);
+
+    ClaimAndFly();
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
+    saves->Save(false);
+    EXPECT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[]})") << "paid: removed with the grant";
+}
+
+TEST_F(LevelCompleteUITest, AStopOnTheScreenPaysTheBaseRewardAtTheNextStartOnce) {
+    WinLevel(3);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 0);
+    // The application ends on the screen, then starts again on the next level.
+    for (int start = 0; start < 2; ++start) {
+        RestartApplication();
+        Tavrick::MonoHelper::Initialize();
+        BindServices();
+        Engine::SceneManager::LoadScene(1);
+        StepFrames(3);
+        EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+        EXPECT_EQ(Manager()->CurrentDay(), 1) << "the day counted with the level";
+    }
+    int recovered = 0;
+    for (const auto& a : wallet.additions)
+        if (a.currency == Tavrick::CURRENCY::Coins && a.itemId == "LevelCompleteRecovered") recovered += a.value;
+    EXPECT_EQ(recovered, 50) << "paid at the first start after the stop, not again";
+    EXPECT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[]})");
+}
