@@ -84,7 +84,13 @@ def progress(folder):
 
 
 def saved_level(folder):
-    return progress(folder).get("level", 1) if os.path.exists(os.path.join(folder, "save.json")) else 1
+    """The levels the folder has completed, plus one: a level whose level-complete screen was left
+    unfinished (its reward still pending; the next start shows the screen again) is not done yet."""
+    if not os.path.exists(os.path.join(folder, "save.json")):
+        return 1
+    state = progress(folder)
+    unfinished = any(e.get("kind") == "level_reward" for e in state.get("pending") or [])
+    return state.get("level", 1) - (1 if unfinished else 0)
 
 
 def start(game, folder, seed, levels, kill_at=None):

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "framework/config/ConstantsConvert.h"
 #include "framework/services/ServiceLocator.h"
 
@@ -34,6 +35,9 @@ std::optional<CURRENCY> CurrencyOf(const std::string& id) {
     }
     return EnumFromName<CURRENCY>(id, true);
 }
+
+/// The stream of the chest draws among the run's seeded streams (levels use their numbers).
+constexpr int kChestDrawSeedKey = -7001;
 
 }  // namespace
 
@@ -79,7 +83,12 @@ void ChestRoomService::Load() {
     _keysSave->keys = keys;
     _keysSave->canOpen = open;
     _lootDropTable = GetComponent<Items::LootDropTable>();
+    // After the first opening the best-prize boost is spent, also across a restart.
+    if (_keysSave->opened > 0 && _firstOpenChestReward == FirstOpenReward::None)
+        _firstOpenChestReward = FirstOpenReward::Inactive;
     FillDraw();
+    if (_lootDropTable)
+        for (int id : _keysSave->drawn) _lootDropTable->TakeOut(id);
     ServiceLoadingComplete();
 }
 
@@ -105,6 +114,7 @@ void ChestRoomService::ResetKeys() {
     _canShowChestRoom = false;
     _isBestRewardOpened.reset();
     FillDraw();
+    _keysSave->drawn.clear();
     CacheData();
     _onKeysChanged.Invoke();
 }
@@ -211,8 +221,12 @@ std::optional<Currency::CurrencyReward> ChestRoomService::OpenChest() {
     _currentCollectedKeys = std::max(_currentCollectedKeys - 1, 0);
     _canShowChestRoom = _currentCollectedKeys > 0;
     CacheData();
+    // Each opening draws from a generator seeded by the run's seed and the openings made before.
+    _lootDropTable->SetupSeed(static_cast<int>(Engine::Random::SeedFor(kChestDrawSeedKey, _keysSave->opened) >> 1));
     const int dropped = _firstOpenChestReward == FirstOpenReward::Active ? _lootDropTable->DropMaxDropItem()
                                                                           : _lootDropTable->DropItem();
+    _keysSave->drawn.push_back(dropped);
+    ++_keysSave->opened;
     Engine::Debug::LogError("OpenChest _isBestRewardOpened (" +
                                 std::string(_isBestRewardOpened.value_or(false) ? "True" : "") +
                                 ") FirstPrizeId:" + std::to_string(_model->FirstPrizeId()) +

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "economy/chestroom/ChestRoomAds.h"
 #include "economy/chestroom/ChestRoomModel.h"
@@ -29,7 +30,12 @@ namespace Tavrick::ChestRoom {
 struct ChestRoomKeysSave {
     int keys = -1;
     bool canOpen = false;
-    TAVRICK_RECORD(keys, canOpen)
+    /// The chests drawn since the room was last filled, so a restart in the room does not draw
+    /// them again; and the openings ever made, which seed each draw (the same run, the same
+    /// prizes, wherever a stop came).
+    std::vector<int> drawn;
+    int opened = 0;
+    TAVRICK_RECORD(keys, canOpen, drawn, opened)
 };
 
 /// Owns the chest room's keys and open flag (kept in the preference store), the chest draw

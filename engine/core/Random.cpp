@@ -30,11 +30,13 @@ void Random::InitState(uint32_t seed) {
     Generator().seed(seed);
 }
 
-void Random::InitStateFor(int key, int part) {
+uint32_t Random::SeedFor(int key, int part) {
     const uint64_t mixed = Mix(Mix((static_cast<uint64_t>(Base()) << 32) ^ static_cast<uint32_t>(key)) +
                                static_cast<uint32_t>(part));
-    Generator().seed(static_cast<uint32_t>(mixed ^ (mixed >> 32)));
+    return static_cast<uint32_t>(mixed ^ (mixed >> 32));
 }
+
+void Random::InitStateFor(int key, int part) { Generator().seed(SeedFor(key, part)); }
 
 uint32_t Random::BaseSeed() { return Base(); }
 

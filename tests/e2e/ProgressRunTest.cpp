@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -46,13 +47,34 @@ TEST(ProgressRunTest, AKillOnTheLevelCompleteScreenPaysItsRewardAtTheNextStartOn
     const DataFolder dir("progress-screen");
     // Killed on level 1's level-complete screen before its Claim.
     const GameRun killed = RunGame(dir.path(), "--levels 1 --seed 7 --kill-at 48.5");
-    ASSERT_EQ(killed.exitCode, -1) << killed.output;
+    // The shell that ran it reports a death by SIGKILL as 128 + 9.
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ASSERT_EQ(LevelLines(killed.output), "") << "not left yet: " << killed.output;
     const GameRun first = RunGame(dir.path(), "--frames 900");
     EXPECT_NE(first.output.find("levels: shown level 2"), std::string::npos) << first.output;
     const GameRun second = RunGame(dir.path(), "--frames 900");
     EXPECT_EQ(CoinsShown(second.output), 50) << "paid once, at the start after the kill: " << second.output;
     EXPECT_NE(second.output.find("week 1 day 1"), std::string::npos) << "the day moved with the level: " << second.output;
+}
+
+TEST(ProgressRunTest, LevelsPlayedOneStartEachEqualOneRunOfThemAll) {
+    const DataFolder whole("progress-whole");
+    const DataFolder quit("progress-quit");
+    const GameRun run = RunGame(whole.path(), "--levels 3 --seed 3");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string lines;
+    for (int start = 0; start < 3; ++start) {
+        const GameRun one = RunGame(quit.path(), "--levels 1 --seed 3");
+        ASSERT_EQ(one.exitCode, 0) << one.output;
+        lines += LevelLines(one.output);
+    }
+    // Each level is played as in the unbroken run (its draws come from the seed and its number),
+    // and what the three starts saved is what the one run saved.
+    EXPECT_EQ(lines, LevelLines(run.output));
+    const GameRun a = RunGame(whole.path(), "--frames 900");
+    const GameRun b = RunGame(quit.path(), "--frames 900");
+    for (const char* head : {"wallet: ", "levels: shown level", "chest room: ", "meta room: ", "items: "})
+        EXPECT_EQ(Line(b.output, head), Line(a.output, head)) << head;
 }
 
 TEST(ProgressRunTest, AReinstallRestoresTheProgressFromTheCloudCopy) {

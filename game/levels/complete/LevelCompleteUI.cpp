@@ -397,7 +397,7 @@ void LevelCompleteUI::ShowUnlockMetaElementPomo(LevelCompleteState state, PLACE 
 
 void LevelCompleteUI::SettleBaseReward() {
     if (Game::Levels::LevelsManager* levels = LevelsManager())
-        levels->Pending().Take(Game::Levels::PendingProgress::LevelReward);
+        levels->ConfirmPending(Game::Levels::PendingProgress::LevelReward);
 }
 
 void LevelCompleteUI::ClaimRewardLogic(PLACE place, bool claimDefaultReward) {

@@ -151,6 +151,17 @@ Engine::Task<void> GameController::StartRoutine() {
     ShowHideCity(false);
     ApplySettings();
     co_await Engine::NextFrame();
+    // A run stopped on a level-complete screen left it unfinished: the screen comes again, with
+    // what it grants, before the next level is played; without a screen its reward is paid.
+    if (const int unfinished = levels->UnfinishedScreenLevel(); unfinished > 0) {
+        if (_levelCompleteUI) {
+            _currentLevelId = unfinished;
+            SeedLevelDraws(unfinished, kLevelCompleteDraws);
+            SetUiState(MainUIState::LevelComplete);
+            co_return;
+        }
+        levels->SettleUnfinishedScreen();
+    }
     SetUiState(MainUIState::InGame);
 }
 

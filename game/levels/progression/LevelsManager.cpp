@@ -120,12 +120,11 @@ void LevelsManager::Load() {
     // The progress a stopped run left waiting: settled now, and written at once.
     if (saves) {
         saves->RegisterAndLoad(std::string(PendingProgress::SaveKey), _pending.Shared());
-        if (!_pending.Record().entries.empty()) {
-            _settledAtStart = _pending.Settle(ServiceLocator::Get<Currency::ICurrencyManager>(true));
-            for (const std::string& line : _settledAtStart)
-                Engine::Debug::Log("LevelsManager: left by the last run: " + line, this);
-            saves->Save(true);
-        }
+        // An unfinished level-complete screen is left for the game controller to show again.
+        _settledAtStart = _pending.Settle(ServiceLocator::Get<Currency::ICurrencyManager>(true), false);
+        for (const std::string& line : _settledAtStart)
+            Engine::Debug::Log("LevelsManager: left by the last run: " + line, this);
+        if (!_settledAtStart.empty()) saves->Save(true);
     }
 
     // 10. The current level.
@@ -341,8 +340,29 @@ void LevelsManager::SetupNextLevel() {
     SaveProgress();
 }
 
+void LevelsManager::ConfirmPending(std::string_view kind) {
+    if (_pending.Take(kind)) SaveProgress();
+}
+
+int LevelsManager::UnfinishedScreenLevel() const {
+    const PendingProgressEntry* entry = _pending.Find(PendingProgress::LevelReward);
+    return entry ? entry->level : 0;
+}
+
+void LevelsManager::SettleUnfinishedScreen() {
+    if (!UnfinishedScreenLevel()) return;
+    for (const std::string& line : _pending.Settle(ServiceLocator::Get<Currency::ICurrencyManager>(true)))
+        _settledAtStart.push_back(line);
+    if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(true);
+}
+
 void LevelsManager::RecordLevelComplete(int level, int rewardCoins) {
     if (_completionRecorded) return;
+    // The screen of a completion recorded by an earlier run, shown again: recorded already.
+    if (UnfinishedScreenLevel() == level && level > 0) {
+        _completionRecorded = true;
+        return;
+    }
     WeekLevelData& week = *_weekLevelData;
     ++week.currentDay;
     if (week.currentDay > WeekLevelData::kDaysInWeek) {

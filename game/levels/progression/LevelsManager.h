@@ -88,6 +88,14 @@ public:
     void RecordLevelComplete(int level, int rewardCoins);
     /// Progress waiting for its confirmation (the screen's base reward, a bonus-road run).
     PendingProgress& Pending() { return _pending; }
+    /// The pending entry of `kind` is confirmed: removed, and a save requested (with the grant
+    /// it confirms, the same write carries both).
+    void ConfirmPending(std::string_view kind);
+    /// The displayed level whose level-complete screen a stopped run left unfinished (its base
+    /// reward still pending), which the game shows again at start; 0 for none.
+    int UnfinishedScreenLevel() const;
+    /// Pays the unfinished screen's base reward without the screen (a scene without one).
+    void SettleUnfinishedScreen();
     /// What the start settled of a stopped run's pending progress, one line each.
     const std::vector<std::string>& SettledAtStart() const { return _settledAtStart; }
 

@@ -37,12 +37,16 @@ std::optional<PendingProgressEntry> PendingProgress::Take(std::string_view kind)
     return entry;
 }
 
-std::vector<std::string> PendingProgress::Settle(Currency::ICurrencyManager* wallet) {
+std::vector<std::string> PendingProgress::Settle(Currency::ICurrencyManager* wallet, bool levelReward) {
     std::vector<std::string> lines;
     std::vector<PendingProgressEntry> entries = std::move(_save->entries);
     _save->entries.clear();
     for (const PendingProgressEntry& entry : entries) {
         const int coins = std::max(entry.coins, 0);
+        if (entry.kind == LevelReward && !levelReward) {
+            _save->entries.push_back(entry);
+            continue;
+        }
         if (entry.kind == LevelReward) {
             if (wallet && coins > 0)
                 wallet->AddCurrency(CURRENCY::Coins, coins, REASON::ProgressRewards, kRecoveredReward,

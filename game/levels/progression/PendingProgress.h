@@ -50,9 +50,10 @@ public:
     const PendingProgressEntry* Find(std::string_view kind) const;
     /// Removes and returns the entry of `kind` (confirmed).
     std::optional<PendingProgressEntry> Take(std::string_view kind);
-    /// Settles what a stopped run left (into `wallet`), clearing every entry; one line per
-    /// entry settled ("level 3 reward +50 paid", "bonus road run on level 5: 12 coins taken back").
-    std::vector<std::string> Settle(Currency::ICurrencyManager* wallet);
+    /// Settles what a stopped run left (into `wallet`), clearing the entries settled; one line per
+    /// entry ("level 3 reward +50 paid", "bonus road run on level 5: 12 coins taken back"). With
+    /// `levelReward` false a level reward is left for its screen, which the next start shows again.
+    std::vector<std::string> Settle(Currency::ICurrencyManager* wallet, bool levelReward = true);
 
 private:
     std::shared_ptr<PendingProgressSave> _save = std::make_shared<PendingProgressSave>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -253,7 +254,9 @@ TEST_F(ChestRoomScreenTest, ASpentKeyIsWrittenWithItsPrizeAtTheTapAndARestartRea
     ASSERT_EQ(screenWallet.additions.size(), 1u);
     EXPECT_EQ(saves.forcedSaves, forcedBefore + 1) << "the key and its prize in one write at the tap";
     saves.Write();
-    EXPECT_EQ(saves.documents["ChestRoomKeys"], R"({"keys":2,"canOpen":true})");
+    const std::string keys = saves.documents["ChestRoomKeys"];
+    EXPECT_EQ(keys.rfind(R"({"keys":2,"canOpen":true,"drawn":[)", 0), 0u) << keys;
+    EXPECT_NE(keys.find(R"("opened":1})"), std::string::npos) << keys;
 
     // The next start reads the keys from the document, also where the preferences are gone (a
     // reinstall that restored the cloud copy).
@@ -263,6 +266,14 @@ TEST_F(ChestRoomScreenTest, ASpentKeyIsWrittenWithItsPrizeAtTheTapAndARestartRea
     Restart();
     EXPECT_EQ(service->CurrentCollectedKeys(), 2);
     EXPECT_TRUE(service->CanOpenChestNow());
+    // The chest drawn before the stop stays out of the draw: the two left are the other two.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(service->OpenChest());
+    saves.Write();
+    const nlohmann::json after = nlohmann::json::parse(saves.documents["ChestRoomKeys"]);
+    std::vector<int> drawn = after["drawn"].get<std::vector<int>>();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3})) << after.dump();
+    EXPECT_EQ(after["opened"], 3);
 }
 
 TEST_F(ChestRoomScreenTest, AReopenForAnAdvertisementBringsThreeMoreChests) {

@@ -504,22 +504,40 @@ TEST_F(LevelCompleteUITest, TheBaseRewardIsPendingFromTheScreensOpeningUntilItIs
     EXPECT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[]})") << "paid: removed with the grant";
 }
 
-TEST_F(LevelCompleteUITest, AStopOnTheScreenPaysTheBaseRewardAtTheNextStartOnce) {
+TEST_F(LevelCompleteUITest, AStopOnTheScreenShowsItAgainAtTheNextStartAndItPaysOnce) {
     WinLevel(3);
     EXPECT_EQ(Coins("LevelCompletedRewarded"), 0);
-    // The application ends on the screen, then starts again on the next level.
-    for (int start = 0; start < 2; ++start) {
+    auto restart = [this] {
         RestartApplication();
         Tavrick::MonoHelper::Initialize();
+        // The same services again (the ad wrapper keeps the ads service it was given).
+        auto ads = std::move(scripted);
         BindServices();
+        scripted = std::move(ads);
+        Tavrick::ServiceLocator::Bind<Tavrick::Ads::IAdsManager>(scripted.get());
         Engine::SceneManager::LoadScene(1);
         StepFrames(3);
-        EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
-        EXPECT_EQ(Manager()->CurrentDay(), 1) << "the day counted with the level";
-    }
-    int recovered = 0;
-    for (const auto& a : wallet.additions)
-        if (a.currency == Tavrick::CURRENCY::Coins && a.itemId == "LevelCompleteRecovered") recovered += a.value;
-    EXPECT_EQ(recovered, 50) << "paid at the first start after the stop, not again";
+        nextLevels = 0;
+        nextSubscription = Manager()->OnNextLevel.Subscribe([this] { ++nextLevels; });
+    };
+    // The application ends on the screen; the next start shows level 3's screen again, counted
+    // once: the next level, the day and the completed-level count stay as the first screen left them.
+    ASSERT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[{"kind":"level_reward","level":3,"coins":50}]})");
+    restart();
+    ASSERT_EQ(Manager()->UnfinishedScreenLevel(), 3);
+    ASSERT_EQ(State(), MainUIState::LevelComplete);
+    EXPECT_EQ(Controller()->GetLvl(), 3);
+    EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+    EXPECT_EQ(Manager()->CurrentDay(), 1);
+    EXPECT_EQ(wallet.balances[Tavrick::CURRENCY::Level], 1);
+    ClaimAndFly();
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
+    EXPECT_EQ(nextLevels, 1);
     EXPECT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[]})");
+
+    // Paid: the start after that plays level 4.
+    restart();
+    EXPECT_EQ(State(), MainUIState::InGame);
+    EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
 }
