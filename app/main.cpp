@@ -2,6 +2,7 @@
 // the engine loop for the frames or seconds asked.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,6 +38,7 @@ struct Options {
     Tavrick::Autoplay::RewardChoice reward = Tavrick::Autoplay::RewardChoice::Claim;
     bool autoplay = true;
     std::string appVersion;
+    double killAt = -1;
 };
 
 void PrintUsage() {
@@ -48,7 +50,10 @@ void PrintUsage() {
         "  --seconds S       stop after S seconds of game time\n"
         "                    (with neither: stop when the game has nothing left to do)\n"
         "  --fixed-step S    seconds per frame (default 1/60; 0 runs in real time)\n"
-        "  --seed N          seed of the game's random numbers\n"
+        "  --seed N          seed of the game's random numbers: every random draw of a level\n"
+        "                    (chest prizes, gift contents, the roulette, the scripted player's\n"
+        "                    choices) derives from it and the level's number, so a run stopped\n"
+        "                    and started again at level N plays level N as an unbroken run does\n"
         "  --levels N        stop after N levels won, each once its level-complete screen\n"
         "                    is left (with neither --frames nor --seconds: at most 10 minutes\n"
         "                    of game time); one line per attempt (\"level 3 Main/2: won in\n"
@@ -66,7 +71,9 @@ void PrintUsage() {
         "  --dump-tree       print the scene tree and the objects alive when the run ends\n"
         "  --development-build\n"
         "                    run as a development build (the development log in the data folder)\n"
-        "  --app-version V   the application's version for this run (default 1.0.0)\n");
+        "  --app-version V   the application's version for this run (default 1.0.0)\n"
+        "  --kill-at S       the run sends itself SIGKILL at S seconds of game time: a stop\n"
+        "                    without any cleanup or last save, as a phone ending the app\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -134,6 +141,10 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.reward = *choice;
+        } else if (a == "--kill-at") {
+            const char* v = next("--kill-at");
+            if (!v) return false;
+            o.killAt = std::strtod(v, nullptr);
         } else if (a == "--seed") {
             const char* v = next("--seed");
             if (!v) return false;
@@ -196,6 +207,10 @@ int main(int argc, char** argv) {
         // Waiting for levels makes sense only while there is something to play.
         if (untilIdle && (!untilLevels || Tavrick::App::NothingToPlay()) && Tavrick::App::NothingLeftToDo()) break;
         if (options.seconds >= 0 && Engine::Time::unscaledTime >= options.seconds) break;
+        if (options.killAt >= 0 && Engine::Time::unscaledTime >= options.killAt) {
+            std::fflush(stdout);
+            std::raise(SIGKILL);
+        }
         float dt;
         if (options.fixedStep > 0) {
             dt = static_cast<float>(options.fixedStep);

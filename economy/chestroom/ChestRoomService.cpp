@@ -9,7 +9,9 @@
 #include "economy/metaroom/IGameMetaRoomService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "framework/config/ConstantsConvert.h"
 #include "framework/services/ServiceLocator.h"
 
@@ -35,6 +37,9 @@ std::optional<CURRENCY> CurrencyOf(const std::string& id) {
     return EnumFromName<CURRENCY>(id, true);
 }
 
+/// The stream of the chest draws among the run's seeded streams (levels use their numbers).
+constexpr int kChestDrawSeedKey = -7001;
+
 }  // namespace
 
 void ChestRoomService::Awake() {
@@ -53,7 +58,16 @@ void ChestRoomService::Load() {
     if (!_ads) _ads = GetComponent<IChestRoomAds>();
     const int min = MinKeysToOpen();
     int keys = Engine::PlayerPrefs::GetInt(ChestRoomModel::TotalKeysPref, 0);
-    const int storedFlag = Engine::PlayerPrefs::GetInt(ChestRoomModel::CanOpenChestPrefKey, 0);
+    int storedFlag = Engine::PlayerPrefs::GetInt(ChestRoomModel::CanOpenChestPrefKey, 0);
+    // The save document's copy, once there is one, is the keys' record.
+    if (!_saveManager) _saveManager = ServiceLocator::Get<Saves::ISaveService>(true);
+    if (Saves::ISaveService* saves = _saveManager.Get()) {
+        saves->RegisterAndLoad(KeysSaveKey, _keysSave);
+        if (_keysSave->keys >= 0) {
+            keys = _keysSave->keys;
+            storedFlag = _keysSave->canOpen ? 1 : 0;
+        }
+    }
     if (keys < 0 || keys > min) {
         Engine::Debug::LogWarning("ChestRoomService: stored keys " + std::to_string(keys) + " out of 0.." +
                                       std::to_string(min) + ", clamped",
@@ -74,8 +88,15 @@ void ChestRoomService::Load() {
     }
     _currentCollectedKeys = keys;
     _canShowChestRoom = open;
+    _keysSave->keys = keys;
+    _keysSave->canOpen = open;
     _lootDropTable = GetComponent<Items::LootDropTable>();
+    // After the first opening the best-prize boost is spent, also across a restart.
+    if (_keysSave->opened > 0 && _firstOpenChestReward == FirstOpenReward::None)
+        _firstOpenChestReward = FirstOpenReward::Inactive;
     FillDraw();
+    if (_lootDropTable)
+        for (int id : _keysSave->drawn) _lootDropTable->TakeOut(id);
     ServiceLoadingComplete();
 }
 
@@ -101,6 +122,7 @@ void ChestRoomService::ResetKeys() {
     _canShowChestRoom = false;
     _isBestRewardOpened.reset();
     FillDraw();
+    _keysSave->drawn.clear();
     CacheData();
     _onKeysChanged.Invoke();
 }
@@ -158,6 +180,11 @@ void ChestRoomService::CollectKey(bool cache) {
 }
 
 void ChestRoomService::CacheData() {
+    _keysSave->keys = _currentCollectedKeys;
+    _keysSave->canOpen = _canShowChestRoom;
+    // The caller writes the document with what goes with the keys (the level mark of a picked-up
+    // key, the prize of an opened chest); this request covers the other callers.
+    if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(false);
     Engine::PlayerPrefs::SetInt(ChestRoomModel::TotalKeysPref, _currentCollectedKeys);
     Engine::PlayerPrefs::SetInt(ChestRoomModel::CanOpenChestPrefKey, _canShowChestRoom ? 1 : 0);
     // On disk before the call returns, yet cheap enough for every opening: an append to the
@@ -207,8 +234,12 @@ std::optional<Currency::CurrencyReward> ChestRoomService::OpenChest() {
     _currentCollectedKeys = std::max(_currentCollectedKeys - 1, 0);
     _canShowChestRoom = _currentCollectedKeys > 0;
     CacheData();
+    // Each opening draws from a generator seeded by the run's seed and the openings made before.
+    _lootDropTable->SetupSeed(static_cast<int>(Engine::Random::SeedFor(kChestDrawSeedKey, _keysSave->opened) >> 1));
     const int dropped = _firstOpenChestReward == FirstOpenReward::Active ? _lootDropTable->DropMaxDropItem()
                                                                           : _lootDropTable->DropItem();
+    _keysSave->drawn.push_back(dropped);
+    ++_keysSave->opened;
     Engine::Debug::LogError("OpenChest _isBestRewardOpened (" +
                                 std::string(_isBestRewardOpened.value_or(false) ? "True" : "") +
                                 ") FirstPrizeId:" + std::to_string(_model->FirstPrizeId()) +

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "economy/chestroom/ChestRoomAds.h"
 #include "economy/chestroom/ChestRoomModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Record.h"
 #include "framework/config/Constants.h"
 #include "framework/contracts/IChestRoomService.h"
 #include "framework/contracts/ICurrencyManager.h"
+#include "framework/saves/ISaveService.h"
 #include "framework/services/InjectService.h"
 #include "framework/services/Service.h"
 
@@ -18,6 +22,21 @@ class LootDropTable;
 }
 
 namespace Tavrick::ChestRoom {
+
+/// The save member "ChestRoomKeys": the keys and the open flag in the save document, so that a
+/// key is written with the level mark that gave it and a spent key with the prize it bought (one
+/// document, one write), and a reinstall that restores the cloud copy restores them. `keys` −1:
+/// not saved yet (the preference store's values stand, as an older version kept them there).
+struct ChestRoomKeysSave {
+    int keys = -1;
+    bool canOpen = false;
+    /// The chests drawn since the room was last filled, so a restart in the room does not draw
+    /// them again; and the openings ever made, which seed each draw (the same run, the same
+    /// prizes, wherever a stop came).
+    std::vector<int> drawn;
+    int opened = 0;
+    TAVRICK_RECORD(keys, canOpen, drawn, opened)
+};
 
 /// Owns the chest room's keys and open flag (kept in the preference store), the chest draw
 /// with its first-prize boost, and the reopening of the room for an advertisement.
@@ -51,9 +70,12 @@ public:
     FirstOpenReward BoostState() const { return _firstOpenChestReward; }
     ChestRoomModel* Model() const { return _model.Get(); }
 
+    static constexpr const char* KeysSaveKey = "ChestRoomKeys";
+
     /// Placement of the reopen advertisement.
     PLACE _reopenChestRoomPlace = PLACE::ReopenChestRoom;
     InjectService<Currency::ICurrencyManager> _currencyManager{this};
+    InjectService<Saves::ISaveService> _saveManager{this};
     /// The ad wrapper's face for the reopen (a component of the service's object unless set);
     /// without one no reopen is offered.
     Engine::Ref<IChestRoomAds> _ads;
@@ -75,6 +97,7 @@ private:
     bool _canShowChestRoom = false;
     FirstOpenReward _firstOpenChestReward = FirstOpenReward::None;
     std::optional<bool> _isBestRewardOpened;
+    std::shared_ptr<ChestRoomKeysSave> _keysSave = std::make_shared<ChestRoomKeysSave>();
 };
 
 }  // namespace Tavrick::ChestRoom

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/saves/ISaveService.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/Haptics.h"
 #include "ui/effects/FlyUIElementEffects.h"
@@ -152,6 +153,8 @@ void ChestRoomUI::OpenSlot(ChestSlot& slot) {
                                                  _mainRewardElementId, PLACE::Project);
         }
     }
+    // The spent key and its prize, in one write before the next frame.
+    if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) saves->Save(true);
     Platform::Haptics::Play(Platform::Haptics::Pattern::Selection);
     // Every chest open closes the room as spent keys do: keys left over would find no chest.
     if (AllSlotsOpened() || (!_chestRoomService->CanOpenChestNow() && !CheckForReopen())) CloseLater();

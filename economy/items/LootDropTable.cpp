@@ -24,14 +24,18 @@ int LootDropTable::DropItem() {
 
 int LootDropTable::DropMaxDropItem() {
     const int id = GetMaxDrop();
+    TakeOut(id);
+    _lastDroppedId = id;
+    return id;
+}
+
+void LootDropTable::TakeOut(int id) {
     for (LootDropItem& item : _lootDropTable.lootDropItems)
         if (item.id == id) {
             item.probabilityWeight = 0.0f;
             item._cacheKey = 0;  // out of the cache too: only a refill brings it back
         }
-    _lastDroppedId = id;
     _lootDropTable.ValidateTable();
-    return id;
 }
 
 int LootDropTable::GetMaxDrop() {

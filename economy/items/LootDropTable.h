@@ -31,6 +31,8 @@ public:
     /// Sets every entry carrying the heaviest entry's id to weight 0 (not cached, so
     /// `RecalculateWeights` keeps it out) and returns that id; -1 for an empty list.
     int DropMaxDropItem();
+    /// Takes the entry `id` out of the draw, as a draw of it would (only a refill brings it back).
+    void TakeOut(int id);
     /// Id of the heaviest entry (the earliest on ties), or -1 for an empty list.
     int GetMaxDrop();
     /// Id of the lightest entry (the earliest on ties), or -1 for an empty list.

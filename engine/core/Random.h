@@ -10,6 +10,13 @@ namespace Engine {
 class Random {
 public:
     static void InitState(uint32_t seed);
+    /// Reseeds with the seed `InitState` last took mixed with `key` and `part`: a stream of its
+    /// own for each (level, part of it), the same in every run with that seed.
+    static void InitStateFor(int key, int part);
+    /// The seed `InitStateFor(key, part)` uses, for a generator of its own.
+    static uint32_t SeedFor(int key, int part);
+    /// The seed `InitState` last took.
+    static uint32_t BaseSeed();
     /// A float in [min, max] inclusive.
     static float Range(float min, float max);
     /// An int in [min, max) (max exclusive); min when max <= min.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ public:
     virtual std::optional<std::string> LoadText();
     /// Removes the stored document.
     virtual Engine::Task<void> Delete();
+    /// When the stored document was last written, as local clock ticks (`Engine::Clock::Now`),
+    /// or nothing when the storage cannot tell; breaks ties of the storage choice at start.
+    virtual std::optional<int64_t> WrittenAtTicks() { return std::nullopt; }
 
 protected:
     /// Takes effect the first time only: sets the flags, stops the storage's routines (such as a

@@ -8,7 +8,8 @@ DebouncedSave::DebouncedSave(Engine::Behaviour& owner, float delay, std::functio
     : _owner(owner), _delay(delay), _write(std::move(write)) {}
 
 void DebouncedSave::Request(bool now) {
-    if (_needBeSaved) return;
+    // A forced request does not wait for one already pending: it writes now (the pending one with it).
+    if (_needBeSaved && !now) return;
     _needBeSaved = true;
     if (now) {
         Write();

@@ -159,6 +159,11 @@ std::optional<std::string> GooglePlaySaveStorage::LoadText() {
     return _savedJson;
 }
 
+std::optional<int64_t> GooglePlaySaveStorage::WrittenAtTicks() {
+    if (!_savedGameMetadata || _savedGameMetadata->TotalTimePlayedTicks <= 0) return std::nullopt;
+    return _savedGameMetadata->TotalTimePlayedTicks;
+}
+
 Engine::Task<void> GooglePlaySaveStorage::Delete() {
     co_await BaseStorage::Delete();
     _isSaveDeleted = false;

@@ -23,6 +23,8 @@ public:
     std::optional<Utils::JSONNode> Load() override;
     std::optional<std::string> LoadText() override;
     Engine::Task<void> Delete() override;
+    /// The time of the saved game's last commit, as its metadata gives it.
+    std::optional<int64_t> WrittenAtTicks() override;
 
     bool IsCommitInFlight() const { return _isSavedProgress; }
     const std::string& QueuedText() const { return _queueSavedJson; }

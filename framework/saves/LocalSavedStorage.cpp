@@ -1,10 +1,12 @@
 #include "framework/saves/LocalSavedStorage.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/io/File.h"
@@ -62,6 +64,17 @@ std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
 
 std::optional<std::string> LocalSavedStorage::LoadText() {
     return Engine::File::Read(SaveFilePath());
+}
+
+std::optional<int64_t> LocalSavedStorage::WrittenAtTicks() {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(SaveFilePath(), ec);
+    if (ec) return std::nullopt;
+    // As local clock ticks, the unit the cloud copy's metadata carries.
+    const auto system = std::chrono::file_clock::to_sys(written);
+    const int64_t sinceEpoch =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(system.time_since_epoch()).count() / 100;
+    return Engine::DateTime::UnixEpochTicks + sinceEpoch + Engine::Clock::LocalOffset().ticks;
 }
 
 Engine::Task<void> LocalSavedStorage::Delete() {

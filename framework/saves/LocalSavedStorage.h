@@ -22,6 +22,8 @@ public:
     std::optional<std::string> LoadText() override;
     /// Deletes the save file and every copy of it kept aside.
     Engine::Task<void> Delete() override;
+    /// The save file's modification time.
+    std::optional<int64_t> WrittenAtTicks() override;
 };
 
 }  // namespace Tavrick::Saves

@@ -12,6 +12,38 @@ namespace Tavrick::Saves {
 
 namespace {
 
+/// Takes from `text` every member the record reads and, in a list it cannot read whole, every
+/// element it reads; names what was left out ("GrantedTransactions[2]", "count"). Only the
+/// record's own conversions are used, so any record type can be salvaged.
+std::vector<std::string> SalvageRecord(const SaveRecord& record, const std::string& text) {
+    std::vector<std::string> dropped;
+    const std::optional<Utils::JSONNode> parsed = Utils::JSON::Parse(text);
+    if (!parsed || !parsed->is_object()) return dropped;
+    for (auto it = parsed->begin(); it != parsed->end(); ++it) {
+        Utils::JSONNode one = Utils::JSONNode::object();
+        one[it.key()] = it.value();
+        if (record.FromJsonOverwrite(one.dump())) continue;
+        if (!it.value().is_array()) {
+            dropped.push_back(it.key());
+            continue;
+        }
+        Utils::JSONNode kept = Utils::JSONNode::array();
+        size_t index = 0;
+        for (const Utils::JSONNode& element : it.value()) {
+            Utils::JSONNode single = Utils::JSONNode::object();
+            single[it.key()] = Utils::JSONNode::array({element});
+            if (record.FromJsonOverwrite(single.dump()))
+                kept.push_back(element);
+            else
+                dropped.push_back(it.key() + "[" + std::to_string(index) + "]");
+            ++index;
+        }
+        one[it.key()] = kept;
+        if (!record.FromJsonOverwrite(one.dump())) dropped.push_back(it.key());
+    }
+    return dropped;
+}
+
 std::string StorageText(const BaseStorage* storage) {
     if (!storage) return {};
     return storage->gameObject()->name + " (" + storage->FullTypeName() + ")";
@@ -64,24 +96,53 @@ void SaveService::OnLoadStorageComplete(BaseStorage* storage, bool success) {
 }
 
 BaseStorage* SaveService::GetCurrencyStorage() {
-    BaseStorage* candidate = nullptr;
+    // The storage with the most progress; a tie goes to the one written last (then the earlier
+    // in the configuration). A storage without a document, or whose progress value cannot be
+    // right (below 0), is never preferred to one with a document whose value can.
+    struct Candidate {
+        BaseStorage* storage = nullptr;
+        // 2: a document with a progress value that can be right; 1: a document whose value
+        // cannot; 0: no document.
+        int rank = 0;
+        int progress = 0;
+        std::optional<int64_t> written;
+    };
+    std::vector<Candidate> candidates;
     for (auto& ref : _storages) {
         BaseStorage* storage = ref.Get();
         if (!storage || !storage->IsInit || !storage->IsSynchronize) continue;
-        if (!candidate) {
-            candidate = storage;
-            continue;
-        }
-        int currencyValue = SaveDocument::GetJsonCurrency(candidate->Load(), Config()->CompareProgressKey);
-        int storageValue = SaveDocument::GetJsonCurrency(storage->Load(), Config()->CompareProgressKey);
-        Engine::Debug::Log("SaveService.GetCurrencyStorage: currencyValue = " + std::to_string(currencyValue),
+        Candidate c;
+        c.storage = storage;
+        const std::optional<Utils::JSONNode> document = storage->Load();
+        c.progress = SaveDocument::GetJsonCurrency(document, Config()->CompareProgressKey);
+        c.rank = !document ? 0 : c.progress < 0 ? 1 : 2;
+        if (document && c.progress < 0)
+            Engine::Debug::LogWarning("SaveService: storage " + StorageText(storage) + " holds progress " +
+                                          std::to_string(c.progress) + ", which cannot be right; not preferred",
+                                      this);
+        c.written = storage->WrittenAtTicks();
+        Engine::Debug::Log("SaveService.GetCurrencyStorage: " + StorageText(storage) +
+                               " progress = " + std::to_string(c.progress),
                            this);
-        Engine::Debug::Log("SaveService.GetCurrencyStorage: storageValue = " + std::to_string(storageValue),
-                           this);
-        if (storageValue > currencyValue) candidate = storage;
+        candidates.push_back(c);
     }
-    Engine::Debug::Log("SaveService: current storage = " + StorageText(candidate), this);
-    return candidate;
+    const Candidate* best = nullptr;
+    auto better = [](const Candidate& a, const Candidate& b) {
+        if (a.rank != b.rank) return a.rank > b.rank;
+        if (a.progress != b.progress) return a.progress > b.progress;
+        return a.written.value_or(0) > b.written.value_or(0);
+    };
+    for (const Candidate& c : candidates)
+        if (!best || better(c, *best)) best = &c;
+    BaseStorage* chosen = best ? best->storage : nullptr;
+    // A document that lost the choice is about to be overwritten by the chosen one: kept aside
+    // first, as an unreadable one is.
+    for (const Candidate& c : candidates)
+        if (c.storage != chosen)
+            if (std::optional<std::string> text = c.storage->LoadText(); text && (!chosen || chosen->LoadText() != text))
+                _unreadAside.Hold("(the document of " + StorageText(c.storage) + ", not chosen)", std::move(text));
+    Engine::Debug::Log("SaveService: current storage = " + StorageText(chosen), this);
+    return chosen;
 }
 
 bool SaveService::IsRegistered(const void* identity) const {
@@ -122,8 +183,14 @@ void SaveService::Load(const std::string& uniqueKey, const SaveRecord& objectToO
     if (std::optional<std::string> text = SaveDocument::TextIn(LoadSave(uniqueKey), uniqueKey)) {
         std::string error;
         if (!objectToOverwrite.FromJsonOverwrite(*text, &error)) {
-            Engine::Debug::LogError(
-                "SaveService: can't read the saved " + uniqueKey + ", defaults kept - " + error, this);
+            // One bad member (or one bad element of a list) must not cost the others: what reads
+            // is taken, only the rest keeps its defaults.
+            const std::vector<std::string> dropped = SalvageRecord(objectToOverwrite, *text);
+            std::string what;
+            for (const std::string& d : dropped) what += (what.empty() ? "" : ", ") + d;
+            Engine::Debug::LogError("SaveService: can't read the saved " + uniqueKey + " whole - " + error +
+                                        "; defaults kept for " + (what.empty() ? std::string("all of it") : what),
+                                    this);
             _unreadAside.Hold(uniqueKey, _currentStorage ? _currentStorage->LoadText() : std::nullopt);
         }
         return;

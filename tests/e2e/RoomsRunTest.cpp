@@ -60,6 +60,8 @@ TEST(RoomsRunTest, StoredKeysAndRoomsShowInTheReportAndStayAsTheyWere) {
     // A record member holds its URL-escaped text under its own key.
     ASSERT_TRUE(save.contains("rooms-list-savedata")) << save.dump();
     save["rooms-list-savedata"] = {{"rooms-list-savedata", Escape(rooms)}};
+    // Keys as an older version stored them: in the preferences only, none in the save document.
+    save.erase("ChestRoomKeys");
     std::ofstream(dir / "save.json") << save.dump();
 
     // A second start shows its start advertisement before the game scene.

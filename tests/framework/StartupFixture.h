@@ -41,6 +41,8 @@ struct StorageScript {
     std::optional<std::string> document;
     std::vector<std::string> writes;
     int deletes = 0;
+    /// When the document was last written (clock ticks), as the storage tells it; none: unknown.
+    std::optional<int64_t> writtenAt;
 };
 
 inline std::map<std::string, StorageScript>& Scripts() {
@@ -70,6 +72,7 @@ public:
         Script().document.reset();
         co_return;
     }
+    std::optional<int64_t> WrittenAtTicks() override { return Script().writtenAt; }
 };
 
 struct CatSave {

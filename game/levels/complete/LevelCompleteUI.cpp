@@ -151,6 +151,9 @@ void LevelCompleteUI::OnEnter() {
     _awaitingFly = false;
     _nextLevelAsked = false;
     SetAmountText(numCoinsReward);
+    // The completed level is stored with its base reward as pending before anything else shows:
+    // a stop on this screen pays the reward at the next start if the screen never did.
+    if (Game::Levels::LevelsManager* levels = LevelsManager()) levels->RecordLevelComplete(LevelNumber(), numCoinsReward);
     if (_chestRoomService && _chestRoomService->CanOpenChestNow()) {
         _chestRoomOpenedOnScreen = true;
         // Left in the chest room by an earlier screen, the machine would ignore the same state.
@@ -185,7 +188,8 @@ void LevelCompleteUI::NormalEntry() {
     // 3.-4. The day is over.
     _innerState->SetState(LevelCompleteState::Default);
     int week = 0, day = 0;
-    if (Game::Levels::LevelsManager* levels = LevelsManager()) levels->DayComplete(week, day);
+    // The day moved with the level, when the screen opened.
+    if (Game::Levels::LevelsManager* levels = LevelsManager()) levels->DayValue(week, day);
     if (_weeksPanel) {
         _weeksPanel->gameObject()->SetActive(true);
         _weeksPanel->ShowLevelProgress(day, week);
@@ -424,9 +428,15 @@ void LevelCompleteUI::ShowUnlockMetaElementPomo(LevelCompleteState state, PLACE 
 
 // --- grants -------------------------------------------------------------------------------
 
+void LevelCompleteUI::SettleBaseReward() {
+    if (Game::Levels::LevelsManager* levels = LevelsManager())
+        levels->ConfirmPending(Game::Levels::PendingProgress::LevelReward);
+}
+
 void LevelCompleteUI::ClaimRewardLogic(PLACE place, bool claimDefaultReward) {
     SetMetaGameButtonVisible(false);
     if (_currencyManager && claimDefaultReward) {
+        SettleBaseReward();
         if (_rewardedButton) _rewardedButton->SetEnabled(false);
         if (_skipButton) _skipButton->SetEnabled(false);
         _currencyManager->AddCurrency(CURRENCY::Coins, numCoinsReward, REASON::ProgressRewards, RewardedItemId, place);
@@ -441,6 +451,7 @@ void LevelCompleteUI::ClaimRewardLogic(PLACE place, bool claimDefaultReward) {
 void LevelCompleteUI::AddProgressRewardedCoins(PLACE place, int multiplier) {
     const int amount = RewardAmount(static_cast<long long>(multiplier) * numCoinsReward);
     SetAmountText(amount);
+    SettleBaseReward();
     if (_currencyManager)
         _currencyManager->AddCurrency(CURRENCY::Coins, amount, REASON::ProgressRewards, RewardedItemId, place);
     SetMetaGameButtonVisible(false);
@@ -574,6 +585,7 @@ void LevelCompleteUI::OnRouletteStops(const std::string& id, int amount) {
         return;
     }
     _openPromoType = PromoType::Empty;
+    SettleBaseReward();
     if (_currencyManager)
         _currencyManager->AddCurrency(CURRENCY::Coins, RewardAmount(static_cast<long long>(amount) + numCoinsReward),
                                       REASON::ProgressRewards, RouletteItemId,
@@ -590,6 +602,7 @@ void LevelCompleteUI::OnRouletteHalted() {
 }
 
 Engine::Task<void> LevelCompleteUI::GiftRoutine(std::string id) {
+    SettleBaseReward();
     if (_currencyManager)
         _currencyManager->AddCurrency(CURRENCY::Coins, numCoinsReward, REASON::ProgressRewards, RouletteItemId,
                                       PLACE::LevelComplete);
@@ -617,6 +630,8 @@ void LevelCompleteUI::NextLevel() {
     // One request per screen: a second tap on a gift box's OK would skip a level.
     if (_nextLevelAsked) return;
     _nextLevelAsked = true;
+    // Left without the base reward (a roulette that stopped on nothing): nothing is owed.
+    SettleBaseReward();
     if (Game::Levels::LevelsManager* levels = LevelsManager())
         levels->NextLevel();
     else

@@ -135,6 +135,8 @@ private:
     /// Starts this step's one grant: false when one has started already; otherwise both reward
     /// buttons are disabled and the roulette halts, so that nothing else can grant.
     bool BeginGrant();
+    /// The pending base reward is paid (or forfeited) now: removed with the grant, in its write.
+    void SettleBaseReward();
     void ClaimRewardLogic(PLACE place, bool claimDefaultReward);
     void AddProgressRewardedCoins(PLACE place, int multiplier);
     void ShowUnlockMetaElementPomo(LevelCompleteState state, PLACE rewardPlace, PLACE skipPlace);

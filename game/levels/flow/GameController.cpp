@@ -8,6 +8,7 @@
 #include "analytics/service/AnalyticProjectEventKeys.h"
 #include "analytics/service/AnalyticsEvents.h"
 #include "content/sound/SoundsManager.h"
+#include "economy/items/LootDropTable.h"
 #include "economy/metaroom/IGameMetaRoomService.h"
 #include "economy/metaroom/MetaRoomController.h"
 #include "economy/metaroom/cats/MoveCat.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/config/GameSettings.h"
@@ -136,10 +138,22 @@ Engine::Task<void> GameController::StartRoutine() {
         co_return;
     }
     _currentLevelId = levels->CurrentLastLevel();
+    SeedLevelDraws(_currentLevelId, kLevelPlayDraws);
     level->FirstRun();
     ShowHideCity(false);
     ApplySettings();
     co_await Engine::NextFrame();
+    // A run stopped on a level-complete screen left it unfinished: the screen comes again, with
+    // what it grants, before the next level is played; without a screen its reward is paid.
+    if (const int unfinished = levels->UnfinishedScreenLevel(); unfinished > 0) {
+        if (_levelCompleteUI) {
+            _currentLevelId = unfinished;
+            SeedLevelDraws(unfinished, kLevelCompleteDraws);
+            SetUiState(MainUIState::LevelComplete);
+            co_return;
+        }
+        levels->SettleUnfinishedScreen();
+    }
     SetUiState(MainUIState::InGame);
 }
 
@@ -235,6 +249,13 @@ void GameController::StopListeningToLevel() {
     _keyCollectedSubscription.Reset();
 }
 
+void GameController::SeedLevelDraws(int level, int part) {
+    Engine::Random::InitStateFor(level, part);
+    // The loot tables (the chest room's draw) keep generators of their own: reseeded from it.
+    for (Items::LootDropTable* table : Engine::FindObjectsOfType<Items::LootDropTable>(true))
+        table->SetupSeed(Engine::Random::Range(0, 0x7fffffff));
+}
+
 void GameController::CancelPendingWin() {
     if (!_pendingWin.IsRunning() && !(GetCatView && GetCatView->activeSelf())) return;
     _pendingWin.Stop();
@@ -251,8 +272,11 @@ void GameController::OnChestRoomKeyCollectedHandler() {
         analytics->CustomEvent(Analytics::KeyOf(AnalyticProjectEventKeys::tk_chest_room_collect_key),
                                chest->CurrentCollectedKeys(), parameters);
     }
-    chest->CollectKey(false);
+    // The key and the mark that this level gave it, in one write, before the next frame: a stop
+    // can lose neither one without the other.
+    chest->CollectKey(true);
     _keyDrop.Collected(_currentLevelId);
+    if (Saves::ISaveService* saves = Saves.Get()) saves->Save(true);
 }
 
 void GameController::OnLevelFailedHandler() {
@@ -300,6 +324,8 @@ Engine::Task<void> GameController::LevelCompleteRoutine() {
         Engine::Debug::LogError(std::string("Exception for Confetti controller ") + e.what(), this);
     }
     co_await Engine::WaitForSecondsUnscaled(GameConstants::Instance().LevelCompleteDelay());
+    // The screen's draws (roulette, chest prizes, gift contents) are the completed level's own.
+    SeedLevelDraws(_currentLevelId, kLevelCompleteDraws);
     SetUiState(MainUIState::LevelComplete);
 }
 
@@ -320,7 +346,9 @@ void GameController::OnUIStateChanged() {
         GameAnalyticsHelper::DesignEvent([this] { return CanSendGADesignEvent(); },
                                          {AppVersionKey(), Analytics::KeyOf(AnalyticsEvents::tk_level_failed), key});
     } else if (state == MainUIState::LevelComplete) {
-        if (Game::Levels::LevelsManager* levels = _levelsManager.Get()) levels->SetupNextLevel();
+        // The screen records the completion as it opens (with its base reward); this covers a
+        // scene without it.
+        if (Game::Levels::LevelsManager* levels = _levelsManager.Get()) levels->RecordLevelComplete(_currentLevelId, 0);
         if (ChestRoom::IChestRoomService* chest = _chestRoomService.Get()) chest->CacheData();
         if (Analytics::IAnalyticsManager* analytics = _analyticsManager.Get()) {
             Analytics::AnalyticsParameters parameters = Analytics::AnalyticsParameters::object();
@@ -358,6 +386,7 @@ void GameController::RestartLevel() {
     level->Deactivate();
     _levelTime = static_cast<float>(Engine::Time::realtimeSinceStartup);
     ReloadUiState(MainUIState::InGame);
+    SeedLevelDraws(_currentLevelId, kLevelPlayDraws);
     level->FirstRun();
     ShowHideCity(false);
 }
@@ -375,6 +404,7 @@ void GameController::NextLevel() {
         Engine::Debug::LogWarning("GameController: no level object for the next level; nothing to play", this);
         return;
     }
+    SeedLevelDraws(levels ? levels->CurrentLastLevel() : _currentLevelId, kLevelPlayDraws);
     level->FirstRun();
     ShowHideCity(false);
     if (UiState() == MainUIState::InGame)

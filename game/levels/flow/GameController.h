@@ -121,6 +121,13 @@ private:
     void CancelPendingWin();
     void OnLevelFailedHandler();
     void OnLevelComplete();
+    /// Every random draw of a level derives from the run's seed and the level's number: the
+    /// generators are reseeded as the level is set up (`kLevelPlayDraws`) and as its
+    /// level-complete screen opens (`kLevelCompleteDraws`), so a run restarted at level N plays it
+    /// as an uninterrupted run does.
+    static constexpr int kLevelPlayDraws = 0;
+    static constexpr int kLevelCompleteDraws = 1;
+    void SeedLevelDraws(int level, int part);
     void OnChestRoomKeyCollectedHandler();
     void OnUIStateChanged();
     void OnMetaGameActivatedHandler(bool opened);

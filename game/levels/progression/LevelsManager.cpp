@@ -7,6 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "framework/config/Constants.h"
+#include "framework/contracts/ICurrencyManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/data/IGameData.h"
 #include "game/levels/flow/GameController.h"
@@ -113,6 +115,16 @@ void LevelsManager::Load() {
         if (mapped) bound = std::min(bound, static_cast<int>(entry->SublevelsRange().size()));
         const int index = info->subLevelIndex < bound ? info->subLevelIndex : 0;
         level->SetSubLevel(mapped ? entry->SublevelsRange()[static_cast<size_t>(index)] : index);
+    }
+
+    // The progress a stopped run left waiting: settled now, and written at once.
+    if (saves) {
+        saves->RegisterAndLoad(std::string(PendingProgress::SaveKey), _pending.Shared());
+        // An unfinished level-complete screen is left for the game controller to show again.
+        _settledAtStart = _pending.Settle(ServiceLocator::Get<Currency::ICurrencyManager>(true), false);
+        for (const std::string& line : _settledAtStart)
+            Engine::Debug::Log("LevelsManager: left by the last run: " + line, this);
+        if (!_settledAtStart.empty()) saves->Save(true);
     }
 
     // 10. The current level.
@@ -318,6 +330,9 @@ void LevelsManager::SaveProgress() {
 }
 
 void LevelsManager::SetupNextLevel() {
+    // Once per completion: the screen's opening and the game controller both ask for it.
+    if (_completionRecorded) return;
+    _completionRecorded = true;
     // The entry just played bounds its kind's wrap, not the entry that becomes current.
     ILevelController* played = _nextLevel.Get();
     const LevelRemoteData* playedEntry = played ? MappingEntry(*played) : nullptr;
@@ -327,7 +342,44 @@ void LevelsManager::SetupNextLevel() {
     SaveProgress();
 }
 
+void LevelsManager::ConfirmPending(std::string_view kind) {
+    if (_pending.Take(kind)) SaveProgress();
+}
+
+int LevelsManager::UnfinishedScreenLevel() const {
+    const PendingProgressEntry* entry = _pending.Find(PendingProgress::LevelReward);
+    return entry ? entry->level : 0;
+}
+
+void LevelsManager::SettleUnfinishedScreen() {
+    if (!UnfinishedScreenLevel()) return;
+    for (const std::string& line : _pending.Settle(ServiceLocator::Get<Currency::ICurrencyManager>(true)))
+        _settledAtStart.push_back(line);
+    if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(true);
+}
+
+void LevelsManager::RecordLevelComplete(int level, int rewardCoins) {
+    if (_completionRecorded) return;
+    // The screen of a completion recorded by an earlier run, shown again: recorded already.
+    if (UnfinishedScreenLevel() == level && level > 0) {
+        _completionRecorded = true;
+        return;
+    }
+    WeekLevelData& week = *_weekLevelData;
+    ++week.currentDay;
+    if (week.currentDay > WeekLevelData::kDaysInWeek) {
+        week.currentDay = 1;
+        week.currentWeek = std::min(week.currentWeek, kMaxWeek - 1) + 1;
+    }
+    if (auto* wallet = ServiceLocator::Get<Currency::ICurrencyManager>(true))
+        wallet->AddCurrency(CURRENCY::Level, 1, REASON::LevelComplete, "LevelCompleted", PLACE::Progress);
+    if (rewardCoins > 0) _pending.Hold(PendingProgress::LevelReward, level, rewardCoins);
+    SetupNextLevel();
+    if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(true);
+}
+
 void LevelsManager::TakeNextLevel() {
+    _completionRecorded = false;
     ILevelController* level = GetLevel();
     if (!level) {
         Engine::Debug::LogWarning("LevelsManager: no level object for the next level; nothing to play", this);
@@ -358,6 +410,7 @@ void LevelsManager::NextLevel() {
 void LevelsManager::RestartLevel() { OnLevelRestart.Invoke(); }
 
 void LevelsManager::LoadLevel(int level) {
+    _completionRecorded = false;
     CloseOpenLevel();
     StopPendingNextLevel();
     if (ILevelController* current = GetLevel()) SetupSubLevel(*current, level, MappingEntry(*current));

@@ -10,6 +10,7 @@
 #include "game/levels/progression/BaseSceneLevelsManager.h"
 #include "game/levels/progression/ILevelController.h"
 #include "game/levels/progression/LevelRemoteData.h"
+#include "game/levels/progression/PendingProgress.h"
 #include "game/levels/progression/SubLevelData.h"
 #include "game/levels/progression/WeekLevelData.h"
 
@@ -79,6 +80,25 @@ public:
     void DayValue(int& week, int& day) const;
     int CurrentDay() const { return _weekLevelData->currentDay; }
 
+    /// The level-complete screen of displayed level `level` opened: everything the completed
+    /// level earns in one write before the next frame: the day of the week, the completed-level
+    /// count (`Level` in the wallet, one per level, which the storage choice compares), the base
+    /// reward `rewardCoins` held as pending until the screen pays it, and the next level. Once per
+    /// completion: a second call before the next level is taken does nothing.
+    void RecordLevelComplete(int level, int rewardCoins);
+    /// Progress waiting for its confirmation (the screen's base reward, a bonus-road run).
+    PendingProgress& Pending() { return _pending; }
+    /// The pending entry of `kind` is confirmed: removed, and a save requested (with the grant
+    /// it confirms, the same write carries both).
+    void ConfirmPending(std::string_view kind);
+    /// The displayed level whose level-complete screen a stopped run left unfinished (its base
+    /// reward still pending), which the game shows again at start; 0 for none.
+    int UnfinishedScreenLevel() const;
+    /// Pays the unfinished screen's base reward without the screen (a scene without one).
+    void SettleUnfinishedScreen();
+    /// What the start settled of a stopped run's pending progress, one line each.
+    const std::vector<std::string>& SettledAtStart() const { return _settledAtStart; }
+
 protected:
     void BindSelf() override;
     void UnbindSelf() override;
@@ -107,6 +127,10 @@ private:
 
     bool _isLoaded = false;
     bool _orderFromGameData = false;
+    // Set when a completion is recorded (the next level set up), cleared when a level is taken.
+    bool _completionRecorded = false;
+    PendingProgress _pending;
+    std::vector<std::string> _settledAtStart;
     Engine::Ref<IOpenCloseLevelBehavior> _openCloseLevel;
     Engine::Ref<ILevelController> _nextLevel;
     std::vector<Engine::Ref<ILevelController>> _levels;

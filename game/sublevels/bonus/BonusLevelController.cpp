@@ -119,8 +119,17 @@ void BonusLevelController::FirstRun() {
         tap->Show(true, std::string(GameConstants::TapToPlayLabel), true);
 }
 
+Game::Levels::PendingProgress* BonusLevelController::Pending() {
+    auto* levels = ServiceLocator::Get<Game::Levels::LevelsManager>(true);
+    return levels ? &levels->Pending() : nullptr;
+}
+
 void BonusLevelController::Activate() {
     CollectedCoins = 0;
+    _runActive = true;
+    // The run's coins are held apart in the save until the finish: a run that never finishes
+    // (a kill, a quit) gives them back at the next start.
+    if (auto* pending = Pending()) pending->Hold(Game::Levels::PendingProgress::BonusRun, _currentLastLevel, 0);
     enableInput = true;
     FireTruckControllerV2* truck = Truck();
     if (!truck) return;
@@ -131,14 +140,25 @@ void BonusLevelController::Activate() {
 }
 
 void BonusLevelController::OnCollectCoin(int count) {
-    // A coin still in flight at the finish lands after it: paid and kept, as the run's are.
-    if (!_levelComplete) CollectedCoins += count;
-    else _lastKept += count;
+    // A coin picked up before the finish that lands after it belongs to the won run: kept.
+    if (_levelComplete) {
+        _lastKept += count;
+        if (Tavrick::Currency::ICurrencyManager* wallet = Wallet())
+            wallet->AddCurrency(CURRENCY::Coins, count, REASON::Project, kCollectItem, PLACE::Progress);
+        return;
+    }
+    // One that lands after its run was lost or left (a crash, a restart, under the next run's
+    // overlay) counts for nothing: that run's coins are settled already.
+    if (!_runActive) return;
+    CollectedCoins += count;
+    if (auto* pending = Pending()) pending->Hold(Game::Levels::PendingProgress::BonusRun, _currentLastLevel, CollectedCoins);
     if (Tavrick::Currency::ICurrencyManager* wallet = Wallet())
         wallet->AddCurrency(CURRENCY::Coins, count, REASON::Project, kCollectItem, PLACE::Progress);
 }
 
 void BonusLevelController::TakeBack() {
+    _runActive = false;
+    if (auto* pending = Pending()) pending->Take(Game::Levels::PendingProgress::BonusRun);
     _lastTakenBack = CollectedCoins;
     _lastKept = 0;
     _lastRunKept = false;
@@ -159,7 +179,9 @@ void BonusLevelController::Win() {
     _lastKept = CollectedCoins;
     _lastTakenBack = 0;
     _lastRunKept = true;
-    // The player keeps the coins.
+    // The player keeps the coins: the run is confirmed in the same write as the coins.
+    _runActive = false;
+    if (auto* pending = Pending()) pending->Take(Game::Levels::PendingProgress::BonusRun);
     CollectedCoins = 0;
     _levelComplete = true;
     // A won run cannot crash any more.

@@ -16,6 +16,10 @@ namespace Tavrick::Game::Levels {
 class FireTruckControllerV2;
 }
 
+namespace Tavrick::Game::Levels {
+class PendingProgress;
+}
+
 namespace Tavrick::Sublevels {
 
 class BonusLevel;
@@ -103,8 +107,12 @@ private:
     Engine::Ref<BonusLevel> _currentRoad;
     Engine::Subscription _carCrush;
     Engine::Subscription _collectCoin;
+    /// The level manager's pending progress (the run's coins until the finish), or null.
+    Game::Levels::PendingProgress* Pending();
     int _lastKept = 0;
     int _lastTakenBack = 0;
+    // A run is under way: between `Activate` and its finish, crash or take-back.
+    bool _runActive = false;
     bool _lastRunKept = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/Haptics.h"
 #include "tests/analytics/RecordingAnalytics.h"
 #include "tests/economy/chestroom/ChestRoomFixture.h"
+#include "tests/economy/items/ItemsFakes.h"
 #include "ui/effects/FlyUIElementEffects.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/panels/CurrencyPanel.h"
@@ -239,6 +241,39 @@ TEST_F(ChestRoomScreenTest, ThreeKeysWithoutAReopenCloseTheRoomTwoSecondsAfterTh
     StepSeconds(1.1);
     EXPECT_FALSE(gone);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ChestRoomScreenTest, ASpentKeyIsWrittenWithItsPrizeAtTheTapAndARestartReadsBoth) {
+    ItemsTest::FakeSaves saves;
+    Tavrick::ServiceLocator::Bind<Tavrick::Saves::ISaveService>(&saves);
+    settings._maxReopenChestRoomCount = 0;
+    OpenRoom();
+    MakeScreen();
+    const int forcedBefore = saves.forcedSaves;
+    Tap(0);
+    ASSERT_EQ(screenWallet.additions.size(), 1u);
+    EXPECT_EQ(saves.forcedSaves, forcedBefore + 1) << "the key and its prize in one write at the tap";
+    saves.Write();
+    const std::string keys = saves.documents["ChestRoomKeys"];
+    EXPECT_EQ(keys.rfind(R"({"keys":2,"canOpen":true,"drawn":[)", 0), 0u) << keys;
+    EXPECT_NE(keys.find(R"("opened":1})"), std::string::npos) << keys;
+
+    // The next start reads the keys from the document, also where the preferences are gone (a
+    // reinstall that restored the cloud copy).
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::PlayerPrefs::Save();
+    saves.Restart();
+    Restart();
+    EXPECT_EQ(service->CurrentCollectedKeys(), 2);
+    EXPECT_TRUE(service->CanOpenChestNow());
+    // The chest drawn before the stop stays out of the draw: the two left are the other two.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(service->OpenChest());
+    saves.Write();
+    const nlohmann::json after = nlohmann::json::parse(saves.documents["ChestRoomKeys"]);
+    std::vector<int> drawn = after["drawn"].get<std::vector<int>>();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3})) << after.dump();
+    EXPECT_EQ(after["opened"], 3);
 }
 
 TEST_F(ChestRoomScreenTest, AReopenForAnAdvertisementBringsThreeMoreChests) {

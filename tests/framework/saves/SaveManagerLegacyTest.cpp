@@ -41,10 +41,16 @@ TEST_F(SaveManagerLegacyTest, SameDocumentReadOnceAndDebouncedWrites) {
 
     cat->count = 4;
     manager->Save(false);
-    manager->Save(true);
+    manager->Save(false);
     EXPECT_EQ(logs.Count(LogType::Log, "SaveManager InvokedSave"), 0);
     StepSeconds(0.55);
     EXPECT_EQ(logs.Count(LogType::Log, "SaveManager InvokedSave"), 1);
+    // A forced request behind a pending one writes at once, once.
+    manager->Save(false);
+    manager->Save(true);
+    EXPECT_EQ(logs.Count(LogType::Log, "SaveManager InvokedSave"), 2);
+    StepSeconds(0.55);
+    EXPECT_EQ(logs.Count(LogType::Log, "SaveManager InvokedSave"), 2);
     EXPECT_EQ(
         File(),
         "{\"catSave\":{\"catSave\":\"%7b%22seen%22%3afalse%2c%22note%22%3a%22%22%2c%22count%22%3a4%7d\"}}");

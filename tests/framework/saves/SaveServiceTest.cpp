@@ -169,6 +169,8 @@ struct ChoiceCase {
     std::optional<std::string> docB;
     const char* compareKey;
     const char* chosen;
+    std::optional<int64_t> writtenA = std::nullopt;
+    std::optional<int64_t> writtenB = std::nullopt;
 };
 
 TEST_F(SaveServiceTest, StorageChoiceTable) {
@@ -181,6 +183,16 @@ TEST_F(SaveServiceTest, StorageChoiceTable) {
         {"cloud failed", a100, false, b250, "Currencies/currency_values/0", "A"},
         {"two-part path", a100, true, b250, "Currencies/currency_values", "A"},
         {"first has no save", std::nullopt, true, b100, "Currencies/currency_values/0", "B"},
+        // A tie goes to the document written last, whichever storage holds it.
+        {"tie, the cloud written last", a100, true, b100, "Currencies/currency_values/0", "B", 10, 20},
+        {"tie, the local written last", a100, true, b100, "Currencies/currency_values/0", "A", 30, 20},
+        {"more progress beats a later write", a100, true, b250, "Currencies/currency_values/0", "B", 30, 20},
+        // A progress value that cannot be right never makes its storage win...
+        {"negative local", R"({"Currencies":{"currency_values":[-1,5000]}})", true,
+         R"({"Currencies":{"currency_values":[0]}})", "Currencies/currency_values/0", "B"},
+        // ...yet a document with it still beats no document at all.
+        {"negative local, empty cloud", R"({"Currencies":{"currency_values":[-1,5000]}})", true, std::nullopt,
+         "Currencies/currency_values/0", "A"},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +202,8 @@ TEST_F(SaveServiceTest, StorageChoiceTable) {
         Scripts()["A"].document = c.docA;
         Scripts()["B"].document = c.docB;
         Scripts()["B"].syncSuccess = c.successB;
+        Scripts()["A"].writtenAt = c.writtenA;
+        Scripts()["B"].writtenAt = c.writtenB;
         UseStorages({"Test/StorageA", "Test/StorageB"}, c.compareKey);
         StartGame();
         ASSERT_TRUE(save->IsLoaded());
@@ -207,6 +221,26 @@ TEST_F(SaveServiceTest, StorageChoiceTable) {
             EXPECT_EQ(WritesOf("B"), 0) << "a storage that did not synchronise is never written";
         }
     }
+}
+
+TEST_F(SaveServiceTest, ALocalSaveThatLosesTheChoiceIsKeptAsideBeforeTheFirstWrite) {
+    // A hand-edited local save: a level count below 0 and much progress elsewhere.
+    const std::string path = dataDir + "/save.json";
+    const std::string local =
+        R"({"Currencies":{"currency_values":[-1,5000,0,0,0]},"levelsData":{"levelsData":"%7b%22lastLevelId%22%3a42%7d"}})";
+    WriteFile(path, local);
+    Scripts()["B"].document = R"({"Currencies":{"currency_values":[3,120]}})";
+    UseStorages({"Test/LocalSavedStorage", "Test/StorageB"});
+    StartGame();
+    ASSERT_TRUE(save->IsLoaded());
+    ASSERT_NE(save->CurrentStorage(), nullptr);
+    EXPECT_NE(dynamic_cast<ScriptedStorage*>(save->CurrentStorage()), nullptr) << "the cloud copy";
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "holds progress -1, which cannot be right; not preferred"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt")) << "nothing is lost until a write";
+
+    save->Save(true);
+    EXPECT_EQ(ReadFile(path + ".corrupt"), local);
+    EXPECT_EQ(*Tavrick::Utils::JSON::Parse(ReadFile(path)), *Tavrick::Utils::JSON::Parse(*Scripts()["B"].document));
 }
 
 TEST_F(SaveServiceTest, NoStorageEntryNeverLoads) {
@@ -235,14 +269,21 @@ TEST_F(SaveServiceTest, BurstOfRequestsIsOneWriteHalfASecondLater) {
     StartGame();
     save->Save(false);
     StepSeconds(0.1);
-    save->Save(true);  // a forced request does not hurry the pending write
-    EXPECT_EQ(WritesOf("A"), 0);
+    save->Save(false);
     StepSeconds(0.35);
     EXPECT_EQ(WritesOf("A"), 0);
     StepSeconds(0.1);
     EXPECT_EQ(WritesOf("A"), 1);
     StepSeconds(2);
     EXPECT_EQ(WritesOf("A"), 1);
+
+    // A forced request does not wait behind a pending one: what it covers is written now, once.
+    save->Save(false);
+    StepSeconds(0.1);
+    save->Save(true);
+    EXPECT_EQ(WritesOf("A"), 2);
+    StepSeconds(2);
+    EXPECT_EQ(WritesOf("A"), 2);
 }
 
 TEST_F(SaveServiceTest, PendingWriteIsNotHeldByAStoppedTimeScaleAndFlushesOnPauseAndQuit) {
@@ -366,6 +407,43 @@ TEST_F(SaveServiceTest, RecordOfTheWrongShapeKeepsItsDefaults) {
     save->RegisterAndLoad("catSave", cat);
     EXPECT_EQ(cat->count, 4);
     EXPECT_TRUE(logs.HasSubstring(LogType::Error, "SaveService: can't read the saved catSave"));
+}
+
+/// Shaped as the purchases record: lists of transaction and product ids.
+struct PurchasesShape {
+    std::vector<std::string> AnytimePurchased;
+    std::vector<std::string> GrantedTransactions;
+    TAVRICK_RECORD(AnytimePurchased, GrantedTransactions)
+};
+
+TEST_F(SaveServiceTest, ARecordWithOneBadElementKeepsItsOtherMembersAndElements) {
+    const std::string path = dataDir + "/save.json";
+    // One product id that is a number: only that element falls back.
+    WriteFile(path, std::string(R"({"IAPManager":{"IAPManager":")") +
+                        Tavrick::Utils::UrlEscape(
+                            R"({"AnytimePurchased":["noads",7,"vip"],"GrantedTransactions":["noads:T1","vip:T2"]})") +
+                        R"("},"catSave":{"catSave":")" +
+                        Tavrick::Utils::UrlEscape(R"({"seen":true,"note":"kept","count":"many"})") + R"("}})");
+    StartGame();
+    auto purchases = std::make_shared<PurchasesShape>();
+    save->RegisterAndLoad("IAPManager", purchases);
+    EXPECT_EQ(purchases->GrantedTransactions, (std::vector<std::string>{"noads:T1", "vip:T2"}))
+        << "a redelivered transaction is still known as granted";
+    EXPECT_EQ(purchases->AnytimePurchased, (std::vector<std::string>{"noads", "vip"}));
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "defaults kept for AnytimePurchased[1]"));
+
+    auto cat = std::make_shared<CatSave>();
+    cat->count = 4;
+    save->RegisterAndLoad("catSave", cat);
+    EXPECT_TRUE(cat->seen);
+    EXPECT_EQ(cat->note, "kept");
+    EXPECT_EQ(cat->count, 4);
+    EXPECT_TRUE(logs.HasSubstring(LogType::Error, "defaults kept for count"));
+
+    // The document as it was is kept aside before the first write replaces the bad elements.
+    const std::string before = ReadFile(path);
+    save->Save(true);
+    EXPECT_EQ(ReadFile(path + ".corrupt"), before);
 }
 
 TEST_F(SaveServiceTest, TextThatIsNotUtf8IsWrittenSoTheNextRunReadsTheSave) {

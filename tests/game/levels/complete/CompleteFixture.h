@@ -144,6 +144,13 @@ protected:
     bool WaitForNextLevel(int frames = 600) {
         return StepUntil([this] { return nextLevels > 0; }, frames);
     }
+    /// The soft-coin additions, in order (the completed-level count's `Level` additions left out).
+    std::vector<ItemsTest::FakeWallet::Addition> CoinAdditions() const {
+        std::vector<ItemsTest::FakeWallet::Addition> out;
+        for (const auto& a : wallet.additions)
+            if (a.currency == Tavrick::CURRENCY::Coins) out.push_back(a);
+        return out;
+    }
     /// The coins added with that item id.
     int Coins(const std::string& itemId) const {
         int sum = 0;

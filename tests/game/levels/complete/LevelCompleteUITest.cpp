@@ -99,7 +99,7 @@ TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
         Tavrick::Wrappers::AdsWrapperManager::Instance().ShowAds(c.place, [view](AdsCallbackResult result) {
             if (view) view->OnAdsCallback(result);
         });
-        EXPECT_TRUE(wallet.additions.empty()) << "nothing before the advertisement ends";
+        EXPECT_TRUE(CoinAdditions().empty()) << "nothing before the advertisement ends";
         StepSeconds(3.0);
         EXPECT_EQ(scripted->Shows(c.place), 1);
         const int wrapperReward = Tavrick::Wrappers::AdsWrapperManager::Instance().GetAdsReward(c.place);
@@ -117,7 +117,7 @@ TEST_F(LevelCompleteUITest, TheCallbackTableGrantsFliesAndMovesOn) {
         } else {
             EXPECT_EQ(nextLevels, c.next ? 1 : 0);
         }
-        for (const auto& a : wallet.additions) {
+        for (const auto& a : CoinAdditions()) {
             EXPECT_EQ(a.reason, Tavrick::REASON::ProgressRewards);
             EXPECT_EQ(a.place, c.place);
         }
@@ -187,7 +187,7 @@ TEST_F(LevelCompleteUITest, DoublingWithNothingReadyDoesNothing) {
     View()->_rewardedButton->gameObject()->SetActive(true);
     Press(Rewarded());
     StepSeconds(3.0);
-    EXPECT_TRUE(wallet.additions.empty());
+    EXPECT_TRUE(CoinAdditions().empty());
     EXPECT_TRUE(Skip()->Enabled());
     EXPECT_EQ(nextLevels, 0);
 }
@@ -253,7 +253,7 @@ TEST_F(LevelCompleteUITest, WeekOverRewardRefusedByTheAdvertisementGrantsNothing
     Press(Rewarded());
     StepSeconds(1.0);
     EXPECT_EQ(scripted->Shows(PLACE::WeekIsOverReward), 1);
-    EXPECT_TRUE(wallet.additions.empty());
+    EXPECT_TRUE(CoinAdditions().empty());
     EXPECT_EQ(nextLevels, 1);
 }
 
@@ -446,7 +446,7 @@ TEST_F(LevelCompleteUITest, AnOpenableChestRoomComesFirstAndItsCloseRunsTheNorma
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->host, Controller());
     EXPECT_NE(room->panel, nullptr);
-    EXPECT_EQ(Manager()->CurrentDay(), 0) << "the day waits for the room";
+    EXPECT_EQ(Manager()->CurrentDay(), 1) << "the day moves with the level, not after the room";
     EXPECT_FALSE(Rewarded()->gameObject()->activeSelf());
 
     chest.canOpen = false;
@@ -567,3 +567,57 @@ TEST_F(LevelCompleteUITest, AHugeRouletteCardSaturatesInsteadOfOverflowing) {
 }
 
 }  // namespace
+
+TEST_F(LevelCompleteUITest, TheBaseRewardIsPendingFromTheScreensOpeningUntilItIsPaid) {
+    WinLevel(3);
+    // Stored as the screen opened, with the next level, the day and the completed-level count.
+    const std::string pending = (*saves->disk)["PendingProgress"];
+    EXPECT_EQ(pending, R"({"entries":[{"kind":"level_reward","level":3,"coins":50}]})");
+    EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+    EXPECT_EQ(Manager()->CurrentDay(), 1);
+    EXPECT_EQ(wallet.balances[Tavrick::CURRENCY::Level], 1);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 0);
+
+    ClaimAndFly();
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
+    saves->Save(false);
+    EXPECT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[]})") << "paid: removed with the grant";
+}
+
+TEST_F(LevelCompleteUITest, AStopOnTheScreenShowsItAgainAtTheNextStartAndItPaysOnce) {
+    WinLevel(3);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 0);
+    auto restart = [this] {
+        RestartApplication();
+        Tavrick::MonoHelper::Initialize();
+        // The same services again (the ad wrapper keeps the ads service it was given).
+        auto ads = std::move(scripted);
+        BindServices();
+        scripted = std::move(ads);
+        Tavrick::ServiceLocator::Bind<Tavrick::Ads::IAdsManager>(scripted.get());
+        Engine::SceneManager::LoadScene(1);
+        StepFrames(3);
+        nextLevels = 0;
+        nextSubscription = Manager()->OnNextLevel.Subscribe([this] { ++nextLevels; });
+    };
+    // The application ends on the screen; the next start shows level 3's screen again, counted
+    // once: the next level, the day and the completed-level count stay as the first screen left them.
+    ASSERT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[{"kind":"level_reward","level":3,"coins":50}]})");
+    restart();
+    ASSERT_EQ(Manager()->UnfinishedScreenLevel(), 3);
+    ASSERT_EQ(State(), MainUIState::LevelComplete);
+    EXPECT_EQ(Controller()->GetLvl(), 3);
+    EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+    EXPECT_EQ(Manager()->CurrentDay(), 1);
+    EXPECT_EQ(wallet.balances[Tavrick::CURRENCY::Level], 1);
+    ClaimAndFly();
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
+    EXPECT_EQ(nextLevels, 1);
+    EXPECT_EQ((*saves->disk)["PendingProgress"], R"({"entries":[]})");
+
+    // Paid: the start after that plays level 4.
+    restart();
+    EXPECT_EQ(State(), MainUIState::InGame);
+    EXPECT_EQ(Manager()->CurrentLastLevel(), 4);
+    EXPECT_EQ(Coins("LevelCompletedRewarded"), 50);
+}

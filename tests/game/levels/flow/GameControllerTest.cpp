@@ -20,11 +20,15 @@ using Platform::GameAnalytics;
 using Tavrick::GameController;
 using Mode = AdsFakes::FakeAdsManager::ShowMode;
 
-/// A chest room that counts keys up to three.
+/// A chest room that counts keys up to three and keeps them only where a restart reads them
+/// again: what `CacheData` (or a caching `CollectKey`) stored.
 class FakeChestRoom : public Tavrick::ChestRoom::IChestRoomService {
 public:
     int keys = 0;
     int caches = 0;
+    int storedKeys = 0;
+    /// The application restarted: the keys are what was stored.
+    void Reload() { keys = storedKeys; }
     Engine::Event<> keysChanged;
     Engine::Event<>& OnKeysChanged() override { return keysChanged; }
     void ResetKeys() override { keys = 0; }
@@ -32,8 +36,14 @@ public:
     bool CanDropKey(int) override { return true; }
     bool CanDropKey(const std::function<bool(int)>&) override { return true; }
     bool CanOpenChestNow() override { return keys >= 3; }
-    void CollectKey(bool) override { ++keys; }
-    void CacheData() override { ++caches; }
+    void CollectKey(bool cache) override {
+        ++keys;
+        if (cache) CacheData();
+    }
+    void CacheData() override {
+        ++caches;
+        storedKeys = keys;
+    }
     void ResetReopenChest() override {}
     int MaxReopenCount() const override { return 0; }
     bool IsBestRewardOpened() const override { return false; }
@@ -263,8 +273,11 @@ TEST_F(GameControllerTest, AKeyDropsOncePerLevelNumberAcrossRestarts) {
     Level()->keyCollected.Invoke(nullptr);  // nobody listens any more
     EXPECT_EQ(chest.keys, 1);
 
-    // The application restarts on level 8.
+    // The application stops before level 8 completes and restarts on it: the key is stored
+    // with the mark that level 8 gave it, so it is neither lost nor dropped again.
+    const int requestsBefore = saves->saveRequests;
     RestartApplication();
+    chest.Reload();
     Tavrick::MonoHelper::Initialize();
     Tavrick::ServiceLocator::Bind<Tavrick::Ads::IAdsManager>(&ads);
     Tavrick::ServiceLocator::Bind<Tavrick::IGameData>(&gameData);
@@ -272,6 +285,8 @@ TEST_F(GameControllerTest, AKeyDropsOncePerLevelNumberAcrossRestarts) {
     Engine::SceneManager::LoadScene(1);
     StepFrames(3);
     EXPECT_EQ(Manager()->CurrentLastLevel(), 8);
+    EXPECT_EQ(chest.keys, 1) << "the key picked up before the stop";
+    EXPECT_GT(requestsBefore, 0);
     Tap();
     EXPECT_EQ(Level()->enableDropKeys, 0);
 

@@ -42,10 +42,11 @@ TEST_F(LevelsManagerTest, BindsItselfAndLoadsWhenCreated) {
     EXPECT_EQ(manager->TotalLevels(), 2);
     EXPECT_EQ(Current(manager)->currentLastLevel, 1);
     // The records are registered under their keys; the manager itself never is.
-    ASSERT_EQ(saves->records.size(), 3u);
+    ASSERT_EQ(saves->records.size(), 4u);
     EXPECT_EQ(saves->records[0].first, "levelsData");
     EXPECT_EQ(saves->records[1].first, "week-leveldata");
     EXPECT_EQ(saves->records[2].first, "sublevel-index-leveldata");
+    EXPECT_EQ(saves->records[3].first, "PendingProgress");
     EXPECT_EQ(manager->SaveId(), "game-levels");
     EXPECT_EQ(manager->Save().dump(), R"({"levelsData":"%7b%22lastLevelId%22%3a1%2c%22levelAdd%22%3a0%7d"})");
 

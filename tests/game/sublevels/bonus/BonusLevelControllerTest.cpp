@@ -181,6 +181,52 @@ TEST_F(BonusLevelControllerTest, ACoinLandingAfterTheFinishIsKept) {
     EXPECT_EQ(level->LastKeptCoins(), 5);
 }
 
+TEST_F(BonusLevelControllerTest, ACoinLandingAfterALostRunOrUnderTheNextOverlayCountsForNothing) {
+    MakeLevel({Road({1, 4}, 60)});
+    StartRun();
+    std::vector<CoinsToCollect*> coins = Coins();
+    coins[0]->Collect(0);
+    flight->Land();
+    coins[1]->Collect(0);
+    Crash();
+    ASSERT_EQ(events, std::vector<std::string>{"failed"});
+    EXPECT_EQ(wallet.coins, 0) << "the run's coin taken back";
+    // The restart begins; the coin still in flight lands under the new run's overlay.
+    level->Deactivate();
+    level->FirstRun();
+    Step(kFixed);
+    flight->Land();
+    EXPECT_EQ(wallet.coins, 0);
+    EXPECT_EQ(wallet.Added(), 1) << "only the first coin was ever paid";
+    EXPECT_EQ(level->CollectedCoins, 0);
+}
+
+TEST_F(BonusLevelControllerTest, TheRunsCoinsArePendingInTheSaveUntilTheFinishAndTakenBackAfterAStop) {
+    auto* manager = Engine::GameObject::Create("Levels")->AddComponent<Tavrick::Game::Levels::LevelsManager>();
+    using Tavrick::Game::Levels::PendingProgress;
+    MakeLevel({Road({5, 5, 1, 1}, 60)});
+    StartRun();
+    CollectAll();
+    ASSERT_EQ(wallet.coins, 12);
+    const auto* held = manager->Pending().Find(PendingProgress::BonusRun);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->coins, 12);
+
+    // Stopped now, the next start settles the record it finds: the coins go back.
+    PendingProgress next;
+    next.Record() = manager->Pending().Record();
+    EXPECT_EQ(next.Settle(&wallet), std::vector<std::string>{"bonus road run on level 0: 12 coins taken back"});
+    EXPECT_EQ(wallet.coins, 0);
+    EXPECT_TRUE(next.Record().entries.empty());
+
+    // A run that reaches the finish is confirmed: nothing is held any more.
+    wallet.coins = 12;
+    DriveTo({0, 0, 63});
+    ASSERT_EQ(events, std::vector<std::string>{"complete"});
+    EXPECT_EQ(manager->Pending().Find(PendingProgress::BonusRun), nullptr);
+    EXPECT_EQ(wallet.coins, 12);
+}
+
 TEST_F(BonusLevelControllerTest, TheFinishCountsOnceItLiesMoreThan120DegreesBehind) {
     MakeLevel({Road({}, 60)});
     struct Case {
