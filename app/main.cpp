@@ -11,6 +11,7 @@
 #include "app/Registration.h"
 #include "app/autoplay/LevelCompleteDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
+#include "app/StallWatchdog.h"
 #include "app/StartupReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -52,7 +53,9 @@ void PrintUsage() {
         "  --levels N        stop after N levels won, each once its level-complete screen\n"
         "                    is left (with neither --frames nor --seconds: at most 10 minutes\n"
         "                    of game time); one line per attempt (\"level 3 Main/2: won in\n"
-        "                    38.4 s, coins +50 (balance 150)\"), the saved progression at the end\n"
+        "                    38.4 s, coins +50 (balance 150)\"), the saved progression at the end;\n"
+        "                    with the scripted player, a run where nothing changes on screen for\n"
+        "                    60 s of game time prints the screen's controls and exits with 3\n"
         "  --autoplay        the scripted player plays (the default)\n"
         "  --no-autoplay     nobody plays: the game only runs\n"
         "  --lose-every K    the scripted player loses the first attempt of every K-th level on\n"
@@ -182,10 +185,14 @@ int main(int argc, char** argv) {
         std::printf("tavrick-game: no scenes registered; running the engine loop only\n");
     }
     // Without --frames or --seconds the run ends once the game has nothing left to do (at most
-    // 600 frames).
+    // 600 frames), or with --levels after at most 10 minutes of game time (the game's clock,
+    // which stands still while an advertisement plays).
     const bool untilIdle = options.frames < 0 && options.seconds < 0;
     const bool untilLevels = options.levels > 0;
-    if (untilIdle) options.frames = untilLevels ? 36000 : 600;
+    if (untilIdle && !untilLevels) options.frames = 600;
+    const double gameTimeCap = untilIdle && untilLevels ? 600.0 : -1.0;
+    Tavrick::App::StallWatchdog watchdog;
+    bool stalled = false;
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -196,6 +203,7 @@ int main(int argc, char** argv) {
         // Waiting for levels makes sense only while there is something to play.
         if (untilIdle && (!untilLevels || Tavrick::App::NothingToPlay()) && Tavrick::App::NothingLeftToDo()) break;
         if (options.seconds >= 0 && Engine::Time::unscaledTime >= options.seconds) break;
+        if (gameTimeCap >= 0 && Engine::Time::time >= gameTimeCap) break;
         float dt;
         if (options.fixedStep > 0) {
             dt = static_cast<float>(options.fixedStep);
@@ -208,6 +216,10 @@ int main(int argc, char** argv) {
         if (options.autoplay) player.Tick();
         Engine::Step(dt);
         ++frame;
+        if (options.autoplay && untilLevels && watchdog.Stalled(player.LastActed())) {
+            stalled = true;
+            break;
+        }
     }
     if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
     Tavrick::App::PrintAdsReport();
@@ -231,5 +243,5 @@ int main(int argc, char** argv) {
     // After the reset nothing may be left: anything here outlived the engine that owns it.
     for (auto& [type, count] : Engine::LiveObjectCounts())
         std::printf("tavrick-game: left after shutdown: %s x%d\n", type.c_str(), count);
-    return levelsMet ? 0 : 1;
+    return stalled ? 3 : levelsMet ? 0 : 1;
 }
