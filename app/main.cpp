@@ -1,6 +1,7 @@
 // tavrick-game: the game's main job. Headless: boots scene 0 when one is registered and runs
 // the engine loop for the frames or seconds asked.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +53,9 @@ void PrintUsage() {
         "  --seed N          seed of the game's random numbers\n"
         "  --levels N        stop after N levels won, each once its level-complete screen\n"
         "                    is left (with neither --frames nor --seconds: at most 10 minutes\n"
-        "                    of game time); one line per attempt (\"level 3 Main/2: won in\n"
-        "                    38.4 s, coins +50 (balance 150)\"), the saved progression at the end;\n"
+        "                    of game time, 2 minutes a level for more than 5); one line per\n"
+        "                    attempt (\"level 3 Main/2: won in 38.4 s, coins +50 (balance 150)\"),\n"
+        "                    the saved progression at the end;\n"
         "                    with the scripted player, a run where nothing changes on screen for\n"
         "                    60 s of game time prints the screen's controls and exits with 3\n"
         "  --autoplay        the scripted player plays (the default)\n"
@@ -185,12 +187,13 @@ int main(int argc, char** argv) {
         std::printf("tavrick-game: no scenes registered; running the engine loop only\n");
     }
     // Without --frames or --seconds the run ends once the game has nothing left to do (at most
-    // 600 frames), or with --levels after at most 10 minutes of game time (the game's clock,
-    // which stands still while an advertisement plays).
+    // 600 frames), or with --levels after at most 10 minutes of game time, 2 minutes a level
+    // for more (the game's clock, which stands still while an advertisement plays).
     const bool untilIdle = options.frames < 0 && options.seconds < 0;
     const bool untilLevels = options.levels > 0;
     if (untilIdle && !untilLevels) options.frames = 600;
-    const double gameTimeCap = untilIdle && untilLevels ? 600.0 : -1.0;
+    const double gameTimeCap =
+        untilIdle && untilLevels ? std::max(600.0, 120.0 * static_cast<double>(options.levels)) : -1.0;
     Tavrick::App::StallWatchdog watchdog;
     bool stalled = false;
 

@@ -21,10 +21,10 @@ play() {
     won="$(grep -c '^level .*: won in' "$work/$name.log")"
     # Lines a clean run never prints: warnings and errors, but a stand-in saying it is one (the
     # offer walls' "add SDK_... symbol") and the event SDK's retries while the collector is left
-    # at its placeholder address.
+    # at its placeholder address, which no upload reaches.
     local noisy
     noisy="$(grep -E '^\[(warning|error)\]' "$work/$name.log" |
-        grep -vE 'stand-in|stands in|add SDK_[A-Z_]+ symbol to project settings|Event upload failed - try again later' ||
+        grep -vE 'stand-in|stands in|add SDK_[A-Z_]+ symbol to project settings|Event upload (failed -|already in progress,) try again later' ||
         true)"
     if [[ $rc -ne 0 || $won -lt $levels || -n "$noisy" ]]; then
         echo "play $name: FAILED (exit $rc, $won of $levels levels won)"
@@ -32,7 +32,7 @@ play() {
         tail -40 "$work/$name.log"
         return 1
     fi
-    echo "play $name: $(grep '^levels:' "$work/$name.log")"
+    echo "play $name: $(grep '^levels: [0-9]* won' "$work/$name.log")"
 }
 
 returning() {
