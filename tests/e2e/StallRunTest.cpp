@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/e2e/GameRun.h"
 
 namespace {
@@ -18,7 +20,11 @@ TEST(StallRunTest, ARunHeldOnOneScreenEndsAfterAMinuteWithWhatIsOnIt) {
     ASSERT_NE(stalled, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("  top popup: Update\n", stalled), std::string::npos) << run.output;
     // Well before the ten minutes of the levels' cap.
-    EXPECT_EQ(run.output.find("ran 36000 frames"), std::string::npos) << run.output;
+    const size_t ran = run.output.find("tavrick-game: ran ");
+    ASSERT_NE(ran, std::string::npos) << run.output;
+    const size_t seconds = run.output.find(" frames, ", ran);
+    ASSERT_NE(seconds, std::string::npos) << run.output;
+    EXPECT_LT(std::stod(run.output.substr(seconds + 9)), 120.0) << run.output;
     EXPECT_NE(run.output.find("tavrick-game: 0 of 1 levels won, stopped before"), std::string::npos)
         << run.output;
 }
