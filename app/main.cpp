@@ -1,6 +1,7 @@
 // tavrick-game: the game's main job. Headless: boots scene 0 when one is registered and runs
 // the engine loop for the frames or seconds asked.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "app/Registration.h"
 #include "app/autoplay/LevelCompleteDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
+#include "app/StallWatchdog.h"
 #include "app/StartupReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -56,8 +58,11 @@ void PrintUsage() {
         "                    and started again at level N plays level N as an unbroken run does\n"
         "  --levels N        stop after N levels won, each once its level-complete screen\n"
         "                    is left (with neither --frames nor --seconds: at most 10 minutes\n"
-        "                    of game time); one line per attempt (\"level 3 Main/2: won in\n"
-        "                    38.4 s, coins +50 (balance 150)\"), the saved progression at the end\n"
+        "                    of game time, 2 minutes a level for more than 5); one line per\n"
+        "                    attempt (\"level 3 Main/2: won in 38.4 s, coins +50 (balance 150)\"),\n"
+        "                    the saved progression at the end;\n"
+        "                    with the scripted player, a run where nothing changes on screen for\n"
+        "                    60 s of game time prints the screen's controls and exits with 3\n"
         "  --autoplay        the scripted player plays (the default)\n"
         "  --no-autoplay     nobody plays: the game only runs\n"
         "  --lose-every K    the scripted player loses the first attempt of every K-th level on\n"
@@ -193,10 +198,15 @@ int main(int argc, char** argv) {
         std::printf("tavrick-game: no scenes registered; running the engine loop only\n");
     }
     // Without --frames or --seconds the run ends once the game has nothing left to do (at most
-    // 600 frames).
+    // 600 frames), or with --levels after at most 10 minutes of game time, 2 minutes a level
+    // for more (the game's clock, which stands still while an advertisement plays).
     const bool untilIdle = options.frames < 0 && options.seconds < 0;
     const bool untilLevels = options.levels > 0;
-    if (untilIdle) options.frames = untilLevels ? 36000 : 600;
+    if (untilIdle && !untilLevels) options.frames = 600;
+    const double gameTimeCap =
+        untilIdle && untilLevels ? std::max(600.0, 120.0 * static_cast<double>(options.levels)) : -1.0;
+    Tavrick::App::StallWatchdog watchdog;
+    bool stalled = false;
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -211,6 +221,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             std::raise(SIGKILL);
         }
+        if (gameTimeCap >= 0 && Engine::Time::time >= gameTimeCap) break;
         float dt;
         if (options.fixedStep > 0) {
             dt = static_cast<float>(options.fixedStep);
@@ -223,6 +234,10 @@ int main(int argc, char** argv) {
         if (options.autoplay) player.Tick();
         Engine::Step(dt);
         ++frame;
+        if (options.autoplay && untilLevels && watchdog.Stalled(player.LastActed())) {
+            stalled = true;
+            break;
+        }
     }
     if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
     Tavrick::App::PrintAdsReport();
@@ -246,5 +261,5 @@ int main(int argc, char** argv) {
     // After the reset nothing may be left: anything here outlived the engine that owns it.
     for (auto& [type, count] : Engine::LiveObjectCounts())
         std::printf("tavrick-game: left after shutdown: %s x%d\n", type.c_str(), count);
-    return levelsMet ? 0 : 1;
+    return stalled ? 3 : levelsMet ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/widgets/LocalizedText.h"
@@ -56,6 +57,7 @@ void RegisterConsentPopups() {
         Engine::GameObject* toggle = UI::UiChild("EighteenToggle", panel->transform(), {80, 80});
         toggle->AddComponent<Engine::Image>();
         popup->_eigteenToggle = toggle->AddComponent<Engine::Toggle>();
+        UI::ApplyLayout(root, "Popups/GDPR");
     });
     UI::RegisterUiPrefab("Popups/GDPRForget", [](Engine::GameObject& root) {
         Engine::GameObject* panel = Panel(root, kForgetTitleKey, kForgetDescriptionKey);
@@ -69,6 +71,7 @@ void RegisterConsentPopups() {
         loader->AddComponent<Engine::Image>();
         loader->SetActive(false);
         popup->loaderImageGO = loader;
+        UI::ApplyLayout(root, "Popups/GDPRForget");
     });
 }
 

@@ -82,11 +82,17 @@ std::unique_ptr<Driver> MakeGetCatDriver() { return MakeTapDriver("get cat", "Ge
 
 std::unique_ptr<Driver> MakeMetaRoomCloseDriver() { return MakeTapDriver("meta room", "MetaRoom", "CloseRoom", 1.0); }
 
+std::unique_ptr<Driver> MakeMetaStoreCloseDriver() {
+    return MakeTapDriver("meta room store", "MetaRoom", "CloseStore", 1.0);
+}
+
 void AddLevelCompleteDrivers(ScriptedPlayer& player, RewardChoice choice) {
     player.AddDriver(MakeGetCatDriver());
     // The chest room stands over the screen's offers while it is open.
     player.AddDriver(MakeChestRoomDriver());
     player.AddDriver(MakeLevelCompleteDriver(choice));
+    // The store stands over the room: back to the room first, then out of it.
+    player.AddDriver(MakeMetaStoreCloseDriver());
     player.AddDriver(MakeMetaRoomCloseDriver());
 }
 

@@ -26,6 +26,8 @@ std::unique_ptr<Driver> MakeLevelCompleteDriver(RewardChoice choice);
 std::unique_ptr<Driver> MakeGetCatDriver();
 /// Closes the meta room when it stands open over a finished level.
 std::unique_ptr<Driver> MakeMetaRoomCloseDriver();
+/// Closes the meta room's store when it stands open over the room.
+std::unique_ptr<Driver> MakeMetaStoreCloseDriver();
 /// The screen's drivers (the chest room's among them), in their order.
 void AddLevelCompleteDrivers(ScriptedPlayer& player, RewardChoice choice);
 

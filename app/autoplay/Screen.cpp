@@ -82,6 +82,27 @@ std::vector<VisibleButton> VisibleButtons() {
     return out;
 }
 
+std::vector<ActiveControl> ActiveControls() {
+    std::vector<ActiveControl> out;
+    Engine::ForEachGameObject(
+        [&](Engine::GameObject& object) {
+            if (!object.activeInHierarchy()) return;
+            auto* control = object.GetComponent<Engine::Selectable>();
+            if (!control || !control->isActiveAndEnabled() || !control->interactable()) return;
+            const std::optional<Engine::Vector2> center = CenterOf(object);
+            if (!center) return;
+            ActiveControl shown{{control, object.name, LabelOf(object), *center}, {}, {}};
+            if (!OnTop(*control, *center)) {
+                Engine::RaycastResult hit = Engine::EventSystem::current().Raycast(*center);
+                shown.coveredBy = hit.gameObject ? hit.gameObject->name : "nothing";
+                shown.cover = hit.gameObject;
+            }
+            out.push_back(std::move(shown));
+        },
+        false);
+    return out;
+}
+
 std::optional<VisibleButton> FindButton(std::string_view text) {
     for (VisibleButton& button : VisibleButtons())
         if (SameText(button.label, text) || SameText(button.name, text)) return button;

@@ -30,6 +30,16 @@ struct VisibleButton {
 
 /// What the player sees of the controls on screen, in hierarchy order.
 std::vector<VisibleButton> VisibleButtons();
+
+/// An active, interactable control, whether or not a tap at its centre reaches it.
+struct ActiveControl {
+    VisibleButton button;
+    /// The object a tap at its centre lands on instead (empty when the tap reaches it).
+    std::string coveredBy;
+    Engine::Ref<Engine::GameObject> cover;
+};
+/// Every active, interactable control on screen, in hierarchy order: what a stalled run shows.
+std::vector<ActiveControl> ActiveControls();
 /// The first visible control whose label or object name is `text`; ignores case.
 std::optional<VisibleButton> FindButton(std::string_view text);
 /// The first visible control that is `text` and lies under an object named `ancestor`.

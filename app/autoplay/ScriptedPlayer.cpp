@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
+#include "engine/ui/Selectable.h"
 
 namespace Tavrick::Autoplay {
 
@@ -25,8 +26,17 @@ public:
         std::optional<VisibleButton> button = _ancestor.empty() ? FindButton(_text) : FindButtonUnder(_ancestor, _text);
         if (!button) {
             _seenSince = -1;
+            _shown = 0;
             _tapped = false;
             return false;
+        }
+        // Another control of the same text (a popup replaced by the next in one frame) is a
+        // new appearance: it gets its own look and its own tap.
+        const int shown = button->control ? button->control->GetInstanceID() : 0;
+        if (shown != _shown) {
+            _shown = shown;
+            _seenSince = -1;
+            _tapped = false;
         }
         if (_tapped) return false;
         const double now = ScriptedPlayer::Now();
@@ -41,6 +51,7 @@ private:
     std::string _name, _ancestor, _text;
     double _delay;
     double _seenSince = -1;
+    int _shown = 0;  // instance id of the control seen
     bool _tapped = false;
 };
 

@@ -240,11 +240,12 @@ std::optional<Currency::CurrencyReward> ChestRoomService::OpenChest() {
                                                                           : _lootDropTable->DropItem();
     _keysSave->drawn.push_back(dropped);
     ++_keysSave->opened;
-    Engine::Debug::LogError("OpenChest _isBestRewardOpened (" +
-                                std::string(_isBestRewardOpened.value_or(false) ? "True" : "") +
-                                ") FirstPrizeId:" + std::to_string(_model->FirstPrizeId()) +
-                                " LastDroppedId:" + std::to_string(dropped),
-                            this);
+    // A trace of the draw, not a failure: at the plain level, so a chest opened is no error line.
+    Engine::Debug::Log("OpenChest _isBestRewardOpened (" +
+                           std::string(_isBestRewardOpened.value_or(false) ? "True" : "") +
+                           ") FirstPrizeId:" + std::to_string(_model->FirstPrizeId()) +
+                           " LastDroppedId:" + std::to_string(dropped),
+                       this);
     if (!_isBestRewardOpened.value_or(false) && dropped == _model->FirstPrizeId() && dropped >= 0)
         _isBestRewardOpened = true;
     _firstOpenChestReward = FirstOpenReward::Inactive;

@@ -22,6 +22,9 @@ void MetaRoomController::Awake() {
     ServiceLocator::ResolveServicesInComponent(this);
     if (_handTutorial) _handTutorial->SetActive(false);
     if (_storeUI) _storeUI->gameObject()->SetActive(false);
+    // The progress bar belongs to the open room: left shown, it would stand over the level's
+    // screens (and take their taps) until the room had been opened and closed once.
+    if (ProgressView) ProgressView->SetActive(false);
     // The state machine reports changes only: the starting state's buttons are set here, so a
     // closed room shows none of its buttons.
     OnStateChanged(_state.CurrentState(), _state.CurrentState());

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/ButtonIndicator.h"
 #include "ui/widgets/CustomButton.h"
@@ -67,6 +68,7 @@ void BuildController(Engine::GameObject& root) {
     controller->ProgressView = progressView;
     controller->Progress = progressView->AddComponent<Engine::Image>();
     controller->_roomPrefab = Engine::Resources::TryLoad<Engine::Prefab>(RoomTemplateAddress(0));
+    Tavrick::UI::ApplyLayout(root, "MetaRoom");
 }
 
 // The box's opening: the trigger plays a one-second opening whose end tells the box to show

@@ -247,8 +247,10 @@ void SaveService::Save(bool forceSaveNow) {
         _pendingSave.Request(forceSaveNow);
         return;
     }
+    // A save asked for while start-up is still loading services is put off, not lost: worth a
+    // line in the log, not a warning on every start.
     if (!_waitStarted) {
-        Engine::Debug::LogWarning(
+        Engine::Debug::Log(
             "SaveService: Failed to save because service " + notLoaded +
                 " not loaded. Saving will be performed automatically as soon as all services are "
                 "loaded.",
@@ -256,9 +258,9 @@ void SaveService::Save(bool forceSaveNow) {
         _waitStarted = true;
         _waitServiceAndSave = StartCoroutine(WaitServiceAndSave(), "WaitServiceAndSave");
     } else {
-        Engine::Debug::LogWarning("SaveService: Failed to save because service " + notLoaded +
-                                      " not loaded. Waiting all services are loaded.",
-                                  this);
+        Engine::Debug::Log("SaveService: Failed to save because service " + notLoaded +
+                               " not loaded. Waiting all services are loaded.",
+                           this);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/version/AuditClientVersionService.h"
 #include "support/version/UpdateClientVersionPopup.h"
 #include "support/version/UpdateVersionButton.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/popups/PopupButtons.h"
 
@@ -43,6 +44,7 @@ void BuildUpdatePopup(Engine::GameObject& root) {
     Engine::Button* update = ButtonChild("UpdateButton", panel->transform());
     update->gameObject()->AddComponent<UI::UpdateVersionButton>();
     popup->_btnUpdate = update;
+    UI::ApplyLayout(root, "Popups/Update");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/config/Constants.h"
 #include "framework/config/EnumNames.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupButtons.h"
@@ -42,6 +43,7 @@ TPopup* BuildPopup(Engine::GameObject& root, POPUP id) {
     Label("Description", panel->transform(), {700, 400});
     Engine::Button* close = ButtonChild("CloseButton", panel->transform());
     close->gameObject()->AddComponent<ButtonCloseCurrent>();
+    ApplyLayout(root, "Popups/Popup");
     return popup;
 }
 
@@ -58,6 +60,7 @@ void RegisterPopupTemplates() {
                 popup->TitleText = panel->Find("Title")->gameObject()->GetComponent<UniversalText>();
                 popup->DescriptionText = panel->Find("Description")->gameObject()->GetComponent<UniversalText>();
                 popup->acceptButton = ButtonChild("AcceptButton", panel);
+                ApplyLayout(root, "Popups/Message");
             });
         } else {
             RegisterUiPrefab(address, [id](Engine::GameObject& root) { BuildPopup<Popup>(root, id); });

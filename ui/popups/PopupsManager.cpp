@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "framework/config/EnumNames.h"
 #include "framework/contracts/IAnalyticsManager.h"
 #include "ui/popups/Popup.h"
@@ -24,6 +25,11 @@ bool IsPlainName(const std::string& name) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ';
     });
 }
+
+// Popups draw over every scene's interface (screens sort at 0 and 1, level overlays up to 10):
+// with equal orders the canvas made last would win, so a scene loaded after a popup opened
+// would cover it and take its taps.
+constexpr int kPopupsSortingOrder = 100;
 
 }  // namespace
 
@@ -208,10 +214,20 @@ Popup* PopupsManager::ShowPopup(Popup* popup, PopupShow option, const PopupData&
             if (auto* anim = popup->Animator()) anim->updateMode = Engine::AnimatorUpdateMode::UnscaledTime;
     }
     if (!IsPopupWasShowed(popup->GetPopupUniqueID())) _showedPopups.push_back(popup->GetPopupUniqueID());
+    BringToFront(popup);
     if (option == PopupShow::SHOW_PREVIOUS) popup->UnHide();
     else popup->Show(data);
     _popupOpenedEvent.Invoke();
     return popup;
+}
+
+void PopupsManager::BringToFront(Popup* popup) {
+    auto* canvas = popup->GetComponent<Engine::Canvas>();
+    if (!canvas) return;
+    // Its place on the stack: the newest popup draws over the ones below it.
+    const auto it = std::find_if(popups.begin(), popups.end(),
+                                 [popup](const Engine::Ref<Popup>& r) { return r.Get() == popup; });
+    canvas->sortingOrder = kPopupsSortingOrder + static_cast<int>(it - popups.begin());
 }
 
 void PopupsManager::SendPopupEvent(const char* key, Popup* popup) {

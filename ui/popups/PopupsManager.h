@@ -59,6 +59,8 @@ private:
     Popup* GetPopup(POPUP type);
     Engine::Prefab* GetPopupPrefab(POPUP type);
     Popup* ShowPopup(Popup* popup, PopupShow option, const PopupData& data);
+    /// Sorts the popup's canvas over the scene's interface and the popups below it.
+    void BringToFront(Popup* popup);
     void OnOnePopupOpened(Popup* popup);
     void OnOnePopupClosed(Popup* popup);
     void SendPopupEvent(const char* key, Popup* popup);

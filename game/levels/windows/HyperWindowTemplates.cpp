@@ -12,6 +12,7 @@
 #include "game/levels/windows/HyperFailWindow.h"
 #include "game/levels/windows/HyperInGameWindow.h"
 #include "game/levels/windows/HyperTapWindow.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/popups/Popup.h"
 #include "ui/widgets/CustomButton.h"
@@ -132,6 +133,7 @@ void BuildComplete(Engine::GameObject& root) {
     window->X3Text = x3Caption;
     window->NextText = nextCaption;
     window->NoThanksText = noThanksCaption;
+    Tavrick::UI::ApplyLayout(root, "Popups/HyperWindowComplete");
 }
 
 }  // namespace

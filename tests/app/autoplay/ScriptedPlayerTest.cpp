@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,33 @@ TEST_F(ScriptedPlayerTest, SeesOnlyWhatIsShownAndOnTop) {
     Tavrick::Autoplay::AddStandardDrivers(player);
     Play(player, 1.5);
     EXPECT_EQ(clicks, (std::vector<std::string>{"RestartButton"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptedPlayerTest, ClosesAPopupReplacedByAnotherInTheSameFrame) {
+    // Each close replaces the popup with the next one within the same frame, as a promotion
+    // queue at start-up does: the close button never leaves the screen.
+    int shown = 0;
+    std::function<void()> showNext = [&] {
+        ++shown;
+        Engine::GameObject* popup = Panel(("Popup" + std::to_string(shown)).c_str(), {400, 300}, {600, 400});
+        Engine::Button* close = MakeButton("CloseButton", "", {400, 300}, popup->transform());
+        Engine::Ref<Engine::GameObject> self = popup;
+        close->onClick.SubscribeForever([&, self] {
+            if (shown < 3) showNext();
+            if (self) Engine::Destroy(self.Get());
+        });
+    };
+    showNext();
+    Step();
+    ScriptedPlayer player;
+    player.AddDriver(Tavrick::Autoplay::MakePopupCloseDriver());
+    Play(player, 6.0);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"CloseButton", "CloseButton", "CloseButton"}));
+    EXPECT_FALSE(Tavrick::Autoplay::FindButton("CloseButton"));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(ChestRoomServiceTest, TheFirstOpeningOfARunTakesTheFirstPrizeOnce) {
     EXPECT_EQ(service->OpenChest()->count, 5);
     EXPECT_TRUE(service->IsBestRewardOpened());
     EXPECT_EQ(service->BoostState(), FirstOpenReward::Inactive);
-    EXPECT_TRUE(logs.Has(LogType::Error, "OpenChest _isBestRewardOpened () FirstPrizeId:5 LastDroppedId:5"));
+    EXPECT_TRUE(logs.Has(LogType::Log, "OpenChest _isBestRewardOpened () FirstPrizeId:5 LastDroppedId:5"));
 
     // A second room in the same run draws by the configured weights.
     service->ResetKeys();

@@ -102,6 +102,16 @@ protected:
     MetaRoomController* controller = nullptr;
 };
 
+TEST_F(MetaRoomControllerTest, ClosedRoomShowsNoProgressBarUntilOpened) {
+    Start();
+    controller = MakeController();
+    Step();
+    // A bar left over the level from the scene's start would take the taps of the screens below.
+    EXPECT_FALSE(controller->ProgressView->activeSelf());
+    controller->OpenMetaGame(false);
+    EXPECT_TRUE(controller->ProgressView->activeSelf());
+}
+
 TEST_F(MetaRoomControllerTest, StatesShowTheirButtonsAndSendTheirEvents) {
     Start();
     controller = MakeController();

@@ -306,19 +306,19 @@ TEST_F(SaveServiceTest, PendingWriteIsNotHeldByAStoppedTimeScaleAndFlushesOnPaus
     EXPECT_EQ(WritesOf("A"), 3);
 }
 
-TEST_F(SaveServiceTest, RequestsWhileServicesLoadGiveWarningsAndOneWrite) {
+TEST_F(SaveServiceTest, RequestsWhileServicesLoadArePutOffAndGiveOneWrite) {
     UseStorages({"Test/StorageA"});
     StartGame(/*withSlowService=*/true);
     for (int i = 0; i < 3; ++i) save->Save(false);
     EXPECT_EQ(
         logs.Count(
-            LogType::Warning,
+            LogType::Log,
             "SaveService: Failed to save because service SlowService not loaded. Saving will be performed "
             "automatically as soon as all services are loaded."),
         1);
     EXPECT_EQ(
         logs.Count(
-            LogType::Warning,
+            LogType::Log,
             "SaveService: Failed to save because service SlowService not loaded. Waiting all services are "
             "loaded."),
         2);

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/Popup.h"
@@ -289,3 +295,48 @@ TEST_F(PopupsTest, OneBackPressClosesOnePopup) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a tap at the centre of the object's rectangle lands on.
+Engine::GameObject* HitAtCentre(Engine::GameObject* object) {
+    const auto corners = static_cast<Engine::RectTransform*>(object->transform())->GetWorldCorners();
+    const Engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    return Engine::EventSystem::current().Raycast(centre).gameObject.Get();
+}
+
+bool IsUnder(Engine::GameObject* object, Engine::GameObject* ancestor) {
+    for (Engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PopupsTest, PopupsStayAboveSceneInterfaceMadeAfterThemAndComeBackOnTop) {
+    Engine::Screen::width = 1080;
+    Engine::Screen::height = 1920;
+    MakeService();
+    Popup* first = manager->ShowPopup(POPUP::Message, PopupShow::STACK, PopupData{});
+    ASSERT_TRUE(first);
+    // The game scene loads after a start-up popup opened: its full-screen canvas comes later.
+    Engine::GameObject* scene = Engine::GameObject::Create<Engine::RectTransform>("GameCanvas");
+    scene->AddComponent<Engine::Canvas>();
+    Engine::GameObject* cover =
+        Engine::GameObject::Create<Engine::RectTransform>("TapToPlay", scene->transform());
+    static_cast<Engine::RectTransform*>(cover->transform())->SetSizeDelta({1080, 1920});
+    cover->AddComponent<Engine::Image>();
+    cover->AddComponent<Engine::Button>();
+    Step();
+    Engine::GameObject* close = first->transform()->Find("Panel/CloseButton")->gameObject();
+    EXPECT_TRUE(IsUnder(HitAtCentre(close), first->gameObject()));
+
+    // A second popup stacks over the first; when it closes the first is back on top.
+    Popup* second = manager->ShowPopup(POPUP::Update, PopupShow::SHOW_OVER, PopupData{});
+    ASSERT_TRUE(second);
+    Step();
+    EXPECT_TRUE(IsUnder(HitAtCentre(close), second->gameObject()));
+    second->CloseForced();
+    Step();
+    EXPECT_TRUE(IsUnder(HitAtCentre(close), first->gameObject()));
+}
