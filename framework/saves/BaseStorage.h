@@ -33,6 +33,9 @@ public:
     virtual std::optional<std::string> LoadText();
     /// Removes the stored document.
     virtual Engine::Task<void> Delete();
+    /// Blocks until every text `Save` took is stored (or failed, reported); a storage that
+    /// stores as it takes has nothing to wait for.
+    virtual void WaitForWrites() {}
 
 protected:
     /// Takes effect the first time only: sets the flags, stops the storage's routines (such as a

@@ -31,9 +31,25 @@ void LocalSavedStorage::Synchronize(SyncCallback callbackComplete) {
 
 void LocalSavedStorage::Save(const std::string& json) {
     Engine::Debug::Log("LocalSavedStorage: Save", this);
-    std::string error;
-    if (!Engine::File::WriteAtomic(SaveFilePath(), json, &error))
-        Engine::Debug::LogError("LocalSavedStorage: Save failed - " + error, this);
+    if (_write && Engine::FileWriter::IsDone(_write)) ReportWrite();
+    // A newer text takes the place of one not written yet, and answers for it.
+    _write = Engine::FileWriter::Write(SaveFilePath(), json);
+}
+
+void LocalSavedStorage::Update() {
+    if (_write && Engine::FileWriter::IsDone(_write)) ReportWrite();
+}
+
+void LocalSavedStorage::WaitForWrites() {
+    if (!_write) return;
+    Engine::FileWriter::WaitFor(_write);
+    ReportWrite();
+}
+
+void LocalSavedStorage::ReportWrite() {
+    if (std::optional<std::string> failure = Engine::FileWriter::TakeFailure(_write))
+        Engine::Debug::LogError("LocalSavedStorage: Save failed - " + *failure, this);
+    _write = 0;
 }
 
 std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
@@ -69,6 +85,9 @@ Engine::Task<void> LocalSavedStorage::Delete() {
     Engine::Debug::LogError("LocalSavedStorage: Delete", this);
     std::error_code ec;
     const std::string path = SaveFilePath();
+    // A write not on the disk yet would bring the deleted save back.
+    Engine::FileWriter::Discard(path);
+    _write = 0;
     if (std::filesystem::exists(path, ec)) {
         std::filesystem::remove(path, ec);
         if (ec) Engine::Debug::LogError("LocalSavedStorage: Delete failed - " + ec.message(), this);

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/io/FileWriter.h"
 #include "framework/saves/BaseStorage.h"
 
 namespace Tavrick::Saves {
 
-/// The save document as a file in the persistent data folder. Writes are atomic; a file that
-/// does not parse is moved aside (never overwritten) and reads as no save.
+/// The save document as a file in the persistent data folder. Writes are atomic and run on the
+/// file writer's thread, so a frame never waits for the disk; a file that does not parse is
+/// moved aside (never overwritten) and reads as no save.
 class LocalSavedStorage : public BaseStorage {
 public:
     /// The persistent data folder + "/save.json".
@@ -22,6 +24,16 @@ public:
     std::optional<std::string> LoadText() override;
     /// Deletes the save file and every copy of it kept aside.
     Engine::Task<void> Delete() override;
+    void WaitForWrites() override;
+
+protected:
+    /// Reports a write that failed once the writer is done with it.
+    void Update() override;
+
+private:
+    void ReportWrite();
+
+    Engine::FileWriter::Ticket _write = 0;
 };
 
 }  // namespace Tavrick::Saves
