@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "app/LevelRunReport.h"
 #include "app/Registration.h"
 #include "app/autoplay/LevelCompleteDriver.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "platform/FirebaseRemoteConfig.h"
+#include "platform/PlayGamesClient.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ struct Options {
     long loseEvery = 0;
     Tavrick::Autoplay::RewardChoice reward = Tavrick::Autoplay::RewardChoice::Claim;
     bool autoplay = true;
+    bool frameTimes = false;
     std::string appVersion;
 };
 
@@ -66,7 +69,9 @@ void PrintUsage() {
         "  --dump-tree       print the scene tree and the objects alive when the run ends\n"
         "  --development-build\n"
         "                    run as a development build (the development log in the data folder)\n"
-        "  --app-version V   the application's version for this run (default 1.0.0)\n");
+        "  --app-version V   the application's version for this run (default 1.0.0)\n"
+        "  --frame-times     time each Engine::Step alone and print, per level kind and for the\n"
+        "                    menus, frames, median, p99, max and the frames over 16.7 and 4 ms\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -95,6 +100,8 @@ bool Parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "tavrick-game: --levels needs a number above 0\n");
                 return false;
             }
+        } else if (a == "--frame-times") {
+            o.frameTimes = true;
         } else if (a == "--development-build") {
             o.developmentBuild = true;
         } else if (a == "--app-version") {
@@ -165,6 +172,8 @@ int main(int argc, char** argv) {
     Engine::Debug::SetConsoleLevel(Engine::LogType::Warning);
 
     Tavrick::App::RegisterAll();
+    // The cloud saves answer once their files are stored, so no frame waits for the disk.
+    Platform::PlayGamesClient::SetAnswerWhenStored(true);
     // The remote-configuration backend for this run (https, or plain http to a loopback host).
     if (const char* url = std::getenv("TAVRICK_REMOTE_CONFIG_URL"); url && *url)
         Platform::FirebaseRemoteConfig::SetFetchUrl(url);
@@ -206,7 +215,7 @@ int main(int argc, char** argv) {
             last = now;
         }
         if (options.autoplay) player.Tick();
-        Engine::Step(dt);
+        Tavrick::App::StepTimed(dt, options.frameTimes);
         ++frame;
     }
     if (options.dumpTree) std::printf("%s", Engine::DumpHierarchy().c_str());
@@ -215,6 +224,7 @@ int main(int argc, char** argv) {
     Tavrick::App::PrintPromoReport();
     Tavrick::App::PrintAnalyticsReport();
     Tavrick::App::PrintLogsReport();
+    Tavrick::App::PrintFrameTimes();
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);

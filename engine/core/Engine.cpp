@@ -237,7 +237,7 @@ void SendApplicationPause(bool paused) {
     ForEachLive([paused](Behaviour* b) {
         GuardedCall(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     });
-    if (paused) PlayerPrefs::Save();
+    if (paused) PlayerPrefs::Flush();
 }
 
 void SendApplicationFocus(bool focused) {
@@ -248,7 +248,7 @@ void SendApplicationFocus(bool focused) {
 
 void SendApplicationQuit() {
     ForEachLive([](Behaviour* b) { GuardedCall(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
-    PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     // The process may end next: every file handed to the writer is on the disk first.
     FileWriter::Wait();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/io/FileWriter.h"
@@ -34,6 +35,9 @@ private:
     void ReportWrite();
 
     Engine::FileWriter::Ticket _write = 0;
+    // The file as parsed by the first Load since the last write: start-up asks for the
+    // document more than once, and a large save must not be parsed again each time.
+    std::shared_ptr<const Utils::JSONNode> _parsed;
 };
 
 }  // namespace Tavrick::Saves
