@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "app/LevelRunReport.h"
 #include "app/Registration.h"
 #include "app/autoplay/LevelCompleteDriver.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "platform/FirebaseRemoteConfig.h"
+#include "platform/PlayGamesClient.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ struct Options {
     long loseEvery = 0;
     Tavrick::Autoplay::RewardChoice reward = Tavrick::Autoplay::RewardChoice::Claim;
     bool autoplay = true;
+    bool frameTimes = false;
     std::string appVersion;
     double killAt = -1;
 };
@@ -78,7 +81,9 @@ void PrintUsage() {
         "                    run as a development build (the development log in the data folder)\n"
         "  --app-version V   the application's version for this run (default 1.0.0)\n"
         "  --kill-at S       the run sends itself SIGKILL at S seconds of game time: a stop\n"
-        "                    without any cleanup or last save, as a phone ending the app\n");
+        "                    without any cleanup or last save, as a phone ending the app\n"
+        "  --frame-times     time each Engine::Step alone and print, per level kind and for the\n"
+        "                    menus, frames, median, p99, max and the frames over 16.7 and 4 ms\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -107,6 +112,8 @@ bool Parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "tavrick-game: --levels needs a number above 0\n");
                 return false;
             }
+        } else if (a == "--frame-times") {
+            o.frameTimes = true;
         } else if (a == "--development-build") {
             o.developmentBuild = true;
         } else if (a == "--app-version") {
@@ -181,6 +188,8 @@ int main(int argc, char** argv) {
     Engine::Debug::SetConsoleLevel(Engine::LogType::Warning);
 
     Tavrick::App::RegisterAll();
+    // The cloud saves answer once their files are stored, so no frame waits for the disk.
+    Platform::PlayGamesClient::SetAnswerWhenStored(true);
     // The remote-configuration backend for this run (https, or plain http to a loopback host).
     if (const char* url = std::getenv("TAVRICK_REMOTE_CONFIG_URL"); url && *url)
         Platform::FirebaseRemoteConfig::SetFetchUrl(url);
@@ -232,7 +241,7 @@ int main(int argc, char** argv) {
             last = now;
         }
         if (options.autoplay) player.Tick();
-        Engine::Step(dt);
+        Tavrick::App::StepTimed(dt, options.frameTimes);
         ++frame;
         if (options.autoplay && untilLevels && watchdog.Stalled(player.LastActed())) {
             stalled = true;
@@ -245,6 +254,7 @@ int main(int argc, char** argv) {
     Tavrick::App::PrintPromoReport();
     Tavrick::App::PrintAnalyticsReport();
     Tavrick::App::PrintLogsReport();
+    Tavrick::App::PrintFrameTimes();
     Engine::SendApplicationQuit();
     Engine::PlayerPrefs::Save();
     std::printf("tavrick-game: ran %ld frames, %.2f s of game time\n", frame, Engine::Time::time);

@@ -10,6 +10,7 @@
 #include "engine/core/Record.h"
 #include "engine/core/Resources.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/web/Address.h"
 #include "engine/web/Web.h"
 #include "platform/StandIn.h"
@@ -158,9 +159,13 @@ Engine::Task<bool> FirebaseRemoteConfig::ActivateAsync() {
     now.source = now.fetchedFrom;
     Engine::Json::Value doc = Engine::Json::Value::object();
     for (const auto& [key, value] : now.activated) doc[key] = value;
-    std::string error;
-    if (!Engine::File::WriteAtomic(CacheFilePath(), doc.dump(), &error))
-        Engine::Debug::LogWarning("FirebaseRemoteConfig: could not keep the activated values: " + error);
+    // Kept by the file writer's thread: the frame does not wait for the disk. A failure is told
+    // at the next activation; the values in memory hold meanwhile.
+    static Engine::FileWriter::Ticket lastKept = 0;
+    if (lastKept && Engine::FileWriter::IsDone(lastKept))
+        if (std::optional<std::string> error = Engine::FileWriter::TakeFailure(lastKept))
+            Engine::Debug::LogWarning("FirebaseRemoteConfig: could not keep the activated values: " + *error);
+    lastKept = Engine::FileWriter::Write(CacheFilePath(), doc.dump());
     co_return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "platform/StandIn.h"
 
 namespace Platform {
@@ -188,7 +189,12 @@ bool WriteFile(const std::vector<ScheduledNotification>& list, std::string* erro
     doc["notifications"] = items;
     // Invalid UTF-8 in a title must not make the writer throw.
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    return Engine::File::WriteAtomic(LocalNotifications::FilePath(), text, error);
+    // Flushed by the file writer's thread; the caller still learns whether it is stored.
+    const Engine::FileWriter::Ticket written = Engine::FileWriter::Write(LocalNotifications::FilePath(), std::move(text));
+    Engine::FileWriter::WaitFor(written);
+    std::optional<std::string> failure = Engine::FileWriter::TakeFailure(written);
+    if (failure && error) *error = *failure;
+    return !failure;
 }
 
 // Stores `s` under `id` (replacing a pending one with that id), or under the next automatic id

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Task.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "platform/StandIn.h"
 
 namespace Platform {
@@ -28,6 +29,42 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
     if (Engine::File::WriteAtomic(path, bytes, &error)) return true;
     Engine::Debug::LogError("PlayGamesClient: " + error);
     return false;
+}
+
+// Whether every write of `tickets` is in place; each failure is logged.
+bool Stored(const std::vector<Engine::FileWriter::Ticket>& tickets) {
+    bool stored = true;
+    for (Engine::FileWriter::Ticket t : tickets)
+        if (std::optional<std::string> failure = Engine::FileWriter::TakeFailure(t)) {
+            Engine::Debug::LogError("PlayGamesClient: " + *failure);
+            stored = false;
+        }
+    return stored;
+}
+
+Engine::Task<void> AnswerOnceWritten(std::vector<Engine::FileWriter::Ticket> tickets,
+                                     std::function<void(bool)> then) {
+    for (;;) {
+        bool ended = true;
+        for (Engine::FileWriter::Ticket t : tickets) ended = ended && Engine::FileWriter::IsDone(t);
+        if (ended) break;
+        co_await Engine::NextFrame();
+    }
+    then(Stored(tickets));
+}
+
+// Runs `then` with whether every write of `tickets` is in place, once they have ended. On the
+// frame the answer was scripted for, waiting for the disk if need be (so tests see answers
+// on the frames they script), or, with `AnswerWhenStored`, on the first frame after the writes
+// ended, so that no frame waits for the disk.
+void AfterWrites(std::vector<Engine::FileWriter::Ticket> tickets, bool whenStored,
+                 std::function<void(bool)> then) {
+    if (whenStored) {
+        Engine::RunTask(AnswerOnceWritten(std::move(tickets), std::move(then)));
+        return;
+    }
+    for (Engine::FileWriter::Ticket t : tickets) Engine::FileWriter::WaitFor(t);
+    then(Stored(tickets));
 }
 
 int64_t PlayedTicks(const std::string& name) {
@@ -76,6 +113,14 @@ const char* SavedGameRequestStatusName(SavedGameRequestStatus status) {
             return "BadInputError";
     }
     return "Unknown";
+}
+
+namespace {
+bool answerWhenStored = false;
+}
+
+void PlayGamesClient::SetAnswerWhenStored(bool afterWrites) {
+    answerWhenStored = afterWrites;
 }
 
 PlayGamesClient::State& PlayGamesClient::state() {
@@ -183,27 +228,39 @@ void PlayGamesClient::CommitUpdate(SavedGameHandle handle, int64_t playedTimeTic
     state().maxCommitsInFlight = std::max(state().maxCommitsInFlight, state().commitsInFlight);
     auto status = static_cast<SavedGameRequestStatus>(a.status);
     if (!usable) status = SavedGameRequestStatus::BadInputError;
-    Deliver(a.frames,
-            [handle, playedTimeTicks, bytes = std::move(bytes), status, callback = std::move(callback)]() mutable {
-                --state().commitsInFlight;
-                SavedGameHandle updated;
-                // A commit that could not be stored is not a success.
-                if (status == SavedGameRequestStatus::Success &&
-                    (!WriteWhole(PathOf(handle->Filename), bytes) ||
-                     !WriteWhole(MetaPathOf(handle->Filename), std::to_string(playedTimeTicks))))
-                    status = SavedGameRequestStatus::InternalError;
-                if (status == SavedGameRequestStatus::Success) {
-                    updated = std::make_shared<SavedGameMetadata>(*handle);
-                    updated->TotalTimePlayedTicks = playedTimeTicks;
-                    updated->IsOpen = false;
-                }
-                if (callback) callback(status, updated);
-            });
+    Deliver(a.frames, [handle, playedTimeTicks, bytes = std::move(bytes), status,
+                       callback = std::move(callback)]() mutable {
+        auto answer = [handle, playedTimeTicks, callback](SavedGameRequestStatus answered) {
+            --state().commitsInFlight;
+            SavedGameHandle updated;
+            if (answered == SavedGameRequestStatus::Success) {
+                updated = std::make_shared<SavedGameMetadata>(*handle);
+                updated->TotalTimePlayedTicks = playedTimeTicks;
+                updated->IsOpen = false;
+            }
+            if (callback) callback(answered, updated);
+        };
+        if (status != SavedGameRequestStatus::Success) {
+            answer(status);
+            return;
+        }
+        // The files go to the writer thread; the answer waits for them, as the real service
+        // answers once the commit is stored, and a commit that could not be stored is not a
+        // success.
+        std::vector<Engine::FileWriter::Ticket> writes{
+            Engine::FileWriter::Write(PathOf(handle->Filename), std::move(bytes)),
+            Engine::FileWriter::Write(MetaPathOf(handle->Filename), std::to_string(playedTimeTicks))};
+        AfterWrites(std::move(writes), answerWhenStored, [answer](bool stored) {
+            answer(stored ? SavedGameRequestStatus::Success : SavedGameRequestStatus::InternalError);
+        });
+    });
 }
 
 void PlayGamesClient::Delete(SavedGameHandle handle) {
     if (!handle) return;
     state().calls.push_back("Delete " + handle->Filename);
+    Engine::FileWriter::Discard(PathOf(handle->Filename));
+    Engine::FileWriter::Discard(MetaPathOf(handle->Filename));
     std::error_code ec;
     std::filesystem::remove(PathOf(handle->Filename), ec);
     std::filesystem::remove(MetaPathOf(handle->Filename), ec);

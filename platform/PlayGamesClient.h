@@ -94,6 +94,11 @@ public:
     /// Commits under way (sent, not yet answered).
     static int CommitsInFlight() { return state().commitsInFlight; }
     static int MaxCommitsInFlight() { return state().maxCommitsInFlight; }
+    /// A commit's files go to the file writer's thread. By default its answer comes on the
+    /// scripted frame and waits there for the disk if it must; with `afterWrites` it comes on
+    /// the first frame after the files are stored instead, so no frame waits for the disk (the
+    /// game's runner). Kept across resets.
+    static void SetAnswerWhenStored(bool afterWrites);
     /// Forgets the scripts, the sign-in and the records; the stored files stay.
     static void ResetForTests() { state() = {}; }
 

@@ -10,6 +10,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/FileWriter.h"
 
 namespace Engine {
 
@@ -108,6 +109,8 @@ void StepFrames(int frames, float deltaTime) {
 
 void Reset() {
     World& w = World::Get();
+    // What was handed to the disk lands before the state that wrote it goes.
+    FileWriter::Wait();
     // By index, each handler copied before it runs: a handler may add handlers (a facility first
     // used while another clears its state), which grows the list under it. Those wait for the
     // next reset.
@@ -234,7 +237,7 @@ void SendApplicationPause(bool paused) {
     ForEachLive([paused](Behaviour* b) {
         GuardedCall(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     });
-    if (paused) PlayerPrefs::Save();
+    if (paused) PlayerPrefs::Flush();
 }
 
 void SendApplicationFocus(bool focused) {
@@ -245,7 +248,9 @@ void SendApplicationFocus(bool focused) {
 
 void SendApplicationQuit() {
     ForEachLive([](Behaviour* b) { GuardedCall(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
-    PlayerPrefs::Save();
+    PlayerPrefs::Flush();
+    // The process may end next: every file handed to the writer is on the disk first.
+    FileWriter::Wait();
 }
 
 std::vector<std::pair<std::string, int>> LiveObjectCounts() {

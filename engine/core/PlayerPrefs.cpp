@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 
 namespace Engine {
 
@@ -29,7 +30,18 @@ struct PrefsState {
     bool cleared = false;
     // Bytes in the journal of `loadedFrom`.
     size_t journalBytes = 0;
+    // The file handed to the writer thread and not yet seen on the disk, and the journal's
+    // bytes then: lines after those are not in that file.
+    FileWriter::Ticket fold = 0;
+    size_t journalBytesAtFold = 0;
+    // The journal lines set aside for the file in flight ("prefs.json.journal.old"); replayed
+    // before the journal, removed once a file written after them is on the disk.
+    bool heldJournal = false;
 };
+
+std::string HeldJournalPath(const std::string& file) {
+    return file + ".journal.old";
+}
 
 PrefsState& State() {
     static PrefsState s;
@@ -84,8 +96,7 @@ bool ReplayLine(PrefsState& s, std::string_view line, int& dropped) {
 
 // The changes appended after the file was last written, in order. A line cut short (the
 // process died inside a write) or damaged is skipped; the lines around it still count.
-void ReplayJournal(PrefsState& s) {
-    const std::string path = PlayerPrefs::JournalPath();
+void ReplayJournal(PrefsState& s, const std::string& path, bool current) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return;
@@ -100,6 +111,7 @@ void ReplayJournal(PrefsState& s) {
         std::filesystem::remove(path, ec);  // nothing to replay, nothing to keep
         return;
     }
+    if (!current) s.heldJournal = true;
     int dropped = 0, skipped = 0;
     std::string_view rest(*text);
     while (!rest.empty()) {
@@ -110,12 +122,16 @@ void ReplayJournal(PrefsState& s) {
         if (!ReplayLine(s, line, dropped) && ++skipped <= kDroppedEntriesLogged)
             Debug::LogWarning("PlayerPrefs: a journal line can't be read; skipped");
     }
-    s.journalBytes = text->size();
+    if (current) s.journalBytes = text->size();
     // The file lags behind the journal until the next save folds it in.
     s.dirty = true;
 }
 
+void FinishFold(PrefsState& s, bool wait);
+
 void LoadFromDisk(PrefsState& s) {
+    // A file still on its way belongs to the folder read before.
+    FinishFold(s, true);
     s.values.clear();
     s.dirty = false;
     s.loaded = true;
@@ -123,8 +139,11 @@ void LoadFromDisk(PrefsState& s) {
     s.changed.clear();
     s.cleared = false;
     s.journalBytes = 0;
+    s.heldJournal = false;
     LoadFile(s);
-    ReplayJournal(s);
+    // Lines set aside for a file that never reached the disk come first: they are older.
+    ReplayJournal(s, HeldJournalPath(s.loadedFrom), false);
+    ReplayJournal(s, s.loadedFrom + ".journal", true);
 }
 
 void LoadFile(PrefsState& s) {
@@ -251,32 +270,98 @@ void PlayerPrefs::DeleteAll() {
     s.dirty = true;
 }
 
-void PlayerPrefs::Save() {
-    PrefsState& s = Loaded();
-    if (!s.dirty) return;
+namespace {
+
+// The file written on this thread, flushed before it returns: the way when the journal cannot
+// take the changes first.
+void WriteNow(PrefsState& s) {
     // A journal that outlives the new file (a stop before it is removed) must end where memory
     // is, or its older lines would win over the file's newer values at the next load.
     if (s.journalBytes > 0 && HasPending(s)) AppendPending(s);
     Json::Value doc = Json::Value::object();
     for (auto& [key, value] : s.values) doc[key] = EntryJson(value);
     std::string error;
-    if (!File::WriteAtomic(FilePath(), Json::Dump(doc), &error)) {
+    if (!File::WriteAtomic(s.loadedFrom, Json::Dump(doc), &error)) {
         Debug::LogError("PlayerPrefs: can't write - " + error);
         return;
     }
     s.dirty = false;
     s.changed.clear();
     s.cleared = false;
+    std::error_code ec;
+    if (s.heldJournal) {
+        std::filesystem::remove(HeldJournalPath(s.loadedFrom), ec);
+        if (!ec) s.heldJournal = false;
+    }
     if (s.journalBytes > 0) {
-        std::error_code ec;
-        std::filesystem::remove(JournalPath(), ec);
+        std::filesystem::remove(s.loadedFrom + ".journal", ec);
         if (ec) Debug::LogError("PlayerPrefs: can't remove the journal - " + ec.message());
         else s.journalBytes = 0;
     }
 }
 
+// Once the file handed over is on the disk, the journal lines it holds go.
+void FinishFold(PrefsState& s, bool wait) {
+    if (!s.fold) return;
+    if (wait) FileWriter::WaitFor(s.fold);
+    else if (!FileWriter::IsDone(s.fold)) return;
+    const FileWriter::Ticket fold = s.fold;
+    s.fold = 0;
+    if (std::optional<std::string> failure = FileWriter::TakeFailure(fold)) {
+        // The journal still holds every change; the next save tries the file again.
+        Debug::LogError("PlayerPrefs: can't write - " + *failure);
+        s.dirty = true;
+        return;
+    }
+    std::error_code ec;
+    if (s.heldJournal) {
+        std::filesystem::remove(HeldJournalPath(s.loadedFrom), ec);
+        if (ec) Debug::LogError("PlayerPrefs: can't remove the journal - " + ec.message());
+        else s.heldJournal = false;
+    }
+    if (s.journalBytes > 0 && s.journalBytes == s.journalBytesAtFold) {
+        std::filesystem::remove(s.loadedFrom + ".journal", ec);
+        if (ec) Debug::LogError("PlayerPrefs: can't remove the journal - " + ec.message());
+        else s.journalBytes = 0;
+    }
+}
+
+}  // namespace
+
+void PlayerPrefs::Save() {
+    PrefsState& s = Loaded();
+    FinishFold(s, false);
+    if (!s.dirty) return;
+    // At once and without a flush, the changes go to the journal, which a killed process keeps;
+    // the whole file follows on the writer thread, so the caller's frame never waits for the
+    // disk. The journal's lines so far are set aside until that file is on the disk.
+    if (HasPending(s) && !AppendPending(s)) {
+        WriteNow(s);
+        return;
+    }
+    if (!s.fold && !s.heldJournal && s.journalBytes > 0) {
+        std::error_code ec;
+        std::filesystem::rename(s.loadedFrom + ".journal", HeldJournalPath(s.loadedFrom), ec);
+        if (!ec) {
+            s.heldJournal = true;
+            s.journalBytes = 0;
+        }
+    }
+    Json::Value doc = Json::Value::object();
+    for (auto& [key, value] : s.values) doc[key] = EntryJson(value);
+    s.fold = FileWriter::Write(s.loadedFrom, Json::Dump(doc));
+    s.journalBytesAtFold = s.journalBytes;
+    s.dirty = false;
+}
+
+void PlayerPrefs::Flush() {
+    Save();
+    FinishFold(Loaded(), true);
+}
+
 void PlayerPrefs::SaveChanges() {
     PrefsState& s = Loaded();
+    FinishFold(s, false);
     if (!s.dirty) return;
     if (!HasPending(s)) return;  // already in the journal
     if (s.journalBytes >= kJournalLimit || !AppendPending(s)) Save();

@@ -23,8 +23,12 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    /// Writes the file when anything changed since the last write.
+    /// Writes the file when anything changed since the last write: the changes go to the
+    /// journal at once (so a killed process keeps them when this returns), the whole file to
+    /// the file writer's thread, and the journal is folded away once the file is on the disk.
     static void Save();
+    /// `Save`, and waits until the file is on the disk (pause, quit).
+    static void Flush();
     /// Appends the entries changed since the last write to the journal (one line, no flush: in
     /// the kernel when it returns, so a killed process keeps them); a journal grown past its
     /// limit is folded into the file by a `Save` instead.

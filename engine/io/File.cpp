@@ -9,11 +9,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+
+#include "engine/io/FileWriter.h"
 
 namespace Engine {
 
 namespace {
+std::mutex interruptMutex;
 std::optional<size_t> interruptAfter;
 
 std::string ErrnoText(const char* what, const std::string& path, int err = errno) {
@@ -53,10 +57,23 @@ bool FlushFolder(const std::filesystem::path& folder, std::string* error) {
 }  // namespace
 
 void File::InterruptNextWriteAfterForTests(std::optional<size_t> bytes) {
+    std::lock_guard lock(interruptMutex);
     interruptAfter = bytes;
 }
 
+std::optional<size_t> File::TakeInterruptForTests() {
+    std::lock_guard lock(interruptMutex);
+    std::optional<size_t> cut = interruptAfter;
+    interruptAfter.reset();
+    return cut;
+}
+
 bool File::WriteAtomic(const std::string& path, std::string_view text, std::string* error) {
+    return WriteAtomicCut(path, text, TakeInterruptForTests(), error);
+}
+
+bool File::WriteAtomicCut(const std::string& path, std::string_view text, std::optional<size_t> interrupt,
+                          std::string* error) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -65,10 +82,9 @@ bool File::WriteAtomic(const std::string& path, std::string_view text, std::stri
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, ErrnoText("can't create", temp));
 
-    if (interruptAfter) {
+    if (interrupt) {
         // As a killed process would: the half-written temporary stays, the target is untouched.
-        const size_t cut = std::min(text.size(), *interruptAfter);
-        interruptAfter.reset();
+        const size_t cut = std::min(text.size(), *interrupt);
         const bool wrote = WriteAll(fd, text.substr(0, cut));
         ::close(fd);
         return Fail(error, wrote ? "write of " + temp + " interrupted" : ErrnoText("can't write", temp));
@@ -107,6 +123,8 @@ bool File::Append(const std::string& path, std::string_view text, std::string* e
 }
 
 std::optional<std::string> File::Read(const std::string& path, std::string* error) {
+    // A text handed to the writer thread is this process's newest copy of the file.
+    if (std::optional<std::string> pending = FileWriter::Pending(path)) return pending;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Fail(error, ErrnoText("can't open", path));

@@ -23,7 +23,8 @@ public:
     /// flush: the bytes are in the kernel when it returns, so they outlive a killed process but
     /// not a power cut. False (the reason in `error`) when not all of them were written.
     [[nodiscard]] static bool Append(const std::string& path, std::string_view text, std::string* error = nullptr);
-    /// The whole file, or nothing (the reason in `error`) when it is missing or unreadable.
+    /// The whole file, or nothing (the reason in `error`) when it is missing or unreadable. A text
+    /// handed to the `FileWriter` and not yet on the disk is read as the file.
     static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
     /// The temporary file a write of `path` goes through.
     static std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
@@ -31,6 +32,12 @@ public:
     /// Tests: the next write stops as if the process died after `bytes` bytes of the temporary
     /// file were written (no flush, no rename) and reports failure. Cleared by that write.
     static void InterruptNextWriteAfterForTests(std::optional<size_t> bytes);
+    /// The cut set by `InterruptNextWriteAfterForTests`, cleared: the writer thread takes it
+    /// when a text is handed over, so the cut falls on the write the test asked for.
+    static std::optional<size_t> TakeInterruptForTests();
+    /// `WriteAtomic`, stopped after `cut` bytes when one is given.
+    [[nodiscard]] static bool WriteAtomicCut(const std::string& path, std::string_view text,
+                                             std::optional<size_t> cut, std::string* error = nullptr);
 };
 
 }  // namespace Engine

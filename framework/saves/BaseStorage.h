@@ -37,6 +37,9 @@ public:
     /// When the stored document was last written, as local clock ticks (`Engine::Clock::Now`),
     /// or nothing when the storage cannot tell; breaks ties of the storage choice at start.
     virtual std::optional<int64_t> WrittenAtTicks() { return std::nullopt; }
+    /// Blocks until every text `Save` took is stored (or failed, reported); a storage that
+    /// stores as it takes has nothing to wait for.
+    virtual void WaitForWrites() {}
 
 protected:
     /// Takes effect the first time only: sets the flags, stops the storage's routines (such as a

@@ -91,6 +91,7 @@ void GooglePlaySaveStorage::LoadGameData(const Platform::SavedGameHandle& metada
             return;
         }
         self->_savedJson = std::move(bytes);
+        self->_parsed.reset();
         self->SynchronizeComplete(true);
     });
 }
@@ -122,6 +123,7 @@ void GooglePlaySaveStorage::Save(const std::string& json) {
 void GooglePlaySaveStorage::OnCommitted(SavedGameRequestStatus status, const std::string& json) {
     if (status == SavedGameRequestStatus::Success) {
         _savedJson = json;
+        _parsed.reset();
         Engine::Debug::Log("GooglePlaySaveStorage: save complete", this);
     } else {
         Engine::Debug::LogError(std::string("GooglePlaySaveStorage: write save game failed. Error = ") +
@@ -148,9 +150,11 @@ std::optional<Utils::JSONNode> GooglePlaySaveStorage::Load() {
         return std::nullopt;
     }
     Engine::Debug::Log("GooglePlaySaveStorage: Load", this);
+    if (_parsed) return *_parsed;
     std::string error;
     std::optional<Utils::JSONNode> node = Utils::JSON::Parse(_savedJson, &error);
     if (!node) Engine::Debug::LogError("GooglePlaySaveStorage: " + error, this);
+    else _parsed = std::make_shared<const Utils::JSONNode>(*node);
     return node;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Task.h"
@@ -39,6 +40,8 @@ private:
 
     Platform::SavedGameHandle _savedGameMetadata;
     std::string _savedJson;
+    // `_savedJson` as parsed by the first Load since it changed.
+    std::shared_ptr<const Utils::JSONNode> _parsed;
     bool _isSavedProgress = false;
     std::string _queueSavedJson;
     bool _isSaveDeleted = false;

@@ -33,12 +33,30 @@ void LocalSavedStorage::Synchronize(SyncCallback callbackComplete) {
 
 void LocalSavedStorage::Save(const std::string& json) {
     Engine::Debug::Log("LocalSavedStorage: Save", this);
-    std::string error;
-    if (!Engine::File::WriteAtomic(SaveFilePath(), json, &error))
-        Engine::Debug::LogError("LocalSavedStorage: Save failed - " + error, this);
+    if (_write && Engine::FileWriter::IsDone(_write)) ReportWrite();
+    // A newer text takes the place of one not written yet, and answers for it.
+    _write = Engine::FileWriter::Write(SaveFilePath(), json);
+    _parsed.reset();
+}
+
+void LocalSavedStorage::Update() {
+    if (_write && Engine::FileWriter::IsDone(_write)) ReportWrite();
+}
+
+void LocalSavedStorage::WaitForWrites() {
+    if (!_write) return;
+    Engine::FileWriter::WaitFor(_write);
+    ReportWrite();
+}
+
+void LocalSavedStorage::ReportWrite() {
+    if (std::optional<std::string> failure = Engine::FileWriter::TakeFailure(_write))
+        Engine::Debug::LogError("LocalSavedStorage: Save failed - " + *failure, this);
+    _write = 0;
 }
 
 std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
+    if (_parsed) return *_parsed;
     const std::string path = SaveFilePath();
     std::optional<std::string> text = Engine::File::Read(path);
     if (!text) {
@@ -49,7 +67,10 @@ std::optional<Utils::JSONNode> LocalSavedStorage::Load() {
     std::string error;
     std::optional<Utils::JSONNode> node = Utils::JSON::Parse(*text, &error);
     // A save is one object of saveables; any other shape is as unreadable as broken text.
-    if (node && node->is_object()) return node;
+    if (node && node->is_object()) {
+        _parsed = std::make_shared<const Utils::JSONNode>(*node);
+        return node;
+    }
     if (node) error = "not a JSON object";
 
     // Keep the unreadable file for inspection and recovery: the next write would replace it.
@@ -82,6 +103,10 @@ Engine::Task<void> LocalSavedStorage::Delete() {
     Engine::Debug::LogError("LocalSavedStorage: Delete", this);
     std::error_code ec;
     const std::string path = SaveFilePath();
+    // A write not on the disk yet would bring the deleted save back.
+    Engine::FileWriter::Discard(path);
+    _write = 0;
+    _parsed.reset();
     if (std::filesystem::exists(path, ec)) {
         std::filesystem::remove(path, ec);
         if (ec) Engine::Debug::LogError("LocalSavedStorage: Delete failed - " + ec.message(), this);

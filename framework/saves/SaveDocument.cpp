@@ -28,53 +28,79 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 }  // namespace
 
+std::optional<std::string_view> BuiltDocument::MemberText(std::string_view key) const {
+    for (const auto& [k, span] : members)
+        if (k == key) return std::string_view(text).substr(span.first, span.second);
+    return std::nullopt;
+}
+
 std::optional<std::string> SaveDocument::BuildText(const SaveRecords& records,
                                                    const std::vector<Engine::Ref<ISaveable>>& saveables,
                                                    std::string* error, const Utils::JSONNode* kept) {
+    std::optional<BuiltDocument> built = Build(records, saveables, error, nullptr, kept);
+    if (!built) return std::nullopt;
+    return std::move(built->text);
+}
+
+std::optional<BuiltDocument> SaveDocument::Build(const SaveRecords& records,
+                                                 const std::vector<Engine::Ref<ISaveable>>& saveables,
+                                                 std::string* error, const BuiltDocument* last,
+                                                 const Utils::JSONNode* loaded) {
     // Written straight into the text: a document of a hundred kilobytes is built at every save.
-    std::string out = "{";
-    std::vector<std::string_view> written;
-    written.reserve(records.size() + saveables.size());
+    BuiltDocument doc;
+    std::string& out = doc.text;
+    if (last) out.reserve(last->text.size() + last->text.size() / 8);
+    out = "{";
+    auto& written = doc.members;
+    written.reserve(records.size() + saveables.size() + (last ? last->members.size() : 0));
     auto taken = [&written](std::string_view key) {
-        for (std::string_view k : written)
+        for (const auto& [k, span] : written)
             if (k == key) return true;
         return false;
     };
+    // Opens member `key`; the value that follows is closed by `EndValue`.
+    auto beginMember = [&](const std::string& key) {
+        if (written.size() > 0) out += ',';
+        Utils::AppendJsonString(out, key);
+        out += ':';
+        written.push_back({key, {out.size(), 0}});
+    };
+    auto endValue = [&] { written.back().second.second = out.size() - written.back().second.first; };
     for (const auto& [key, record] : records) {
         if (taken(key)) continue;
-        if (!written.empty()) out += ',';
-        written.push_back(key);
-        Utils::AppendJsonString(out, key);
-        out += ":{";
+        beginMember(key);
+        out += '{';
         Utils::AppendJsonString(out, key);
         out += ':';
         Utils::AppendJsonString(out, Utils::UrlEscape(record.ToJson()));
         out += '}';
+        endValue();
     }
-    std::vector<std::string> ids;  // keeps the saveables' ids alive for `written`
-    ids.reserve(saveables.size());
     for (const auto& ref : saveables) {
         ISaveable* saveable = ref.Get();
         if (!saveable) continue;
-        ids.push_back(saveable->SaveId());
-        if (taken(ids.back())) continue;
-        if (!written.empty()) out += ',';
-        written.push_back(ids.back());
-        Utils::AppendJsonString(out, ids.back());
-        out += ':';
+        std::string id = saveable->SaveId();
+        if (taken(id)) continue;
+        beginMember(id);
         if (!Utils::AppendJsonValue(out, saveable->Save(), error)) return std::nullopt;
+        endValue();
     }
-    if (kept && kept->is_object())
-        for (auto it = kept->begin(); it != kept->end(); ++it) {
+    if (last)
+        for (const auto& [key, span] : last->members) {
+            if (taken(key)) continue;
+            beginMember(key);
+            out.append(last->text, span.first, span.second);
+            endValue();
+        }
+    if (loaded && loaded->is_object())
+        for (auto it = loaded->begin(); it != loaded->end(); ++it) {
             if (taken(it.key())) continue;
-            if (!written.empty()) out += ',';
-            written.push_back(it.key());
-            Utils::AppendJsonString(out, it.key());
-            out += ':';
+            beginMember(it.key());
             out += Engine::Json::Dump(it.value());
+            endValue();
         }
     out += '}';
-    return out;
+    return doc;
 }
 
 int SaveDocument::GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey) {

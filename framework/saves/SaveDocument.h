@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,18 @@ namespace Tavrick::Saves {
 
 /// The registered records of a save document, under their keys, in registration order.
 using SaveRecords = std::vector<std::pair<std::string, SaveRecord>>;
+
+/// A document as it was built: its text and where each member's value lies in it, so the next
+/// build copies the members nobody writes this time, and a reader finds a member, without
+/// reading or parsing the whole document again.
+struct BuiltDocument {
+    std::string text;
+    /// Each member's key and its value's offset and length in `text`, in document order.
+    std::vector<std::pair<std::string, std::pair<size_t, size_t>>> members;
+
+    /// The JSON text of member `key`'s value, or nothing.
+    std::optional<std::string_view> MemberText(std::string_view key) const;
+};
 
 /// The one document every save service writes and reads: a JSON object with a member
 /// {"key":{"key":"<URL-escaped record JSON>"}} per registered record, then a member per
@@ -26,6 +40,13 @@ public:
     static std::optional<std::string> BuildText(const SaveRecords& records,
                                                 const std::vector<Engine::Ref<ISaveable>>& saveables,
                                                 std::string* error, const Utils::JSONNode* kept = nullptr);
+    /// As `BuildText`, with two sources of the members neither records nor saveables write:
+    /// first those of `last` (the document built before, copied as they were), then those of
+    /// `loaded` (the document read at start-up) that `last` does not hold either.
+    static std::optional<BuiltDocument> Build(const SaveRecords& records,
+                                              const std::vector<Engine::Ref<ISaveable>>& saveables,
+                                              std::string* error, const BuiltDocument* last,
+                                              const Utils::JSONNode* loaded);
     /// The progress value at `currencyKey` ("member/array/index") of a document; 0 on any problem.
     static int GetJsonCurrency(const std::optional<Utils::JSONNode>& jsonNode, const std::string& currencyKey);
     /// The top-level member `id` of a document, or nothing.

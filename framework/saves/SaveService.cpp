@@ -191,7 +191,13 @@ void SaveService::Load(const std::string& uniqueKey, const SaveRecord& objectToO
             Engine::Debug::LogError("SaveService: can't read the saved " + uniqueKey + " whole - " + error +
                                         "; defaults kept for " + (what.empty() ? std::string("all of it") : what),
                                     this);
-            _unreadAside.Hold(uniqueKey, _currentStorage ? _currentStorage->LoadText() : std::nullopt);
+            // The document as it is now on the disk; read once, however many members fail.
+            std::optional<std::string> document;
+            if (!_unreadAside.IsHolding())
+                document = _written          ? std::optional<std::string>(_written->text)
+                           : _currentStorage ? _currentStorage->LoadText()
+                                             : std::nullopt;
+            _unreadAside.Hold(uniqueKey, std::move(document));
         }
         return;
     }
@@ -204,7 +210,36 @@ std::optional<Utils::JSONNode> SaveService::LoadSave(const std::string& saveId) 
         Engine::Debug::LogError("SaveService: CurrentStorage is null", this);
         return std::nullopt;
     }
-    return SaveDocument::Member(storage->Load(), saveId);
+    if (_written)
+        if (std::optional<std::string_view> text = _written->MemberText(saveId)) {
+            std::string error;
+            std::optional<Utils::JSONNode> member = Utils::JSON::Parse(*text, &error);
+            if (!member)
+                Engine::Debug::LogError("SaveService: can't read the written " + saveId + " - " + error,
+                                        this);
+            return member;
+        }
+    const Utils::JSONNode* loaded = LoadedDocument();
+    if (!loaded || !loaded->is_object()) return std::nullopt;
+    auto it = loaded->find(saveId);
+    if (it == loaded->end()) return std::nullopt;
+    return *it;
+}
+
+const Utils::JSONNode* SaveService::LoadedDocument() {
+    BaseStorage* storage = _currentStorage.Get();
+    if (!storage) return nullptr;
+    if (_loadedFrom.Get() != storage) {
+        _loadedFrom = storage;
+        std::optional<Utils::JSONNode> document = storage->Load();
+        _loaded = document ? std::make_shared<const Utils::JSONNode>(std::move(*document)) : nullptr;
+    }
+    return _loaded.get();
+}
+
+void SaveService::WaitForStorages() {
+    for (auto& storage : _storages)
+        if (storage) storage->WaitForWrites();
 }
 
 void SaveService::Register(ISaveable* saveable) {
@@ -245,6 +280,8 @@ void SaveService::Save(bool forceSaveNow) {
         Engine::Debug::Log(std::string("SaveService: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"),
                            this);
         _pendingSave.Request(forceSaveNow);
+        // A forced save has to be on the disk when the call returns.
+        if (forceSaveNow) WaitForStorages();
         return;
     }
     // A save asked for while start-up is still loading services is put off, not lost: worth a
@@ -282,27 +319,31 @@ void SaveService::InvokedSave() {
     if (_saveDeleted || _savesBlocked) return;
 
     std::string error;
-    // Members no record or saveable of this run has claimed yet are written back as they were.
-    BaseStorage* current = _currentStorage.Get();
-    const std::optional<Utils::JSONNode> kept = current ? current->Load() : std::nullopt;
-    std::optional<std::string> text =
-        SaveDocument::BuildText(_savedObjects, saveables, &error, kept ? &*kept : nullptr);
-    if (!text) {
+    // Members no record or saveable of this run has claimed yet are written back as they were:
+    // from the document written last, else as read at start-up.
+    std::optional<BuiltDocument> built =
+        SaveDocument::Build(_savedObjects, saveables, &error, _written ? &*_written : nullptr,
+                            _written ? nullptr : LoadedDocument());
+    if (!built) {
         Engine::Debug::LogException("SaveService: InvokedSave failed - " + error, this);
         return;
     }
+    _written = std::move(built);
     _unreadAside.KeepBeforeWrite("SaveService", this);
-    OnDebug.Invoke("SaveService: Save data = " + *text);
+    if (!OnDebug.Empty()) OnDebug.Invoke("SaveService: Save data = " + _written->text);
     for (auto& storage : _storages)
-        if (storage && storage->IsSynchronize) storage->Save(*text);
+        if (storage && storage->IsSynchronize) storage->Save(_written->text);
 }
 
 void SaveService::OnApplicationPause(bool paused) {
-    if (paused) _pendingSave.Flush();
+    if (!paused) return;
+    _pendingSave.Flush();
+    WaitForStorages();
 }
 
 void SaveService::OnApplicationQuit() {
     _pendingSave.Flush();
+    WaitForStorages();
 }
 
 void SaveService::BlockSaves() {
@@ -315,6 +356,10 @@ Engine::Task<void> SaveService::DeleteSaveData() {
     OnDebug.Invoke("SaveService: Delete");
     _pendingSave.Cancel();
     _saveDeleted = true;
+    // Nothing saved is left to read.
+    _written.reset();
+    _loaded.reset();
+    _loadedFrom = _currentStorage;
     std::vector<Engine::Task<void>> deletions;
     for (auto& storage : _storages)
         if (storage) deletions.push_back(storage->Delete());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -69,6 +70,10 @@ private:
     Engine::Task<void> WaitServiceAndSave();
     bool IsRegistered(const void* identity) const;
     bool HasKey(const std::string& key) const;
+    /// The current storage's document as read at start-up, parsed once; null when it has none.
+    const Utils::JSONNode* LoadedDocument();
+    /// Every storage's writes are stored (a forced save, pause and quit wait for the disk).
+    void WaitForStorages();
 
     InjectService<Loader> _loader{this};
     SaveRecords _savedObjects;
@@ -78,6 +83,11 @@ private:
     Engine::RoutineHandle _waitServiceAndSave;
     bool _waitStarted = false;
     SaveDocumentAside _unreadAside;
+    // The document as last written and as read at start-up: members are read from memory, and
+    // a write copies the members nobody claims from them, never re-reading the file it wrote.
+    std::optional<BuiltDocument> _written;
+    std::shared_ptr<const Utils::JSONNode> _loaded;  // null: no document
+    Engine::Ref<BaseStorage> _loadedFrom;
     // Set by DeleteSaveData: a write after it would bring the deleted progress back.
     bool _saveDeleted = false;
     // Set by BlockSaves, for good: the wipe that follows must not be undone by a late write.

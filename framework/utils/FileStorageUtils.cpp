@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/FileWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +85,8 @@ bool IsFile(const fs::path& path) {
 }  // namespace
 
 void FileStorageUtils::DeleteAllPersistent(const std::vector<std::string>& keep) {
+    // A file still on its way to the disk would come back after the wipe.
+    Engine::FileWriter::Wait();
     const fs::path root = PersistentRoot();
     std::error_code ec;
     std::vector<fs::path> files, folders;

@@ -30,7 +30,8 @@ void ClearPersistentFolder() {
 
 void ClearPreferences() {
     Engine::PlayerPrefs::DeleteAll();
-    Engine::PlayerPrefs::Save();
+    // On the disk before the wipe reports done, with no journal left beside the file.
+    Engine::PlayerPrefs::Flush();
 }
 
 }  // namespace Tavrick::Cheats

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/io/File.h"
+
 namespace TavrickE2E {
 
 struct GameRun {
@@ -59,12 +61,10 @@ private:
     std::filesystem::path path_;
 };
 
-/// The whole file; empty when it cannot be read.
+/// The whole file; empty when it cannot be read. Through the engine's reader, so a save handed
+/// to the file writer and not yet on the disk reads as written.
 inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return Engine::File::Read(path.string()).value_or("");
 }
 
 /// The file as JSON; discarded (`is_discarded()`) when it is missing or does not parse.

@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/File.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -58,10 +59,7 @@ protected:
         return sound;
     }
     std::string SaveText() {
-        std::ifstream in(Engine::Application::persistentDataPath() + "/save.json");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return Engine::File::Read(Engine::Application::persistentDataPath() + "/save.json").value_or("");
     }
     std::unique_ptr<Engine::AudioClip> clip;
     SoundServiceConfig* configRef = nullptr;

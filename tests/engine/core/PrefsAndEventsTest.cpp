@@ -18,6 +18,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/io/File.h"
+#include "engine/io/FileWriter.h"
 #include "engine/testing/EngineTest.h"
 
 namespace Engine {
@@ -161,7 +162,7 @@ TEST_F(PrefsTest, JournaledChangesComeBackAndASaveFoldsThemIntoTheFile) {
     EXPECT_FALSE(PlayerPrefs::HasKey("keys"));
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
 
-    PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::JournalPath()));
     const Json::Value file = *FileOnDisk();
     EXPECT_FALSE(file.contains("keys"));
@@ -181,7 +182,7 @@ TEST_F(PrefsTest, AJournalLeftBehindByASaveNeverWinsOverTheNewerFile) {
 
     const std::string kept = PlayerPrefs::JournalPath() + ".kept";
     std::filesystem::copy_file(PlayerPrefs::JournalPath(), kept);
-    PlayerPrefs::Save();
+    PlayerPrefs::Flush();
     EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::JournalPath()));
     // As if the stop came after the file was replaced and before the journal went.
     std::filesystem::rename(kept, PlayerPrefs::JournalPath());
@@ -231,6 +232,36 @@ TEST_F(PrefsTest, AJournaledChangeOutlivesAKilledProcess) {
     ASSERT_TRUE(WIFSIGNALED(status));
     RestartPreferences();
     EXPECT_EQ(PlayerPrefs::GetInt("keys"), 3);
+}
+
+// A save hands the file to the writer thread; the changes are in the journal before it returns,
+// so a process killed before the file is on the disk keeps them.
+TEST_F(PrefsTest, ASavedChangeOutlivesAKillBeforeTheFileIsWritten) {
+    PlayerPrefs::SetInt("keys", 1);
+    PlayerPrefs::Flush();
+    FileWriter::Wait();  // the writer idle: the child copies no lock held by it
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child has no writer thread: its file never reaches the disk, as if killed first.
+        PlayerPrefs::SetInt("keys", 3);
+        PlayerPrefs::SetString("tutorial", "seen");
+        PlayerPrefs::Save();
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ((*FileOnDisk())["keys"]["v"], 1) << "the file as it was";
+    RestartPreferences();
+    EXPECT_EQ(PlayerPrefs::GetInt("keys"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("tutorial"), "seen");
+    // Written again, and once on the disk, no journal is left.
+    PlayerPrefs::Flush();
+    EXPECT_EQ((*FileOnDisk())["keys"]["v"], 3);
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::JournalPath()));
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::JournalPath() + ".old"));
 }
 
 TEST_F(PrefsTest, AFullJournalIsFoldedIntoTheFile) {

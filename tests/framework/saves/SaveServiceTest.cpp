@@ -90,6 +90,40 @@ TEST_F(SaveServiceTest, RecordRoundTripsThroughTheFileWithEscapedTexts) {
     EXPECT_EQ(again->count, -3);
 }
 
+// Each write builds the document from memory: the file is read once, at start-up, and never
+// again, so what lies on the disk between writes (another copy, a stray edit) changes nothing.
+TEST_F(SaveServiceTest, WritesComeFromMemoryNeverFromTheFileWritten) {
+    const std::string path = dataDir + "/save.json";
+    WriteFile(path, R"({"levelsData":{"levelsData":"%7b%22count%22%3a4%7d"},"other":{"kept":1}})");
+    StartGame();
+    auto cat = std::make_shared<CatSave>();
+    save->RegisterAndLoad("catSave", cat);
+    save->Save(true);
+    const std::string first = ReadFile(path);
+    EXPECT_NE(first.find("\"other\":{\"kept\":1}"), std::string::npos) << first;
+
+    int debugTexts = 0;
+    auto listener = save->OnDebug.Subscribe(
+        [&](const std::string& text) { debugTexts += text.rfind("SaveService: Save data = ", 0) == 0; });
+    WriteFile(path, R"({"intruder":{"x":1}})");
+    cat->count = 9;
+    save->Save(true);
+    const std::string second = ReadFile(path);
+    EXPECT_EQ(second.find("intruder"), std::string::npos) << second;
+    EXPECT_NE(second.find("\"other\":{\"kept\":1}"), std::string::npos) << second;
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+    EXPECT_EQ(debugTexts, 1);
+    // A record that registers late reads its member as last written, without the file.
+    WriteFile(path, "not json");
+    auto levels = std::make_shared<CatSave>();
+    save->RegisterAndLoad("levelsData", levels);
+    EXPECT_EQ(levels->count, 4);
+    auto again = std::make_shared<CatSave>();
+    save->Load("catSave", Tavrick::Saves::SaveRecord::Of(again));
+    EXPECT_EQ(again->count, 9);
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+}
+
 // A write before a later scene's records register (the game scene's progression, at start-up)
 // keeps their saved members as they were, after the members written by this run.
 TEST_F(SaveServiceTest, MembersOfRecordsNotRegisteredYetSurviveAWrite) {
