@@ -2,7 +2,8 @@
 // Ads figures: a readiness query over a 30-entry placement table (time and heap allocations), one
 // idle frame of the ads service with the live adapter over the simulated network (allocations),
 // and a rewarded completion from the adapter's notification to the caller's onSuccess: three
-// currencies into the wallet with five observers, analytics on.
+// currencies into the wallet with five observers, reported by the game's analytics service and
+// its seven outlets and saved by the game's save service.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/CountingAnalytics.h"
+#include "bench/GameServices.h"
 
 namespace {
 
@@ -67,7 +69,11 @@ AdsService* StartAds(const char* templatePath, bool withWallet) {
     Debug::SetConsoleEnabled(false);
     Resources::UnloadAll();
     Tavrick::ServiceLocator::ResetForTests();
-    Tavrick::ServiceLocator::Bind<Tavrick::Analytics::IAnalyticsManager>(&g_analytics);
+    Tavrick::Loader::ResetForTests();
+    if (withWallet)
+        Tavrick::Bench::StartGameAnalyticsAndSaves();
+    else
+        Tavrick::ServiceLocator::Bind<Tavrick::Analytics::IAnalyticsManager>(&g_analytics);
     Resources::RegisterPrefab("Bench/Ready", [](GameObject& root) { root.AddComponent<ReadyPlatform>(); });
     Resources::RegisterPrefab("Bench/Applovin", [](GameObject& root) {
         auto* a = root.AddComponent<AdsPlatformApplovin>();

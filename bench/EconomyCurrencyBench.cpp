@@ -1,7 +1,7 @@
 // bench-libs: economy
-// Wallet, counter and reward-fly figures: one `AddCurrency` with five observers, two bound
-// counters, a pending save and a no-op analytics facade; the heap allocations of one frame of a
-// counting counter and of a 32-icon reward fly once its icons exist (none expected).
+// Counter and reward-fly figures: the heap allocations of one frame of a counting counter and
+// of a 32-icon reward fly once its icons exist (none expected). A wallet change with the game's
+// own services is timed in GameBench.
 
 #include <benchmark/benchmark.h>
 
@@ -86,20 +86,6 @@ Tavrick::Currency::CurrencyCounter* MakeCounter(const char* name, Transform* par
     counter->animator = go->AddComponent<Animator>();
     return counter;
 }
-
-void BM_WalletAddCurrency(benchmark::State& state) {
-    auto* wallet = StartWallet();
-    long observed = 0;
-    for (int i = 0; i < 5; ++i) wallet->AddBalanceChangeObserver(CURRENCY::Coins, [&observed](int) { ++observed; });
-    MakeCounter("CounterA");
-    MakeCounter("CounterB");
-    Engine::Step(1.0f / 60);
-    for (auto _ : state) wallet->AddCurrency(CURRENCY::Coins, 1, REASON::LevelComplete, "level", PLACE::Loading);
-    benchmark::DoNotOptimize(observed);
-    state.counters["balance"] = wallet->GetCurrency(CURRENCY::Coins);
-    Engine::Reset();
-}
-BENCHMARK(BM_WalletAddCurrency)->Unit(benchmark::kNanosecond);
 
 void BM_CounterCountingFrame(benchmark::State& state) {
     StartWallet();

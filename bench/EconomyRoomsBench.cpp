@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "framework/services/ServiceLocator.h"
 #include "ui/helpers/UiPrefabs.h"
+#include "tests/e2e/DataFolder.h"
 #include "tests/economy/items/ItemsFakes.h"
 
 namespace {
@@ -127,9 +128,8 @@ BENCHMARK(RoomViewFrame);
 
 void ChestOpening(benchmark::State& state) {
     Quiet();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tavrick-rooms-bench";
-    std::filesystem::create_directories(data);
-    Engine::Application::SetPersistentDataPath(data.string());
+    const TavrickE2E::DataFolder data("bench-rooms");
+    Engine::Application::SetPersistentDataPath(data.path().string());
     ItemsTest::FakeWallet wallet;
     Engine::GameObject* go = Engine::GameObject::Create("ChestRoomService");
     auto* model = go->AddComponent<Tavrick::ChestRoom::ChestRoomModel>();
@@ -161,9 +161,8 @@ public:
 
 void ChestTap(benchmark::State& state) {
     Quiet();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tavrick-rooms-bench";
-    std::filesystem::create_directories(data);
-    Engine::Application::SetPersistentDataPath(data.string());
+    const TavrickE2E::DataFolder data("bench-rooms");
+    Engine::Application::SetPersistentDataPath(data.path().string());
     IconWallet wallet;
     auto icon = Tavrick::UI::MakeUiPrefab("Icon", [](Engine::GameObject& root) { root.AddComponent<Engine::Image>(); });
     wallet.icon = icon.get();

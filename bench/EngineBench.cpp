@@ -66,6 +66,8 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 
+// Lookups over an object of nine components, five types asked in turn: more than the object
+// remembers, so every lookup searches (target: at most 30 ns each).
 void BM_GetComponent(benchmark::State& state) {
     Engine::Reset();
     auto* go = GameObject::Create("many");
@@ -78,16 +80,51 @@ void BM_GetComponent(benchmark::State& state) {
     go->AddComponent<Tag<6>>();
     go->AddComponent<Tag<7>>();
     go->AddComponent<Spinner>();
-    for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<Spinner>());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(go->GetComponent<Spinner>());
+        benchmark::DoNotOptimize(go->GetComponent<Tag<6>>());
+        benchmark::DoNotOptimize(go->GetComponent<Tag<4>>());
+        benchmark::DoNotOptimize(go->GetComponent<Tag<7>>());
+        benchmark::DoNotOptimize(go->GetComponent<Tag<2>>());
+    }
+    state.counters["ns_per_lookup"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 5,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::Reset();
 }
 BENCHMARK(BM_GetComponent);
 
+template <int N>
+class IAsked {
+public:
+    virtual ~IAsked() = default;
+    virtual int Which() const { return N; }
+};
+template <int N>
+class Asked : public Behaviour, public IAsked<N> {};
+
 void BM_GetComponentByInterface(benchmark::State& state) {
     Engine::Reset();
     auto* go = GameObject::Create("many");
-    for (int i = 0; i < 9; ++i) go->AddComponent<Tag<0>>();
-    for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<Spinner>());
+    go->AddComponent<Tag<0>>();
+    go->AddComponent<Tag<1>>();
+    go->AddComponent<Tag<2>>();
+    go->AddComponent<Tag<3>>();
+    go->AddComponent<Asked<0>>();
+    go->AddComponent<Asked<1>>();
+    go->AddComponent<Asked<2>>();
+    go->AddComponent<Asked<3>>();
+    go->AddComponent<Asked<4>>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(go->GetComponent<IAsked<4>>());
+        benchmark::DoNotOptimize(go->GetComponent<IAsked<2>>());
+        benchmark::DoNotOptimize(go->GetComponent<IAsked<0>>());
+        benchmark::DoNotOptimize(go->GetComponent<IAsked<3>>());
+        benchmark::DoNotOptimize(go->GetComponent<IAsked<1>>());
+    }
+    state.counters["ns_per_lookup"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 5,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::Reset();
 }
 BENCHMARK(BM_GetComponentByInterface);

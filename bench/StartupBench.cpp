@@ -1,7 +1,8 @@
 // bench-libs: framework engine_core
 // Start-up and saving figures: serialising and atomically writing a document of 20 records
-// totalling 100 KB (target: at most 2 ms), and the first scene's start-up until the game scene
-// is loaded, with chunk limits of zero (target: at most 200 ms).
+// totalling 100 KB (target: at most 2 ms), and the framework's own start-up services until the
+// game scene is loaded, with chunk limits of zero (target: at most 200 ms). The runner's whole
+// start-up, every service included, is timed in GameBench.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@
 #include "framework/startup/Loader.h"
 #include "framework/startup/ProjectEntryPoint.h"
 #include "platform/PlayGamesClient.h"
+#include "tests/e2e/DataFolder.h"
 
 namespace {
 
@@ -36,12 +38,8 @@ struct BenchSave {
     TAVRICK_RECORD(id, payload, values)
 };
 
-std::string TempDataDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("tavrick-bench-" + std::string(name));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+/// A data folder of the benchmark's own, removed when it ends.
+using TempFolder = TavrickE2E::DataFolder;
 
 void ResetProcess() {
     Engine::Reset();
@@ -54,7 +52,8 @@ void ResetProcess() {
 void BM_SaveDocument20Records100KB(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     ResetProcess();
-    Engine::Application::SetPersistentDataPath(TempDataDir("save"));
+    TempFolder folder("bench-save");
+    Engine::Application::SetPersistentDataPath(folder.path().string());
     Engine::Resources::RegisterPrefab("Bench/LocalSavedStorage", [](Engine::GameObject& root) {
         root.AddComponent<Tavrick::Saves::LocalSavedStorage>();
     });
@@ -89,10 +88,13 @@ BENCHMARK(BM_SaveDocument20Records100KB)->Unit(benchmark::kMicrosecond);
 void BM_StartUpToGameScene(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     Tavrick::RegisterFrameworkScenes();
+    TempFolder folder("bench-startup");
     for (auto _ : state) {
         state.PauseTiming();
         ResetProcess();
-        Engine::Application::SetPersistentDataPath(TempDataDir("startup"));
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        Engine::Application::SetPersistentDataPath(folder.path().string());
         state.ResumeTiming();
         Engine::SceneManager::LoadScene(0);
         for (int frame = 0; frame < 10000 && Engine::SceneManager::GetActiveScene().buildIndex() != 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,15 +10,30 @@
 
 namespace Tavrick::Analytics {
 
-/// One event queued in an outlet: the cleaned key and the outlet's own parameter map.
+/// What every outlet gets of one event: built once and shared, never changed once sent.
+struct AnalyticsEventData {
+    AnalyticsEventData(std::string_view eventKey, AnalyticsParameters eventParameters);
+    /// The key as the caller gave it (the outlets' filters read it).
+    std::string key;
+    /// The key with every ":", " " and "." replaced by "_".
+    std::string preparedKey;
+    /// An object.
+    AnalyticsParameters parameters;
+    /// Whether a parameter is null (outlets drop such keys).
+    bool hasNulls = false;
+};
+
+/// One event queued in an outlet: the cleaned key and its parameter map, shared with the other
+/// outlets until this outlet changes it (then the outlet works on a copy of its own).
 class AnalyticsEvent {
 public:
     AnalyticsEvent(std::string_view eventKey, AnalyticsParameters parameters);
+    explicit AnalyticsEvent(std::shared_ptr<const AnalyticsEventData> shared);
 
-    const std::string& EventKey() const { return _eventKey; }
+    const std::string& EventKey() const { return _shared->preparedKey; }
     /// The outlet's own map (an object); an outlet may add to it.
-    AnalyticsParameters& Parameters() { return _parameters; }
-    const AnalyticsParameters& Parameters() const { return _parameters; }
+    AnalyticsParameters& Parameters();
+    const AnalyticsParameters& Parameters() const { return _own ? *_own : _shared->parameters; }
 
     /// The key with every ":", " " and "." replaced by "_".
     static std::string PrepareEventKey(std::string_view eventKey);
@@ -45,8 +62,8 @@ public:
     int Quantity() const { return GetIntParameter(AnalyticsProperties::pr_amount); }
 
 private:
-    std::string _eventKey;
-    AnalyticsParameters _parameters;
+    std::shared_ptr<const AnalyticsEventData> _shared;
+    std::optional<AnalyticsParameters> _own;
 };
 
 }  // namespace Tavrick::Analytics

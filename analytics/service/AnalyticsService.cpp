@@ -1,6 +1,7 @@
 #include "analytics/service/AnalyticsService.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analytics/consent/GDPRService.h"
 #include "analytics/service/AnalyticsEvents.h"
@@ -24,7 +25,20 @@ namespace {
 using P = AnalyticsProperties;
 
 std::string K(AnalyticsEvents e) { return KeyOf(e); }
-std::string K(AnalyticsProperties p) { return KeyOf(p); }
+
+// Parameter keys go into every event: their texts are made once.
+const std::string& K(AnalyticsProperties p) {
+    static const std::vector<std::pair<AnalyticsProperties, std::string>> keys = [] {
+        std::vector<std::pair<AnalyticsProperties, std::string>> all;
+        for (const auto& m : EnumMembers<AnalyticsProperties>())
+            all.emplace_back(m.value, std::string(m.name));
+        return all;
+    }();
+    for (const auto& [property, key] : keys)
+        if (property == p) return key;
+    static const std::string none;
+    return none;
+}
 
 std::string CurrencyName(const IAnalyticsManager::OptionalCurrency& currency) {
     return currency ? EnumToString(*currency) : std::string();
@@ -157,16 +171,10 @@ Engine::Task<void> AnalyticsService::SendEventsAfterServiceLoad(Engine::Ref<Anal
 
 void AnalyticsService::SendCustomEvent(const std::string& eventKey, int amount,
                                        const AnalyticsParameters& parameters) {
-    LogDebug("CustomEvent " + eventKey + " " + std::to_string(amount));
-    for (auto& ref : _analyticsPlatforms) {
-        AnalyticsServicePlatform* platform = ref.Get();
-        if (!platform) continue;
-        AnalyticsParameters map = AnalyticsParameters::object();
-        map[K(P::pr_amount)] = std::to_string(amount);
-        MergeParameters(map, _generalEventParameters);
-        MergeParameters(map, parameters);
-        platform->RegisterEvent(eventKey, std::move(map));
-    }
+    if (IsTesterUser()) LogDebug("CustomEvent " + eventKey + " " + std::to_string(amount));
+    AnalyticsParameters map = AnalyticsParameters::object();
+    map[K(P::pr_amount)] = std::to_string(amount);
+    SendToOutlets(eventKey, false, std::move(map), parameters);
 }
 
 void AnalyticsService::MergeParameters(AnalyticsParameters& target, const AnalyticsParameters& additional) {
@@ -184,17 +192,26 @@ void AnalyticsService::CheckLoaded() {
             "tracking events.");
 }
 
-void AnalyticsService::SendTyped(const std::string& eventKey, bool testerRule, const AnalyticsParameters& fixed,
+void AnalyticsService::SendTyped(const std::string& eventKey, bool testerRule, AnalyticsParameters fixed,
                                  const AnalyticsParameters& custom) {
+    SendToOutlets(eventKey, testerRule, std::move(fixed), custom);
+}
+
+// One map for the event, built once and shared by every outlet: the fixed keys, then the general
+// parameters, then the caller's, the first writer of a key winning.
+void AnalyticsService::SendToOutlets(const std::string& eventKey, bool testerRule, AnalyticsParameters fixed,
+                                     const AnalyticsParameters& custom) {
+    if (_analyticsPlatforms.empty()) return;
     const bool tester = testerRule && IsTesterUser();
+    if (!fixed.is_object()) fixed = AnalyticsParameters::object();
+    MergeParameters(fixed, _generalEventParameters);
+    MergeParameters(fixed, custom);
+    const auto event = std::make_shared<const AnalyticsEventData>(eventKey, std::move(fixed));
     for (auto& ref : _analyticsPlatforms) {
         AnalyticsServicePlatform* platform = ref.Get();
         if (!platform) continue;
         if (tester && !platform->CanTesterBeTracked()) continue;
-        AnalyticsParameters map = fixed.is_object() ? fixed : AnalyticsParameters::object();
-        MergeParameters(map, _generalEventParameters);
-        MergeParameters(map, custom);
-        platform->RegisterEvent(eventKey, std::move(map));
+        platform->RegisterEvent(event);
     }
 }
 
@@ -290,17 +307,21 @@ void AnalyticsService::ResourceEvent(const char* eventKey, const char* logText, 
                                      const AnalyticsParameters& custom) {
     LogDebug(logText);
     CheckLoaded();
-    const std::string level = CurrentLevelText();
-    SendTyped(eventKey, false,
-              {{K(P::pr_amount), std::to_string(amount)},
-               {K(P::pr_currency), currency},
-               {K(P::pr_content_id), itemID},
-               {K(P::pr_content_type), itemType},
-               {K(P::pr_placement), placement},
-               {K(P::pr_balance_amount), std::to_string(userBalance)},
-               {K(P::pr_level), level}},
-              custom);
-    PlacementCheck(placement, std::string("AnalyticsService: ") + logText + " placement parameter must be not blank!");
+    // Filled in place, in the keys' order: a wallet change sends one of these to every outlet.
+    AnalyticsParameters fixed = AnalyticsParameters::object();
+    auto& members = fixed.get_ref<AnalyticsParameters::object_t&>();
+    members.reserve(7 + _generalEventParameters.size() + (custom.is_object() ? custom.size() : 0));
+    members.emplace(K(P::pr_amount), std::to_string(amount));
+    members.emplace(K(P::pr_currency), currency);
+    members.emplace(K(P::pr_content_id), itemID);
+    members.emplace(K(P::pr_content_type), itemType);
+    members.emplace(K(P::pr_placement), placement);
+    members.emplace(K(P::pr_balance_amount), std::to_string(userBalance));
+    members.emplace(K(P::pr_level), CurrentLevelText());
+    SendTyped(eventKey, false, std::move(fixed), custom);
+    if (placement.empty())
+        PlacementCheck(placement, std::string("AnalyticsService: ") + logText +
+                                      " placement parameter must be not blank!");
 }
 
 void AnalyticsService::ResourceAdd(OptionalCurrency currency, int amount, const std::string& itemID,

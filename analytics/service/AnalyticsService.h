@@ -110,8 +110,10 @@ public:
 private:
     void SendCustomEvent(const std::string& eventKey, int amount, const AnalyticsParameters& parameters);
     void CheckLoaded();
-    void SendTyped(const std::string& eventKey, bool testerRule, const AnalyticsParameters& fixed,
+    void SendTyped(const std::string& eventKey, bool testerRule, AnalyticsParameters fixed,
                    const AnalyticsParameters& custom);
+    void SendToOutlets(const std::string& eventKey, bool testerRule, AnalyticsParameters fixed,
+                       const AnalyticsParameters& custom);
     void PlacementCheck(const std::string& placement, const std::string& message, bool warningLevel = false);
     std::string CurrentLevelText();
     void ResourceEvent(const char* eventKey, const char* logText, const std::string& currency, int amount,

@@ -1,6 +1,7 @@
 #include "analytics/service/AnalyticsServicePlatform.h"
 
 #include <exception>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -12,8 +13,15 @@ namespace Tavrick::Analytics {
 
 namespace {
 
-bool StartsWith(const std::string& key, const std::string& prefix) {
+bool StartsWith(const std::string& key, std::string_view prefix) {
     return !prefix.empty() && key.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The member's name without building a text: the filter runs for every event and outlet.
+std::string_view KeyView(AnalyticsEvents e) {
+    for (const auto& m : EnumMembers<AnalyticsEvents>())
+        if (m.value == e) return m.name;
+    return {};
 }
 
 }  // namespace
@@ -22,7 +30,7 @@ bool AnalyticsServicePlatform::PassesFilter(const std::string& eventKey) const {
     const bool onlyThese = EventsMaskMode == EventsMaskType::TrackOnlyThisEvents;
     bool maskMatched = false;
     for (AnalyticsEvents member : EventsMask) {
-        if (!StartsWith(eventKey, KeyOf(member))) continue;
+        if (!StartsWith(eventKey, KeyView(member))) continue;
         if (!onlyThese) return false;
         maskMatched = true;
         break;
@@ -30,6 +38,33 @@ bool AnalyticsServicePlatform::PassesFilter(const std::string& eventKey) const {
     for (const std::string& prefix : EventsMaskCustom)
         if (StartsWith(eventKey, prefix)) return onlyThese;
     return !onlyThese || maskMatched;
+}
+
+void AnalyticsEventQueue::pop_front() {
+    ++_head;
+    if (_head == _events.size()) {
+        _events.clear();
+        _head = 0;
+    } else if (_head >= 64 && _head * 2 >= _events.size()) {
+        // Taken events moved out of the front; the rest slides down into the kept storage.
+        _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(_head));
+        _head = 0;
+    }
+}
+
+void AnalyticsServicePlatform::RegisterEvent(const std::shared_ptr<const AnalyticsEventData>& event) {
+    if (event->hasNulls) {
+        RegisterEvent(event->key, event->parameters);
+        return;
+    }
+    try {
+        if (!PassesFilter(event->key)) return;
+        _eventQueue.emplace_back(event);
+        ++_receivedCount;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("AnalyticsServicePlatform RegisterEvent Exception: ") + e.what(),
+                                this);
+    }
 }
 
 void AnalyticsServicePlatform::RegisterEvent(const std::string& eventKey, AnalyticsParameters parameters) {

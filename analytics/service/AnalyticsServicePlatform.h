@@ -1,7 +1,9 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analytics/service/AnalyticsEvent.h"
@@ -11,6 +13,28 @@
 #include "framework/services/InjectService.h"
 
 namespace Tavrick::Analytics {
+
+/// An outlet's events in order. It keeps its storage as it empties, so a steady flow of events
+/// costs no allocation.
+class AnalyticsEventQueue {
+public:
+    bool empty() const { return _head == _events.size(); }
+    size_t size() const { return _events.size() - _head; }
+    const AnalyticsEvent& operator[](size_t i) const { return _events[_head + i]; }
+    AnalyticsEvent& front() { return _events[_head]; }
+    const AnalyticsEvent& back() const { return _events.back(); }
+    auto begin() const { return _events.begin() + static_cast<std::ptrdiff_t>(_head); }
+    auto end() const { return _events.end(); }
+    template <class... Args>
+    void emplace_back(Args&&... args) {
+        _events.emplace_back(std::forward<Args>(args)...);
+    }
+    void pop_front();
+
+private:
+    std::vector<AnalyticsEvent> _events;
+    size_t _head = 0;
+};
 
 /// Base of every analytics outlet: a prefix filter, an unbounded queue, and a dequeue loop that
 /// hands at most one event per `TrackingInterval` of game time to the outside service once the
@@ -49,6 +73,8 @@ public:
     void InitComplete();
     /// Filters the event and queues it with the outlet's own map (null values removed).
     void RegisterEvent(const std::string& eventKey, AnalyticsParameters parameters);
+    /// The same for an event all outlets share: queued without a copy unless a value is null.
+    void RegisterEvent(const std::shared_ptr<const AnalyticsEventData>& event);
     /// Whether the filter keeps an event of this key.
     bool PassesFilter(const std::string& eventKey) const;
 
@@ -70,7 +96,7 @@ protected:
     /// Called from `TrackEvent` for an event the outlet lets go without sending it.
     void EventDropped() { ++_droppedCount; }
 
-    std::deque<AnalyticsEvent> _eventQueue;
+    AnalyticsEventQueue _eventQueue;
 
 private:
     Engine::Task<void> DequeueEvents();

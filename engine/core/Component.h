@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,11 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    template <class>
+    friend class ComponentCastTable;
     GameObject* gameObject_ = nullptr;
     bool dead_ = false;  // destroyed; leaves its object at the end of the frame
+    uint32_t classIndex_ = 0;  // of its concrete class (ComponentCast.h), given when it joins an object
 };
 
 /// A component with an enabled flag and the lifecycle the engine drives. The virtuals are

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -21,87 +22,49 @@ struct ComponentCastEntry {
     bool exact = false;
 };
 
-/// One small open-addressed table per looked-up type, keyed by the address of the concrete
-/// class's type information. Main thread only, like every lookup of the object model.
+/// A small number for a concrete component class, the same for every component of it; numbers
+/// start at 1. Given when a component joins an object; main thread only.
+uint32_t ComponentClassIndex(const std::type_info& type);
+
+/// One table per looked-up type, indexed by the concrete class's number: a lookup costs a load
+/// per component, whatever the number of classes asked about. Main thread only, like every
+/// lookup of the object model.
 template <class T>
 class ComponentCastTable {
 public:
     static const ComponentCastEntry& Of(const Component* c) {
-        const std::type_info* type = &typeid(*c);
-        if (last_ && last_->type == type) return *last_;
-        Table& table = Instance();
-        std::size_t mask = table.capacity - 1;
-        for (std::size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
-            ComponentCastEntry& e = table.slots[i];
-            if (e.type == type) {
-                last_ = &e;
-                return e;
-            }
-            if (!e.type) break;
-        }
-        return Insert(table, c, type);
+        const uint32_t index = c->classIndex_;
+        std::vector<ComponentCastEntry>& entries = Entries();
+        if (index < entries.size() && entries[index].type) return entries[index];
+        return Insert(entries, c, index);
     }
 
 private:
-    struct Table {
-        std::size_t capacity = 0;
-        std::size_t count = 0;
-        std::unique_ptr<ComponentCastEntry[]> slots;
-    };
-
-    static Table& Instance() {
-        static Table table = [] {
-            Table t;
-            t.capacity = 16;
-            t.slots = std::make_unique<ComponentCastEntry[]>(t.capacity);
-            return t;
-        }();
-        return table;
+    static std::vector<ComponentCastEntry>& Entries() {
+        static std::vector<ComponentCastEntry> entries;
+        return entries;
     }
 
-    static std::size_t Hash(const std::type_info* type) {
-        auto v = reinterpret_cast<std::uintptr_t>(type);
-        v ^= v >> 17;
-        v *= 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(v >> 32);
-    }
-
-    static void Place(Table& table, const ComponentCastEntry& entry) {
-        std::size_t mask = table.capacity - 1;
-        std::size_t i = Hash(entry.type) & mask;
-        while (table.slots[i].type) i = (i + 1) & mask;
-        table.slots[i] = entry;
-    }
-
-    static const ComponentCastEntry& Insert(Table& table, const Component* c, const std::type_info* type) {
+    static const ComponentCastEntry& Insert(std::vector<ComponentCastEntry>& entries, const Component* c,
+                                            uint32_t index) {
         ComponentCastEntry entry;
-        entry.type = type;
+        entry.type = &typeid(*c);
         // The full comparison also matches a class whose type information another module holds.
-        entry.exact = *type == typeid(T);
+        entry.exact = *entry.type == typeid(T);
         if (const T* t = dynamic_cast<const T*>(c)) {
             entry.convertible = true;
             entry.offset = reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c);
         }
-        if ((table.count + 1) * 2 > table.capacity) {
-            // Grow at half load; the memo points into the old slots, so it goes too.
-            Table bigger;
-            bigger.capacity = table.capacity * 2;
-            bigger.slots = std::make_unique<ComponentCastEntry[]>(bigger.capacity);
-            for (std::size_t i = 0; i < table.capacity; ++i)
-                if (table.slots[i].type) Place(bigger, table.slots[i]);
-            bigger.count = table.count;
-            table = std::move(bigger);
-            last_ = nullptr;
+        if (index == 0) {
+            // Not numbered (not on an object): answered, not kept.
+            static ComponentCastEntry loose;
+            loose = entry;
+            return loose;
         }
-        Place(table, entry);
-        ++table.count;
-        // Find the slot just written for the memo.
-        std::size_t mask = table.capacity - 1;
-        for (std::size_t i = Hash(type) & mask;; i = (i + 1) & mask)
-            if (table.slots[i].type == type) return *(last_ = &table.slots[i]);
+        if (index >= entries.size()) entries.resize(index + 1);
+        entries[index] = entry;
+        return entries[index];
     }
-
-    static inline ComponentCastEntry* last_ = nullptr;
 };
 
 /// `c` as a `T`, given its table entry says it is convertible.

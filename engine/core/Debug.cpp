@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -15,13 +16,21 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<ILogSink*> sinks;
+    std::vector<ILogSink*> infoSinks;  // the sinks that take information lines
     bool console = true;
     LogType consoleLowest = LogType::Log;
+    std::atomic<bool> infoListened{true};
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Under the mutex: after every change of the sinks or the console.
+void UpdateInfoListened(LogState& s) {
+    s.infoListened.store((s.console && s.consoleLowest == LogType::Log) || !s.infoSinks.empty(),
+                         std::memory_order_relaxed);
 }
 
 int Severity(LogType t) {
@@ -45,14 +54,20 @@ const char* LogTypeName(LogType type) {
     return "Log";
 }
 
+bool Debug::IsLogEnabled() {
+    return State().infoListened.load(std::memory_order_relaxed);
+}
+
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
     LogState& s = State();
+    const bool info = type == LogType::Log;
+    if (info && !IsLogEnabled()) return;
     std::vector<ILogSink*> sinks;
     bool console;
     LogType lowest;
     {
         std::lock_guard lock(s.mutex);
-        sinks = s.sinks;
+        sinks = info ? s.infoSinks : s.sinks;
         console = s.console;
         lowest = s.consoleLowest;
     }
@@ -90,24 +105,34 @@ void detail::AssertFailed(const char* condition, const char* message, const char
 }
 
 void Debug::AddSink(ILogSink* sink) {
-    std::lock_guard lock(State().mutex);
-    State().sinks.push_back(sink);
+    const bool info = sink->TakesInfo();
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.push_back(sink);
+    if (info) s.infoSinks.push_back(sink);
+    UpdateInfoListened(s);
 }
 
 void Debug::RemoveSink(ILogSink* sink) {
-    std::lock_guard lock(State().mutex);
-    auto& v = State().sinks;
-    v.erase(std::remove(v.begin(), v.end(), sink), v.end());
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.sinks, sink);
+    std::erase(s.infoSinks, sink);
+    UpdateInfoListened(s);
 }
 
 void Debug::SetConsoleEnabled(bool enabled) {
-    std::lock_guard lock(State().mutex);
-    State().console = enabled;
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.console = enabled;
+    UpdateInfoListened(s);
 }
 
 void Debug::SetConsoleLevel(LogType lowest) {
-    std::lock_guard lock(State().mutex);
-    State().consoleLowest = lowest;
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.consoleLowest = lowest;
+    UpdateInfoListened(s);
 }
 
 struct LogCapture::State {

@@ -19,6 +19,8 @@ class ILogSink {
 public:
     virtual ~ILogSink() = default;
     virtual void Write(LogType type, std::string_view message, const Object* context) = 0;
+    /// Whether information lines (`LogType::Log`) reach this sink; asked when it is added.
+    virtual bool TakesInfo() const { return true; }
 };
 
 /// Engine logging. Lines go to every installed sink; the console sink is installed by default
@@ -37,6 +39,9 @@ public:
     static void SetConsoleEnabled(bool enabled);
     /// Minimum level the console prints: Log prints everything, Warning hides information lines.
     static void SetConsoleLevel(LogType lowest);
+    /// Whether an information line goes anywhere (the console prints them or a sink takes
+    /// them). A hot path asks before building its text; `Log` drops the line when not.
+    static bool IsLogEnabled();
 };
 
 /// Collects log lines for tests to assert exact texts.

@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 
@@ -34,8 +37,20 @@ void GameObject::Adopt(std::unique_ptr<GameObject> go, Transform* parent) {
     }
 }
 
+uint32_t ComponentClassIndex(const std::type_info& type) {
+    static const std::type_info* lastType = nullptr;
+    static uint32_t lastIndex = 0;
+    if (lastType == &type) return lastIndex;
+    static std::unordered_map<std::type_index, uint32_t> indices;
+    lastIndex =
+        indices.try_emplace(std::type_index(type), static_cast<uint32_t>(indices.size() + 1)).first->second;
+    lastType = &type;
+    return lastIndex;
+}
+
 void GameObject::AttachTransform(std::unique_ptr<Transform> t) {
     transform_ = t.get();
+    t->classIndex_ = ComponentClassIndex(typeid(*t));
     t->gameObject_ = this;
     t->name = name;
     components_.push_back(std::move(t));
@@ -44,6 +59,7 @@ void GameObject::AttachTransform(std::unique_ptr<Transform> t) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
+    raw->classIndex_ = ComponentClassIndex(typeid(*raw));
     raw->gameObject_ = this;
     raw->name = name;
     components_.push_back(std::move(c));

@@ -143,6 +143,10 @@ private:
         for (const auto& c : components_) {
             if (c->dead_) continue;
             const ComponentCastEntry& e = ComponentCastTable<T>::Of(c.get());
+            // No component is exactly an interface (a type that is not a component, or an
+            // abstract one): the first that converts is the answer.
+            if constexpr (!std::is_base_of_v<Component, T> || std::is_abstract_v<T>)
+                if (e.convertible) return ComponentAs<T>(c.get(), e);
             if (e.exact) return ComponentAs<T>(c.get(), e);
             if constexpr (!std::is_final_v<T>)
                 if (!first && e.convertible) first = ComponentAs<T>(c.get(), e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,9 @@ public:
 
     /// Bumped on any local change of this transform; lets caches notice moves cheaply.
     unsigned version() const { return version_; }
+    /// Bumped on any local change of any transform: a cache over many transforms that sees the
+    /// same count as last time knows none of them moved.
+    static uint64_t changeCount() { return changeCount_; }
 
 protected:
     virtual void OnLocalChanged() {}
@@ -75,12 +79,14 @@ protected:
 private:
     void Changed() {
         ++version_;
+        ++changeCount_;
         OnLocalChanged();
     }
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
     unsigned version_ = 0;
+    static inline uint64_t changeCount_ = 0;
 };
 
 }  // namespace Engine

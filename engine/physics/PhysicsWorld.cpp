@@ -106,6 +106,7 @@ void PhysicsWorld::EnsureHook() {
 void PhysicsWorld::OnEngineReset() {
     // Objects unregister as their scenes unload.
     pairs_.clear();
+    syncedChanges_ = ~uint64_t{0};
     std::fill(std::begin(matrix_), std::end(matrix_), ~0u);
     SetGravity({0, -9.81f, 0});
     queriesHitTriggers = true;
@@ -558,13 +559,18 @@ void PhysicsWorld::TeleportBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // While no transform changed since the last sync, no chain needs walking: only layers and
+    // shapes are looked at.
+    const uint64_t changes = Transform::changeCount();
+    const bool moved = changes != syncedChanges_;
+    if (moved)
+        for (Collider* c : colliders_) c->state_->chain = ChainSignature(c->transform());
     // A collider moved into another hierarchy may belong to another body now.
-    if (!attachmentsDirty_) {
+    if (moved && !attachmentsDirty_) {
         for (Collider* c : colliders_) {
             ColliderState& st = *c->state_;
-            size_t sig = ChainSignature(c->transform());
-            if (sig == st.attachSignature) continue;
-            st.attachSignature = sig;
+            if (st.chain == st.attachSignature) continue;
+            st.attachSignature = st.chain;
             if (FindBody(c) != st.body) attachmentsDirty_ = true;
         }
     }
@@ -573,15 +579,14 @@ void PhysicsWorld::SyncTransforms() {
         ColliderState& st = *c->state_;
         if (!st.inWorld) continue;
         int layer = c->gameObject()->layer & 31;
-        size_t sig = ChainSignature(c->transform());
         if (layer != st.layer || st.shapeDirty) {
             // A new layer needs fresh pairs; a new shape needs fresh collision algorithms.
             RemoveStandalone(c);
             AddStandalone(c);
             continue;
         }
-        if (sig == st.signature) continue;
-        st.signature = sig;
+        if (!moved || st.chain == st.signature) continue;
+        st.signature = st.chain;
         if (!SameScale(AbsScale(c->transform()), st.scale)) {
             RemoveStandalone(c);
             AddStandalone(c);
@@ -595,10 +600,10 @@ void PhysicsWorld::SyncTransforms() {
         for (Collider* c : st.children) {
             ColliderState& cs = *c->state_;
             if (cs.shapeDirty || (c->gameObject()->layer & 31) != cs.layer ||
-                ChainSignature(c->transform(), t) != cs.relSignature)
+                (moved && ChainSignature(c->transform(), t) != cs.relSignature))
                 st.dirty = true;
         }
-        size_t sig = ChainSignature(t);
+        size_t sig = moved ? ChainSignature(t) : st.signature;
         if (!st.dirty && sig != st.signature) {
             for (Collider* c : st.children)
                 if (!SameScale(AbsScale(c->transform()), c->state_->scale)) st.dirty = true;
@@ -608,6 +613,7 @@ void PhysicsWorld::SyncTransforms() {
         if (st.dirty || !st.inWorld) RebuildBody(b);
     }
     for (Rope* r : ropes_) r->SyncConstraints();
+    syncedChanges_ = changes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -708,6 +714,25 @@ void PhysicsWorld::FillSide(Side& side, Collider* c) {
     side.layer = go->layer;
 }
 
+PhysicsWorld::Pair& PhysicsWorld::FindOrAddPair(uint64_t key) {
+    if (auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+    if (freePairs_.empty()) return pairs_[key];
+    PairNode node = std::move(freePairs_.back());
+    freePairs_.pop_back();
+    node.key() = key;
+    Pair& p = node.mapped();
+    p.idA = p.idB = 0;
+    p.a = p.b = nullptr;
+    p.trigger = p.announcedA = p.announcedB = p.seen = false;
+    p.points.clear();
+    return pairs_.insert(std::move(node)).position->second;
+}
+
+void PhysicsWorld::RecyclePair(PairNode node) {
+    constexpr size_t kKeptPairs = 256;
+    if (freePairs_.size() < kKeptPairs) freePairs_.push_back(std::move(node));
+}
+
 void PhysicsWorld::GatherContacts() {
     for (auto& [key, p] : pairs_) p.seen = false;
     int count = dispatcher_->getNumManifolds();
@@ -725,7 +750,7 @@ void PhysicsWorld::GatherContacts() {
             bool swapped = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swapped ? c1 : c0;
             Collider* b = swapped ? c0 : c1;
-            Pair& p = pairs_[PairKey(a->GetInstanceID(), b->GetInstanceID())];
+            Pair& p = FindOrAddPair(PairKey(a->GetInstanceID(), b->GetInstanceID()));
             if (!p.a) {
                 p.idA = a->GetInstanceID();
                 p.idB = b->GetInstanceID();
@@ -828,18 +853,19 @@ void PhysicsWorld::DeliverEvents() {
     std::sort(keys.begin(), keys.end());
 
     Lent lentEnded(endedBuffer_);
-    std::vector<Pair>& ended = *lentEnded;
+    std::vector<PairNode>& ended = *lentEnded;
     ended.clear();
     for (uint64_t key : keys) {
         auto it = pairs_.find(key);
         if (it->second.seen) continue;
-        if (it->second.announcedA || it->second.announcedB) ended.push_back(std::move(it->second));
-        pairs_.erase(it);
+        ended.push_back(pairs_.extract(it));
     }
-    for (Pair& p : ended) {
+    for (PairNode& node : ended) {
+        Pair& p = node.mapped();
         if (p.announcedA) Deliver(EventKind::Exit, p, true);
         if (p.announcedB) Deliver(EventKind::Exit, p, false);
     }
+    for (PairNode& node : ended) RecyclePair(std::move(node));
     ended.clear();
     for (uint64_t key : keys) {
         auto it = pairs_.find(key);

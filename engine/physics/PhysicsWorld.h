@@ -74,6 +74,7 @@ struct ColliderState {
     size_t signature = 0;        // of the transform chain, when the pose was last taken
     size_t relSignature = 0;     // of the chain up to the body, for compound children
     size_t attachSignature = 0;  // when the owning body was last looked up
+    size_t chain = 0;            // of the transform chain, taken once per sync that needs it
     Vector3 scale{1, 1, 1};
     int layer = 0;
 };
@@ -202,6 +203,9 @@ private:
     void ApplyBodyInputs(float dt);
     void WriteBack();
     void GatherContacts();
+    /// The pair of `key`, new ones built from an ended pair when there is one.
+    Pair& FindOrAddPair(uint64_t key);
+    void RecyclePair(std::unordered_map<uint64_t, Pair>::node_type node);
     void DeliverEvents();
     void RunEmitters(float dt);
     friend class Rope;
@@ -226,6 +230,8 @@ private:
     std::vector<Rope*> ropes_;
     std::vector<ParticleCollisionModule*> emitters_;
     bool attachmentsDirty_ = false;
+    // `Transform::changeCount()` at the last sync: while it stands, no chain needs walking.
+    uint64_t syncedChanges_ = ~uint64_t{0};
     bool hooked_ = false;  // step hook and reset handler installed (once per process)
 
     std::unordered_map<uint64_t, Pair> pairs_;
@@ -233,7 +239,10 @@ private:
     // allocation. A report nested in a callback (a destruction ending pairs) finds them lent
     // out and uses fresh ones.
     std::vector<uint64_t> keysBuffer_;
-    std::vector<Pair> endedBuffer_;
+    using PairNode = std::unordered_map<uint64_t, Pair>::node_type;
+    std::vector<PairNode> endedBuffer_;
+    // Pairs that ended, kept with their point lists and names for the next pair that begins.
+    std::vector<PairNode> freePairs_;
     std::vector<Ref<Behaviour>> recipientsBuffer_;
     Collision collisionBuffer_;
     std::vector<Ref<ParticleCollisionModule>> emittersBuffer_;

@@ -276,10 +276,11 @@ void Animator::Advance(float seconds) {
         if (!includeStart) return;
         normalizedTime_ = 1.0f;
         if (clip)
-            for (const AnimationEvent& e : std::vector<AnimationEvent>(clip->events())) {
-                RaiseEvent(e);
-                if (interrupted()) return;
-            }
+            if (const auto events = clip->sharedEvents())
+                for (const AnimationEvent& e : *events) {
+                    RaiseEvent(e);
+                    if (interrupted()) return;
+                }
         clipEnded.Invoke(GetCurrentAnimatorStateInfo());
         return;
     }
@@ -287,7 +288,9 @@ void Animator::Advance(float seconds) {
     float next = prev + seconds * speed * s->speed / len;
     normalizedTime_ = next;
     if (next < prev) return;  // played backwards: time moves, nothing is raised
-    std::vector<AnimationEvent> events = clip->events();  // a callback may edit the clip
+    // Held, not copied: a callback that edits the clip gets a new list and this one stays.
+    const std::shared_ptr<const AnimationClip::EventList> held = clip->sharedEvents();
+    const AnimationClip::EventList& events = held ? *held : clip->events();
     int first = static_cast<int>(std::floor(prev));
     for (int cycle = first; cycle - first <= kMaxCyclesPerAdvance; ++cycle) {
         if (!loop && cycle > 0) break;

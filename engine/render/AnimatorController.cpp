@@ -12,9 +12,16 @@ AnimationClip::AnimationClip(std::string clipName, float clipLength, bool loopin
 }
 
 void AnimationClip::AddEvent(AnimationEvent e) {
-    auto at = std::upper_bound(events_.begin(), events_.end(), e.time,
+    auto list = events_ ? std::make_shared<EventList>(*events_) : std::make_shared<EventList>();
+    auto at = std::upper_bound(list->begin(), list->end(), e.time,
                                [](float t, const AnimationEvent& x) { return t < x.time; });
-    events_.insert(at, std::move(e));
+    list->insert(at, std::move(e));
+    events_ = std::move(list);
+}
+
+const AnimationClip::EventList& AnimationClip::NoEvents() {
+    static const EventList none;
+    return none;
 }
 
 void AnimationClip::AddEvent(float time, std::string functionName, std::string stringParameter) {

@@ -34,13 +34,18 @@ public:
     float length = 1.0f;
     bool isLooping = false;
     float frameRate = 60.0f;
+    using EventList = std::vector<AnimationEvent>;
     /// In time order.
-    const std::vector<AnimationEvent>& events() const { return events_; }
+    const EventList& events() const { return events_ ? *events_ : NoEvents(); }
+    /// The list as it stands, shared: an event added later makes a new list and leaves this
+    /// one whole, so an animator raises events from it by reference while callbacks edit the clip.
+    std::shared_ptr<const EventList> sharedEvents() const { return events_; }
     void AddEvent(AnimationEvent e);
     void AddEvent(float time, std::string functionName, std::string stringParameter = {});
 
 private:
-    std::vector<AnimationEvent> events_;
+    static const EventList& NoEvents();
+    std::shared_ptr<const EventList> events_;
 };
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };

@@ -277,8 +277,9 @@ void SaveService::Save(bool forceSaveNow) {
     }
     std::string notLoaded;
     if (loader->CheckAllServicesLoaded(notLoaded)) {
-        Engine::Debug::Log(std::string("SaveService: Save forceSaveNow=") + (forceSaveNow ? "True" : "False"),
-                           this);
+        Engine::Debug::Log(
+            forceSaveNow ? "SaveService: Save forceSaveNow=True" : "SaveService: Save forceSaveNow=False",
+            this);
         _pendingSave.Request(forceSaveNow);
         // A forced save has to be on the disk when the call returns.
         if (forceSaveNow) WaitForStorages();

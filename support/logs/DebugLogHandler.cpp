@@ -32,6 +32,10 @@ void DebugLogHandler::StopListening() {
     Engine::Debug::RemoveSink(this);
 }
 
+bool DebugLogHandler::TakesInfo() const {
+    return _keepInfoLines || Engine::Application::isDevelopmentBuild() || Engine::Application::isEditor();
+}
+
 void DebugLogHandler::Write(Engine::LogType type, std::string_view message, const Engine::Object*) {
     if (Support::LogHookScope::Inside()) return;
     Support::LogHookScope scope;

@@ -37,6 +37,9 @@ public:
     bool _onlyInDebugBuilds = false;
     /// The most lines kept; less than 1 counts as 1.
     int _maxLines = 512;
+    /// Whether information lines are kept too; a development build keeps them always. Without
+    /// them, an information line of the game is never built where nothing else prints it.
+    bool _keepInfoLines = true;
     std::string _path;
     std::string _logEntry;
 
@@ -48,6 +51,7 @@ protected:
 
 private:
     void Write(Engine::LogType type, std::string_view message, const Engine::Object* context) override;
+    bool TakesInfo() const override;
     void StopListening();
 
     mutable std::mutex _mutex;

@@ -20,6 +20,7 @@
 namespace AnalyticsTest {
 
 using Tavrick::Analytics::AnalyticsEvent;
+using Tavrick::Analytics::AnalyticsEventQueue;
 using Tavrick::Analytics::AnalyticsParameters;
 
 /// An outlet that records what it is handed; initialises at once unless told to wait.
@@ -37,7 +38,7 @@ public:
     bool CanTesterBeTracked() override { return testers; }
     void TrackEvent(AnalyticsEvent& e) override { tracked.emplace_back(e.EventKey(), e.Parameters()); }
 
-    const std::deque<AnalyticsEvent>& Queue() const { return _eventQueue; }
+    const AnalyticsEventQueue& Queue() const { return _eventQueue; }
     std::vector<std::string> QueuedKeys() const {
         std::vector<std::string> keys;
         for (const auto& e : _eventQueue) keys.push_back(e.EventKey());

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/io/File.h"
+#include "tests/e2e/DataFolder.h"
 
 namespace TavrickE2E {
 
@@ -38,28 +39,6 @@ inline GameRun RunGame(const std::filesystem::path& dataDir, const std::string& 
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
-
-/// A fresh data folder, removed with the object.
-class DataFolder {
-public:
-    explicit DataFolder(const std::string& label) {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("tavrick-e2e-" + label + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// The whole file; empty when it cannot be read. Through the engine's reader, so a save handed
 /// to the file writer and not yet on the disk reads as written.

@@ -280,7 +280,9 @@ void CurrencyService::SetCurrencyBalance(OptionalCurrency currency, int value, R
 }
 
 void CurrencyService::SetBalanceValue(OptionalCurrency currency, int index, int value) {
-    Engine::Debug::Log("CurrencyService: SetBalanceValue " + NameOf(currency) + " = " + std::to_string(value), this);
+    if (Engine::Debug::IsLogEnabled())
+        Engine::Debug::Log(
+            "CurrencyService: SetBalanceValue " + NameOf(currency) + " = " + std::to_string(value), this);
     _currencyValues[static_cast<size_t>(index)] = value;
     _balanceChanged.Invoke(currency, value);
     if (auto it = _currencyAction.find(currency); it != _currencyAction.end()) {

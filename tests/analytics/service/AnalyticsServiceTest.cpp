@@ -54,9 +54,15 @@ TEST_F(AnalyticsServiceTest, FixedKeysThenGeneralThenCustomParametersFirstWriter
     EXPECT_EQ(custom.dump(), R"({"pr_amount":"5","pr_ab_marker":"B","extra":"x"})");
     EXPECT_EQ(Outlet(1)->Queue()[1].Parameters().dump(),
               R"({"pr_level":12,"pr_level_type":"default","pr_level_score":3,"pr_ab_marker":"B","note":true})");
-    // Each outlet holds a map of its own.
+    // The outlets share the event's one map; what an outlet adds stays its own.
     EXPECT_EQ(Outlet(0)->QueuedKeys(), Outlet(1)->QueuedKeys());
-    EXPECT_NE(&Outlet(0)->Queue()[0].Parameters(), &Outlet(1)->Queue()[0].Parameters());
+    EXPECT_EQ(&Outlet(0)->Queue()[0].Parameters(), &Outlet(1)->Queue()[0].Parameters());
+    AnalyticsEvent taken = Outlet(0)->Queue()[0];
+    taken.Parameters()["af_quantity"] = 5;
+    EXPECT_TRUE(taken.HasParameter("af_quantity"));
+    EXPECT_FALSE(Outlet(1)->Queue()[0].HasParameter("af_quantity"));
+    EXPECT_EQ(Outlet(1)->Queue()[0].Parameters().dump(),
+              R"({"pr_amount":"5","pr_ab_marker":"B","extra":"x"})");
 }
 
 TEST_F(AnalyticsServiceTest, PrefixFilterTable) {

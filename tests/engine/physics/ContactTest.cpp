@@ -331,5 +331,71 @@ TEST_F(ContactTest, SleepingBodyKeepsReportingUntilMovedAway) {
     EXPECT_EQ(rec->Count("CollisionExit Ground"), 1);
 }
 
+TEST_F(ContactTest, StaticCollidersAddedOrMovedOntoASleepingBodyAreMetAndKeepReporting) {
+    scene.Ground();
+    Rigidbody* crate = scene.DynamicBox("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* other = scene.DynamicBox("Other", {20, 0.5f, 0}, {1, 1, 1});
+    CallbackRecorder* rec = scene.Record(crate);
+    CallbackRecorder* otherRec = scene.Record(other);
+    Steps(200);
+    ASSERT_TRUE(crate->IsSleeping());
+    ASSERT_TRUE(other->IsSleeping());
+    // Added where the sleeping crate stands: it is met although neither side moves.
+    GameObject* zone = scene.Trigger("Zone", {0, 0.5f, 0}, {2, 2, 2});
+    // Moved onto the other sleeping crate from afar.
+    GameObject* post = scene.StaticBox("Post", {40, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
+    Steps(1);
+    post->transform()->SetPosition({20, 0.5f, 0.6f});
+    Steps(2);
+    EXPECT_EQ(rec->Count("TriggerEnter Zone"), 1);
+    EXPECT_EQ(otherRec->Count("CollisionEnter Post") + otherRec->Count("TriggerEnter Post"), 1);
+    Steps(200);
+    ASSERT_TRUE(crate->IsSleeping());
+    // The pairs sleep with the crates, still touching: stays go on, no exit.
+    const int stays = rec->Count("TriggerStay Zone");
+    Steps(5);
+    EXPECT_EQ(rec->Count("TriggerStay Zone"), stays + 5);
+    EXPECT_EQ(rec->Count("TriggerExit Zone"), 0);
+    EXPECT_EQ(rec->Count("CollisionExit Ground"), 0);
+    (void)zone;
+}
+
+TEST_F(ContactTest, ALayerChangedWhileNothingMovesIsStillTakenUp) {
+    constexpr int kHidden = 12;
+    Physics::IgnoreLayerCollision(kHidden, 0);
+    GameObject* zone = scene.Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+    scene.KinematicBox("Mover", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    CallbackRecorder* rec = scene.Record(zone);
+    Steps(3);
+    ASSERT_EQ(rec->Count("TriggerEnter Mover"), 1);
+    zone->layer = kHidden;
+    Steps(2);
+    EXPECT_EQ(rec->Count("TriggerExit Mover"), 1);
+    zone->layer = 0;
+    Steps(2);
+    EXPECT_EQ(rec->Count("TriggerEnter Mover"), 2);
+}
+
+TEST_F(ContactTest, APairThatBeginsAfterAnotherEndedCarriesItsOwnOtherSide) {
+    GameObject* left = scene.StaticBox("LeftPad", {-3, -0.5f, 0}, {2, 1, 2});
+    left->tag = "Left";
+    GameObject* right = scene.StaticBox("RightPad", {3, -0.5f, 0}, {2, 1, 2});
+    right->tag = "Right";
+    Rigidbody* crate = scene.DynamicBox("Crate", {-3, 0.5f, 0}, {1, 1, 1});
+    CallbackRecorder* rec = scene.Record(crate);
+    Steps(10);
+    ASSERT_EQ(rec->Count("CollisionEnter LeftPad"), 1);
+    for (int hop = 0; hop < 3; ++hop) {
+        crate->transform()->SetPosition({hop % 2 ? -3.0f : 3.0f, 0.5f, 0});
+        Steps(10);
+    }
+    EXPECT_EQ(rec->Count("CollisionEnter RightPad"), 2);
+    EXPECT_EQ(rec->Count("CollisionExit LeftPad"), 2);
+    EXPECT_EQ(rec->Count("CollisionExit RightPad"), 1);
+    ASSERT_FALSE(rec->collisions.empty());
+    EXPECT_EQ(rec->collisions.back().name, "RightPad");
+    EXPECT_EQ(rec->collisions.back().tag, "Right");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -212,6 +212,25 @@ TEST_F(AnimatorTest, ACallbackThatChangesStateStopsTheRestOfTheAdvance) {
     EXPECT_TRUE(logs.HasSubstring(LogType::Exception, "Animator: animation event pickUp on Receiver: broken"));
 }
 
+TEST_F(AnimatorTest, ACallbackThatAddsEventsToTheClipLeavesTheAdvanceItIsIn) {
+    Receiver* r = nullptr;
+    Animator* a = Make(&r);
+    AnimationClip* clip = controller.FindState("Show")->motion;
+    // Each call adds events (the list grows past its storage): the advance under way raises
+    // the events the clip had when it began, each whole; the next advance sees the new ones.
+    r->onEvent = [&](const AnimationEvent& e) {
+        if (e.functionName != "OnShowStarted") return;
+        for (int i = 0; i < 8; ++i)
+            clip->AddEvent(0.4f, "AddedWhileRaising", "a parameter past any inline text");
+    };
+    a->Play("Show");
+    a->Update(0.3f);
+    EXPECT_EQ(r->calls, std::vector<std::string>{"OnShowStarted"});
+    a->Update(0.15f);
+    EXPECT_EQ(r->calls.size(), 9u);
+    EXPECT_EQ(r->calls.back(), "AddedWhileRaising:a parameter past any inline text");
+}
+
 TEST_F(AnimatorTest, InactiveAnimatorsStandStill) {
     Animator* a = Make();
     a->gameObject()->SetActive(false);

@@ -136,6 +136,35 @@ TEST_F(LogHandlersTest, OnlyInDebugBuildsListensInDevelopmentBuildsOnly) {
     EXPECT_GE(development->LinesKept(), 1);
 }
 
+// An information line that nothing prints or keeps is dropped before anything is built: the
+// game's memory log keeps none in a player's build, warnings and errors it keeps always.
+TEST_F(LogHandlersTest, InformationLinesNobodyTakesAreNeverBuilt) {
+    Engine::Debug::RemoveSink(&logs);  // the test capture would take them
+    auto* handler = Make<DebugLogHandler>([](DebugLogHandler& h) { h._keepInfoLines = false; });
+    EXPECT_FALSE(Engine::Debug::IsLogEnabled());
+    Engine::Debug::Log("CurrencyService: SetBalanceValue Coins = 5");
+    Engine::Debug::LogWarning("kept warning");
+    const std::string text = handler->GetLogAsString(true, true, true, true);
+    EXPECT_EQ(text.find("SetBalanceValue"), std::string::npos);
+    EXPECT_NE(text.find("Warning kept warning"), std::string::npos);
+    {
+        // Anything that takes them (a capture, a development build's handler) brings them back.
+        Engine::LogCapture listener;
+        EXPECT_TRUE(Engine::Debug::IsLogEnabled());
+        Engine::Debug::Log("heard");
+        EXPECT_TRUE(listener.Has(LogType::Log, "heard"));
+        EXPECT_EQ(handler->GetLogAsString(true, true, true, true).find("heard"), std::string::npos);
+    }
+    EXPECT_FALSE(Engine::Debug::IsLogEnabled());
+    Engine::Application::SetDevelopmentBuild(true);
+    auto* development = Make<DebugLogHandler>([](DebugLogHandler& h) { h._keepInfoLines = false; });
+    EXPECT_TRUE(Engine::Debug::IsLogEnabled());
+    Engine::Debug::Log("development line");
+    EXPECT_NE(development->GetLogAsString(true, false, false, false).find("development line"),
+              std::string::npos);
+    Engine::Debug::AddSink(&logs);
+}
+
 TEST_F(LogHandlersTest, ALineLoggedInsideTheHookIsNotFedBack) {
     auto* handler = Make<ChattyLogHandler>();
     handler->calls = 0;
