@@ -448,6 +448,15 @@ Engine::TimeSpan AdsService::GetTimeForRewardedReady(PLACE place) {
 }
 
 void AdsService::ShowRewarded(PLACE place, const std::string& customReward, Action onSuccess, Action onFailure) {
+    StartRewarded(place, customReward, true, std::move(onSuccess), std::move(onFailure));
+}
+
+void AdsService::ShowRewardedPaidByCaller(PLACE place, Action onSuccess, Action onFailure) {
+    StartRewarded(place, "", false, std::move(onSuccess), std::move(onFailure));
+}
+
+void AdsService::StartRewarded(PLACE place, const std::string& customReward, bool grants, Action onSuccess,
+                               Action onFailure) {
     IAdsPlatform* adapter = Adapter();
     if (!adapter) {
         Warn("AdsService: ShowRewarded without an ads platform");
@@ -467,6 +476,7 @@ void AdsService::ShowRewarded(PLACE place, const std::string& customReward, Acti
     }
     _currentAdsPlace = place;
     _currentRewardedCustomReward = customReward;
+    _currentRewardedGrants = grants;
     _currentRewardedOnSuccess = std::move(onSuccess);
     _currentRewardedOnFailure = std::move(onFailure);
     if (!adapter->IsRewardedReady()) {
@@ -507,15 +517,19 @@ void AdsService::CompleteRewarded() {
     EndRequest();
     const float rest = static_cast<float>(Config()->_interstitialIntervalAfterRewarded);
     if (_timerInterstitial < rest) _timerInterstitial = rest;
-    if (auto* wallet = ServiceLocator::Get<Currency::ICurrencyManager>(true))
-        if (const AdsPlaceRewardedModel* entry = LastRewarded(_currentAdsPlace))
-            for (const Currency::CurrencyReward& reward : entry->RewardCurrency)
-                wallet->AddCurrency(reward.CurrencyType(), reward.count, REASON::Ads, "rewarded", _currentAdsPlace);
+    if (_currentRewardedGrants) GrantRewardCurrency(_currentAdsPlace);
     Report("tk_ads_rewarded_complete", _currentAdsPlace);
     _rewardCompleted.Invoke(_currentAdsPlace, _currentRewardedCustomReward);
     Action onSuccess = _currentRewardedOnSuccess;
     Run(onSuccess);
     UnmuteAudio();
+}
+
+void AdsService::GrantRewardCurrency(PLACE place) {
+    if (auto* wallet = ServiceLocator::Get<Currency::ICurrencyManager>(true))
+        if (const AdsPlaceRewardedModel* entry = LastRewarded(place))
+            for (const Currency::CurrencyReward& reward : entry->RewardCurrency)
+                wallet->AddCurrency(reward.CurrencyType(), reward.count, REASON::Ads, "rewarded", place);
 }
 
 void AdsService::OnRewardCanceled() {

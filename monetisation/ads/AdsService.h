@@ -79,6 +79,7 @@ public:
     bool IsAnyRewardedReady(PLACE adsPlaceName) override;
     void ShowRewarded(PLACE adsPlaceName, const std::string& customReward, Action onSuccess,
                       Action onFailure) override;
+    void ShowRewardedPaidByCaller(PLACE adsPlaceName, Action onSuccess, Action onFailure) override;
     Engine::TimeSpan GetTimeForRewardedReady(PLACE adsPlaceName) override;
     std::string GetAdsPlaceRewardString(PLACE adsPlaceName) override;
     int GetAdsPlaceRewardInt(PLACE adsPlaceName) override;
@@ -133,6 +134,10 @@ private:
     AdsPlaceInterstitialModel* FirstInterstitial(PLACE place);
     const AdsPlaceRewardedModel* LastRewarded(PLACE place);
     bool IsTestLab() const;
+    void StartRewarded(PLACE place, const std::string& customReward, bool grants, Action onSuccess,
+                       Action onFailure);
+    void GrantRewardCurrency(PLACE place);
+    void StartRewardCoolDown();
 
     // notifications of the adapter
     void SubscribeAdapter();
@@ -183,6 +188,8 @@ private:
     float _timerAppOpen = 0.0f;
     PLACE _currentAdsPlace = PLACE::Loading;
     std::string _currentRewardedCustomReward;
+    /// Whether the current rewarded request's reward is granted here (false: its caller pays).
+    bool _currentRewardedGrants = true;
     Action _currentRewardedOnSuccess, _currentRewardedOnFailure;
     Action _currentInterstitialShowedEvent, _currentInterstitialClosedEvent;
     Action _currentAppOpenShowedEvent, _currentAppOpenClosedEvent;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/PlayerPrefs.h"
+#include "framework/ads/AdsWrapper.h"
+#include "framework/ads/AdsWrapperManager.h"
 #include "monetisation/ads/AdsRewardDatePrefs.h"
 #include "tests/monetisation/ads/AdsFixture.h"
 
@@ -77,6 +79,59 @@ TEST_F(AdsServiceRewardTest, RewardOrderingOverTheSimulatedNetwork) {
         EXPECT_FALSE(ads->IsAdsShowedNow());
         for (const std::string& line : analytics->placed)
             EXPECT_EQ(line.substr(line.find(' ') + 1), Tavrick::EnumToString(c.place) + " Applovin");
+    }
+}
+
+// The meta room's "GET 100": a placement whose entry carries both `RewardCurrency` and the reward
+// text its caller pays from. Whoever asks, one advertisement pays 100 coins once.
+TEST_F(AdsServiceRewardTest, OneAdvertisementPaysOnceForEveryCaller) {
+    using Tavrick::Wrappers::AdsCallbackResult;
+    using Tavrick::Wrappers::AdsWrapper;
+    using Tavrick::Wrappers::AdsWrapperManager;
+    enum class Caller { Service, WrapperManager, SceneWrapper };
+    const PLACE place = PLACE::MetaGameCoinsReward;
+    for (Caller caller : {Caller::Service, Caller::WrapperManager, Caller::SceneWrapper}) {
+        SCOPED_TRACE(static_cast<int>(caller));
+        TearDown();
+        SetUp();
+        AdsWrapperManager::ResetForTests();
+        config->_adsPlacesRewarded = {Rewarded("MetaGameCoinsReward", {{"Coins", 100}}, 0, "100")};
+        StartAds();
+        WaitForNetwork();
+        bool answered = false;
+        // A caller of a wrapper grants from the answer, as the meta room does.
+        auto pay = [&](int amount) {
+            answered = true;
+            wallet.AddCurrency(CURRENCY::Coins, amount, REASON::Ads, "coins", place);
+        };
+        switch (caller) {
+            case Caller::Service: ads->ShowRewarded(place, "", [&] { answered = true; }, {}); break;
+            case Caller::WrapperManager: {
+                AdsWrapperManager& wrapper = AdsWrapperManager::Instance();
+                wrapper.Initialize(PLACE::Banner, false);
+                StepFrames(2);
+                ASSERT_TRUE(wrapper.IsAnyAdsReady(place));
+                wrapper.ShowAds(place, [&](AdsCallbackResult result) {
+                    if (result.Place == place && result.Result) pay(AdsWrapperManager::Instance().GetAdsReward(place));
+                });
+                break;
+            }
+            case Caller::SceneWrapper: {
+                auto* go = Engine::GameObject::Create("AdsWrapper");
+                auto* wrapper = go->AddComponent<AdsWrapper>();
+                wrapper->AddAdSetting({place, Tavrick::Wrappers::AdsType::Reward, false, 0.0f, 0.0f});
+                StepFrames(1);
+                wrapper->ShowAds(place, [&, wrapper](PLACE answeredPlace, bool result) {
+                    if (answeredPlace == place && result) pay(wrapper->GetAdsReward(place));
+                });
+                break;
+            }
+        }
+        ASSERT_TRUE(StepUntil([&] { return answered && !ads->IsAdsShowedNow(); }, 600));
+        StepFrames(3);
+        EXPECT_EQ(wallet.balances[CURRENCY::Coins], 100);
+        EXPECT_EQ(wallet.additions.size(), 1u);
+        AdsWrapperManager::ResetForTests();
     }
 }
 
