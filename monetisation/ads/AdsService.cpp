@@ -150,13 +150,20 @@ void AdsService::Update() {
     if (_adapterInitialisedAt < 0 && Adapter() && Adapter()->isInitialized())
         _adapterInitialisedAt = Engine::Time::realtimeSinceStartup;
 
+    const bool resumedFrame = _resumedSinceLastFrame;
+    _resumedSinceLastFrame = false;
     if (_openRequest == FullScreenKind::None) return;
     const double now = Engine::Time::realtimeSinceStartup;
     if (_rewardDismissed && now - _rewardDismissedAt >= kRewardAfterDismissalWaitSeconds) {
         CancelRewarded();
         return;
     }
-    if (!_permissionPending && now - _openRequestSince >= Config()->_fullScreenSafetyLimitSeconds) EndBySafetyLimit();
+    if (_permissionPending) return;
+    // The limit counts the time the game ran: an advertisement that sent the player to a store
+    // page pauses the application, and that time is the advertisement working, not stuck.
+    if (_applicationPaused || resumedFrame) return;
+    _openRequestRunSeconds += dt;
+    if (_openRequestRunSeconds >= Config()->_fullScreenSafetyLimitSeconds) EndBySafetyLimit();
 }
 
 // ---- no-ads ---------------------------------------------------------------------------------
@@ -202,7 +209,7 @@ std::string AdsService::AdsPlatformName() {
 
 void AdsService::OpenRequest(FullScreenKind kind) {
     _openRequest = kind;
-    _openRequestSince = Engine::Time::realtimeSinceStartup;
+    _openRequestRunSeconds = 0.0;
     _rewardDismissed = false;
     _permissionPending = false;
     ++_requestId;
@@ -219,7 +226,13 @@ void AdsService::EndBySafetyLimit() {
     Warn("AdsService: the advertisement did not end within " +
          std::to_string(static_cast<int>(Config()->_fullScreenSafetyLimitSeconds)) + " s, ending it");
     switch (_openRequest) {
-        case FullScreenKind::Rewarded: FailRewarded(); break;
+        case FullScreenKind::Rewarded:
+            // It was on screen all this time: its cool-down starts, and its reward, should the
+            // network still send it, is granted.
+            StartRewardCoolDown();
+            _rewardedEndedByLimit = _currentAdsPlace;
+            FailRewarded();
+            break;
         case FullScreenKind::Interstitial: CloseInterstitial(); break;
         case FullScreenKind::AppOpen: CloseAppOpen(false); break;
         case FullScreenKind::None: break;
@@ -329,7 +342,7 @@ Engine::Task<void> AdsService::ShowPermissionPopup(POPUP popup, PLACE place, uin
         AdsService* s = self.Get();
         if (!s || s->_requestId != request || !s->_permissionPending) return;
         s->_permissionPending = false;
-        s->_openRequestSince = Engine::Time::realtimeSinceStartup;
+        s->_openRequestRunSeconds = 0.0;
         if (IAdsPlatform* adapter = s->Adapter())
             adapter->ShowInterstitial(place);
         else
@@ -487,12 +500,9 @@ void AdsService::StartRewarded(PLACE place, const std::string& customReward, boo
         return;
     }
     OpenRequest(FullScreenKind::Rewarded);
+    _rewardedEndedByLimit.reset();
+    _rewardedStartedAt.reset();
     adapter->ShowRewarded(place);
-    if (const AdsPlaceRewardedModel* entry = LastRewarded(place); entry && entry->MinutesInterval > 0) {
-        const Engine::DateTime now = Engine::Clock::Now();
-        AdsRewardDatePrefs::Write(place, now);
-        _rewardDates[place] = now;
-    }
     _timerAppOpen = static_cast<float>(Config()->_appOpenAfterAnotherAdMinSeconds);
 }
 
@@ -500,12 +510,22 @@ void AdsService::OnRewardStarted() {
     if (_openRequest != FullScreenKind::Rewarded) return;
     _isAdsShowedNow = true;
     ++_rewardedShown;
+    if (!_rewardedStartedAt) _rewardedStartedAt = Engine::Clock::Now();
     _rewardStarted.Invoke(_currentAdsPlace);
     Report("tk_ads_rewarded_showed", _currentAdsPlace);
     MuteAudio();
 }
 
 void AdsService::OnRewardCompleted() {
+    if (_openRequest != FullScreenKind::Rewarded && _rewardedEndedByLimit) {
+        // Its caller heard the failure already; the reward is granted here, once.
+        const PLACE place = *_rewardedEndedByLimit;
+        _rewardedEndedByLimit.reset();
+        Log("AdsService: RewardCompleted for the request the safety limit ended, granting " + EnumToString(place));
+        GrantRewardCurrency(place);
+        Report("tk_ads_rewarded_complete", place);
+        return;
+    }
     if (_openRequest != FullScreenKind::Rewarded) {
         Log("AdsService: RewardCompleted without an open rewarded request, nothing granted");
         return;
@@ -513,7 +533,16 @@ void AdsService::OnRewardCompleted() {
     CompleteRewarded();
 }
 
+void AdsService::StartRewardCoolDown() {
+    const AdsPlaceRewardedModel* entry = LastRewarded(_currentAdsPlace);
+    if (!entry || entry->MinutesInterval <= 0) return;
+    const Engine::DateTime startedAt = _rewardedStartedAt.value_or(Engine::Clock::Now());
+    AdsRewardDatePrefs::Write(_currentAdsPlace, startedAt);
+    _rewardDates[_currentAdsPlace] = startedAt;
+}
+
 void AdsService::CompleteRewarded() {
+    StartRewardCoolDown();
     EndRequest();
     const float rest = static_cast<float>(Config()->_interstitialIntervalAfterRewarded);
     if (_timerInterstitial < rest) _timerInterstitial = rest;
@@ -540,6 +569,7 @@ void AdsService::OnRewardCanceled() {
 }
 
 void AdsService::CancelRewarded() {
+    StartRewardCoolDown();
     EndRequest();
     _rewardCanceled.Invoke(_currentAdsPlace);
     Action onFailure = _currentRewardedOnFailure;
@@ -783,6 +813,8 @@ Engine::Task<void> AdsService::TryShowAppOpenOnAppStart() {
 }
 
 void AdsService::OnApplicationPause(bool paused) {
+    _applicationPaused = paused;
+    if (!paused) _resumedSinceLastFrame = true;
     if (paused) {
         _expandTimeOut = Engine::Clock::Now();
         return;

@@ -201,7 +201,16 @@ private:
     Engine::DateTime _appOpenLoadedTime = Engine::Clock::Now();
 
     FullScreenKind _openRequest = FullScreenKind::None;
-    double _openRequestSince = 0.0;
+    /// Real seconds the open request has run while the application was not paused.
+    double _openRequestRunSeconds = 0.0;
+    bool _applicationPaused = false;
+    /// The first frame after a resume carries the time paused away: it is not counted.
+    bool _resumedSinceLastFrame = false;
+    /// The placement of a rewarded request the safety limit ended, while its late reward may come.
+    std::optional<PLACE> _rewardedEndedByLimit;
+    /// Local time at which the current rewarded advertisement started; its placement's cool-down
+    /// runs from then once the advertisement ends other than by a display failure.
+    std::optional<Engine::DateTime> _rewardedStartedAt;
     /// Numbers the full-screen requests, so an action kept by a popup acts on its own one only.
     uint64_t _requestId = 0;
     bool _permissionPending = false;

@@ -145,8 +145,8 @@ TEST_F(AdsServiceRewardTest, CoolDownAcrossARestart) {
     ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { done = true; }, [&] { done = true; });
     const std::string key = AdsRewardDatePrefs::Key(PLACE::MultiplyX2Coins);
     EXPECT_EQ(key, "ADS_REWARD_DATE_KEYMultiplyX2Coins");
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(key), std::to_string(requested.ticks)) << "tick text";
     ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(key), std::to_string(requested.ticks)) << "tick text of the start";
     EXPECT_FALSE(ads->IsAnyRewardedReady(PLACE::MultiplyX2Coins));
 
     RestartAds();
@@ -158,6 +158,90 @@ TEST_F(AdsServiceRewardTest, CoolDownAcrossARestart) {
     Engine::Clock::Advance(Engine::TimeSpan::FromMinutes(10));
     EXPECT_LT(ads->GetTimeForRewardedReady(PLACE::MultiplyX2Coins).ticks, 0) << "negative afterwards";
     EXPECT_TRUE(ads->IsAnyRewardedReady(PLACE::MultiplyX2Coins));
+}
+
+// The cool-down runs from the advertisement's start once it has been on screen: a display
+// failure leaves the placement ready.
+TEST_F(AdsServiceRewardTest, TheCoolDownStartsWithTheAdvertisementNotTheRequest) {
+    using End = MaxSdk::ShowScript::End;
+    struct Case {
+        const char* name;
+        End end;
+        bool coolDown;
+    } cases[] = {
+        {"a display failure", End::DisplayFailed, false},
+        {"rewarded", End::RewardThenHidden, true},
+        {"dismissed", End::HiddenOnly, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        config->_adsPlacesRewarded = {Rewarded("MultiplyX2Coins", {}, 10)};
+        StartAds();
+        WaitForNetwork();
+        MaxSdk::ShowScript script;
+        script.end = c.end;
+        MaxSdk::Simulation().showScripts.push_back(script);
+        const Engine::DateTime started = Engine::Clock::Now();
+        bool done = false;
+        ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { done = true; }, [&] { done = true; });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        EXPECT_EQ(Engine::PlayerPrefs::HasKey(AdsRewardDatePrefs::Key(PLACE::MultiplyX2Coins)), c.coolDown);
+        if (c.coolDown) {
+            EXPECT_EQ(ads->GetTimeForRewardedReady(PLACE::MultiplyX2Coins).ticks,
+                      (started + Engine::TimeSpan::FromMinutes(10) - Engine::Clock::Now()).ticks);
+        } else {
+            EXPECT_EQ(ads->GetTimeForRewardedReady(PLACE::MultiplyX2Coins).ticks, 0);
+            ASSERT_TRUE(StepUntil([&] { return ads->Adapter()->IsRewardedReady(); }, 1200));
+            EXPECT_TRUE(ads->IsAnyRewardedReady(PLACE::MultiplyX2Coins));
+        }
+    }
+}
+
+// An advertisement that opened a store page pauses the application for longer than the safety
+// limit: that time does not count, and its reward is granted. A reward that comes after the
+// limit did end a request is still granted, once.
+TEST_F(AdsServiceRewardTest, TheSafetyLimitCountsOnlyTheTimeTheGameRan) {
+    using End = MaxSdk::ShowScript::End;
+    config->_fullScreenSafetyLimitSeconds = 120;
+    StartAds();
+    WaitForNetwork();
+    int success = 0, failure = 0;
+    MaxSdk::Simulation().showScripts.push_back({End::NoEnd});
+    ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { ++success; }, [&] { ++failure; });
+    StepSeconds(100, 0.5f);
+    Engine::SendApplicationPause(true);
+    StepSeconds(150, 1.0f);  // a headless host may go on stepping while paused
+    Engine::SendApplicationPause(false);
+    Engine::Step(150.0f);  // the first frame after the resume carries the time paused away
+    StepSeconds(10, 0.5f);
+    EXPECT_EQ(ads->OpenRequest(), AdsService::FullScreenKind::Rewarded);
+    EXPECT_EQ(failure, 0);
+    MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
+    MaxSdk::OnRewardedAdHiddenEvent().Invoke("rewarded");
+    ASSERT_TRUE(StepUntil([&] { return success + failure > 0; }));
+    EXPECT_EQ(success, 1);
+    EXPECT_EQ(failure, 0);
+    EXPECT_EQ(wallet.additions.size(), 1u);
+
+    // Without a pause the limit ends the request; the network's late reward is granted once.
+    wallet.additions.clear();
+    success = failure = 0;
+    ASSERT_TRUE(StepUntil([&] { return ads->Adapter()->IsRewardedReady(); }, 1200));
+    MaxSdk::Simulation().showScripts.push_back({End::NoEnd});
+    ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { ++success; }, [&] { ++failure; });
+    StepSeconds(121, 0.5f);
+    EXPECT_EQ(failure, 1);
+    EXPECT_EQ(ads->OpenRequest(), AdsService::FullScreenKind::None);
+    MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
+    MaxSdk::OnRewardedAdHiddenEvent().Invoke("rewarded");
+    StepSeconds(2, 0.1f);
+    MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
+    StepSeconds(2, 0.1f);
+    EXPECT_EQ(success, 0) << "the caller heard its one answer";
+    EXPECT_EQ(wallet.additions,
+              (std::vector<FakeWallet::Addition>{{CURRENCY::Coins, 50, REASON::Ads, "rewarded", PLACE::MultiplyX2Coins}}));
 }
 
 TEST_F(AdsServiceRewardTest, StoredCoolDownTexts) {
