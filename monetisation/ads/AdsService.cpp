@@ -688,6 +688,13 @@ void AdsService::ShowAppOpen(PLACE place, Action onShowed, Action onClosed) {
         return;
     }
     Log("AdsService: ShowAppOpen");
+    // The flows check the switch when they begin; a no-ads purchase delivered while one waits
+    // for its advertisement must still stop it.
+    if (_adDisabled) {
+        Log("AdsService: ShowAppOpen can't be showed because ads are disabled");
+        Run(onClosed);
+        return;
+    }
     if (_timerAppOpen > 0) {
         Log("AdsService: ShowAppOpen can't be showed because enough time has not passed since another ad");
         Run(onClosed);
