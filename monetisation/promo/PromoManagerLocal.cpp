@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/Application.h"
@@ -422,9 +423,10 @@ std::string PromoManagerLocal::RefusalReason(const PromoConfig& config) {
 
 void PromoManagerLocal::CompletePromo(const PromoConfig& config) {
     Log("PromoManager CompletePromo " + config.PromoID);
-    if (CounterVO* counter = FindByKey(_saveVO->CompleteCounters, config.PromoID))
-        ++counter->Value;
-    else
+    if (CounterVO* counter = FindByKey(_saveVO->CompleteCounters, config.PromoID)) {
+        // A stored counter may hold anything: it stops at the top instead of wrapping.
+        if (counter->Value < INT_MAX) ++counter->Value;
+    } else
         _saveVO->CompleteCounters.push_back({config.PromoID, 1});
     const std::string now = DateTimeFormat::ToTicksText(Engine::Clock::Now());
     if (DateVO* date = FindByKey(_saveVO->CompleteDates, config.PromoID))

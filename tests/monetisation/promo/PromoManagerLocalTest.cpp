@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/config/DateTimeFormat.h"
 #include "monetisation/promo/ui/PromoPopup.h"
 #include "tests/monetisation/promo/PromoFixture.h"
@@ -188,6 +190,17 @@ TEST_F(PromoManagerLocalTest, CustomConditionsJudgeAndHoldTheStartUpPlacement) {
     EXPECT_EQ(manager->RefusalReason(*manager->GetPromoConfigByID("rate")), "CUSTOM");
     popups.CloseAll();
     EXPECT_EQ(manager->StartupShown(), (std::vector<std::string>{"rate", "plain"}));
+}
+
+TEST_F(PromoManagerLocalTest, ACompletionCounterAtTheTopStaysThere) {
+    Start({Promo("sale", 1)});
+    saves.Write();
+    auto doc = Engine::Json::Value::parse(saves.documents["promo"]);
+    doc["CompleteCounters"] = {{{"Key", "sale"}, {"Value", INT_MAX}}};
+    saves.documents["promo"] = doc.dump();
+    Start({Promo("sale", 1)});
+    manager->CompletePromo(*manager->GetPromoConfigByID("sale"));
+    EXPECT_EQ(manager->SaveVO().CompleteCounters.at(0).Value, INT_MAX);
 }
 
 TEST_F(PromoManagerLocalTest, StartUpPlacementAndDatesAcrossRuns) {
