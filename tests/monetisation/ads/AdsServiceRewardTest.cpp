@@ -252,8 +252,13 @@ TEST_F(AdsServiceRewardTest, StoredCoolDownTexts) {
         const char* name;
         std::string text;
         double minutesLeft;  // 0: no cool-down
+        bool storedAsNow = false;
     } cases[] = {
         {"tick text", std::to_string((now - Engine::TimeSpan::FromMinutes(4)).ticks), 6},
+        // The clock was put back after a show: the cool-down lasts its own length, no more.
+        {"a year after now", std::to_string((now + Engine::TimeSpan::FromDays(365)).ticks), 10, true},
+        {"a day after now", std::to_string((now + Engine::TimeSpan::FromDays(1)).ticks), 10, true},
+        {"a culture text after now either way", "12/20/2026 10:00:00 AM", 10, true},
         {"an older culture text", (now - Engine::TimeSpan::FromMinutes(5)).ToString(), 5},
         {"a swapped date", "5/3/2026 11:58:00 AM", 8},
         {"an unreadable text", "not a date", 0},
@@ -269,6 +274,11 @@ TEST_F(AdsServiceRewardTest, StoredCoolDownTexts) {
         if (ads) Engine::DestroyImmediate(ads->gameObject());
         StartAds();
         EXPECT_NEAR(ads->GetTimeForRewardedReady(PLACE::MultiplyX2Coins).TotalMinutes(), c.minutesLeft, 1e-6);
+        if (c.storedAsNow) {
+            EXPECT_EQ(Engine::PlayerPrefs::GetString(AdsRewardDatePrefs::Key(PLACE::MultiplyX2Coins)),
+                      std::to_string(now.ticks))
+                << "kept for the next start";
+        }
     }
 }
 
