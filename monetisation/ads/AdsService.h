@@ -32,7 +32,7 @@ namespace Tavrick::Ads {
 ///
 /// Every show request ends with exactly one of its callbacks; a full-screen request stays open
 /// from the adapter's show call to its closing notification, and while one is open no other
-/// full-screen request starts.
+/// full-screen request starts. The app-open flows live in AdsServiceAppOpen.cpp.
 class AdsService : public ServiceWithConfigOf<AdsServiceConfig>, public IAdsManager {
     TAVRICK_SERVICE_BIND(IAdsManager)
 
@@ -109,7 +109,8 @@ public:
     bool IsPurchaseInProgressNow() const { return _isPurchaseInProgressNow; }
     float InterstitialRestLeft() const { return _timerInterstitial; }
     float AppOpenRestLeft() const { return _timerAppOpen; }
-    FullScreenKind OpenRequest() const { return _openRequest; }
+    /// The kind of the open full-screen request; `None` while none is open.
+    FullScreenKind OpenRequestKind() const { return _openRequest; }
     /// Why there is no adapter ("" when there is one).
     const std::string& NoNetworkReason() const { return _noNetworkReason; }
     int RewardedShownCount() const { return _rewardedShown; }
@@ -152,13 +153,13 @@ private:
     void OnAppOpenClosed();
 
     // ends of a full-screen request
-    void OpenRequest(FullScreenKind kind);
+    void BeginRequest(FullScreenKind kind);
     void EndRequest();
     void CompleteRewarded();
     void CancelRewarded();
     void FailRewarded();
     void CloseInterstitial();
-    void CloseAppOpen(bool shown);
+    void CloseAppOpen();
     void EndBySafetyLimit();
 
     void CheckNoAds();
@@ -171,6 +172,8 @@ private:
     bool IsAppOpenFresh() const;
     Engine::Task<void> TryShowAppOpenOnAppStart();
     Engine::Task<void> TryShowAppOpenOnAppExpand();
+    /// The app-open half of the pause hook: notes the pause, starts the return flow on a resume.
+    void AppOpenOnPause(bool paused);
     static void Run(const Action& action) {
         if (action) action();
     }

@@ -216,7 +216,7 @@ TEST_F(AdsServiceRewardTest, TheSafetyLimitCountsOnlyTheTimeTheGameRan) {
     Engine::SendApplicationPause(false);
     Engine::Step(150.0f);  // the first frame after the resume carries the time paused away
     StepSeconds(10, 0.5f);
-    EXPECT_EQ(ads->OpenRequest(), AdsService::FullScreenKind::Rewarded);
+    EXPECT_EQ(ads->OpenRequestKind(), AdsService::FullScreenKind::Rewarded);
     EXPECT_EQ(failure, 0);
     MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
     MaxSdk::OnRewardedAdHiddenEvent().Invoke("rewarded");
@@ -233,7 +233,7 @@ TEST_F(AdsServiceRewardTest, TheSafetyLimitCountsOnlyTheTimeTheGameRan) {
     ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { ++success; }, [&] { ++failure; });
     StepSeconds(121, 0.5f);
     EXPECT_EQ(failure, 1);
-    EXPECT_EQ(ads->OpenRequest(), AdsService::FullScreenKind::None);
+    EXPECT_EQ(ads->OpenRequestKind(), AdsService::FullScreenKind::None);
     MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
     MaxSdk::OnRewardedAdHiddenEvent().Invoke("rewarded");
     StepSeconds(2, 0.1f);
