@@ -45,8 +45,8 @@ std::optional<SavedDate> DateTimeFormat::ReadSavedDate(std::string_view text) {
         int64_t ticks = 0;
         const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
         auto res = std::from_chars(begin, text.data() + text.size(), ticks);
-        if (res.ec != std::errc() || res.ptr != text.data() + text.size() || ticks < Engine::DateTime::MinTicks ||
-            ticks > Engine::DateTime::MaxTicks)
+        if (res.ec != std::errc() || res.ptr != text.data() + text.size() ||
+            ticks < Engine::DateTime::MinTicks || ticks > Engine::DateTime::MaxTicks)
             return std::nullopt;
         saved.date = Engine::DateTime{ticks, Engine::DateTimeKind::Local};
     } else {
@@ -77,7 +77,8 @@ bool DateTimeFormat::ParseSavedDate(std::string_view dateString, Engine::DateTim
         return saved->swapped;
     }
     if (IsWholeNumber(TrimBlanks(dateString)))
-        Engine::Debug::LogWarning("DateTimeFormat: saved ticks out of range, using now: " + std::string(dateString));
+        Engine::Debug::LogWarning("DateTimeFormat: saved ticks out of range, using now: " +
+                                  std::string(dateString));
     date = Engine::Clock::Now();
     return false;
 }

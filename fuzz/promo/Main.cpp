@@ -103,8 +103,9 @@ TAVRICK_FUZZ_SECTION(save) {
     for (const auto* list : {&reread.StartDates, &reread.CompleteDates})
         for (const auto& entry : *list) {
             std::optional<Tavrick::SavedDate> date = Tavrick::DateTimeFormat::ReadSavedDate(entry.Value);
-            FUZZ_CHECK(date && !date->wasFuture && entry.Value == Tavrick::DateTimeFormat::ToTicksText(date->date),
-                       entry.Value);
+            FUZZ_CHECK(
+                date && !date->wasFuture && entry.Value == Tavrick::DateTimeFormat::ToTicksText(date->date),
+                entry.Value);
         }
     Engine::Reset();
 }

@@ -520,7 +520,8 @@ void AdsService::OnRewardCompleted() {
         // Its caller heard the failure already; the reward is granted here, once.
         const PLACE place = *_rewardedEndedByLimit;
         _rewardedEndedByLimit.reset();
-        Log("AdsService: RewardCompleted for the request the safety limit ended, granting " + EnumToString(place));
+        Log("AdsService: RewardCompleted for the request the safety limit ended, granting " +
+            EnumToString(place));
         GrantRewardCurrency(place);
         Report("tk_ads_rewarded_complete", place);
         return;

@@ -105,7 +105,8 @@ bool AdsService::IsAppOpenFresh() const {
 Engine::Task<void> AdsService::TryShowAppOpenOnAppStart() {
     AdsServiceConfig& config = *Config();
     Log("AdsService : TryShowAppOpenOnAppStart");
-    Log(std::string("AdsService : adsPlatform is initialized ") + TrueFalse(Adapter() && Adapter()->isInitialized()));
+    Log(std::string("AdsService : adsPlatform is initialized ") +
+        TrueFalse(Adapter() && Adapter()->isInitialized()));
     if (!AppOpenGatesPass(config._appOpenOnStartSettings)) {
         _appOpenAtStartOutcome = "not this session";
         ReportLoaded();
@@ -159,8 +160,8 @@ void AdsService::AppOpenOnPause(bool paused) {
         return;
     }
     IAdsPlatform* adapter = Adapter();
-    if (!adapter || !Config() || !Config()->_appOpenEnabledAfterAppPause || _isPurchaseInProgressNow || _adDisabled ||
-        !adapter->IsSupportAppOpen())
+    if (!adapter || !Config() || !Config()->_appOpenEnabledAfterAppPause || _isPurchaseInProgressNow ||
+        _adDisabled || !adapter->IsSupportAppOpen())
         return;
     if ((Engine::Clock::Now() - _expandTimeOut).TotalSeconds() > Config()->_appOpenAfterAppPauseSeconds)
         Engine::StartRoutine(TryShowAppOpenOnAppExpand(), this, "TryShowAppOpenOnAppExpand");

@@ -449,7 +449,8 @@ const std::vector<PromoConfig>& PromoManagerLocal::Configs() const {
     return Config() ? Config()->PromoConfigs : none;
 }
 
-std::optional<Engine::DateTime> PromoManagerLocal::KeptDate(std::vector<DateVO>& list, const std::string& id) const {
+std::optional<Engine::DateTime> PromoManagerLocal::KeptDate(std::vector<DateVO>& list,
+                                                            const std::string& id) const {
     DateVO* entry = FindByKey(list, id);
     if (!entry) return std::nullopt;
     std::optional<SavedDate> date = DateTimeFormat::ReadSavedDate(entry->Value);

@@ -40,8 +40,8 @@ bool CurrencyRefillServiceSaveVO::HasEntry(std::optional<CURRENCY> currency) con
     return false;
 }
 
-std::optional<Engine::DateTime> CurrencyRefillServiceSaveVO::StoredRefillDate(std::optional<CURRENCY> currency,
-                                                                              bool* rewritten) {
+std::optional<Engine::DateTime> CurrencyRefillServiceSaveVO::StoredRefillDate(
+    std::optional<CURRENCY> currency, bool* rewritten) {
     if (rewritten) *rewritten = false;
     if (!currency) return std::nullopt;
     for (CurrencyRefilledTime& entry : LastReffiledTimes)

@@ -56,7 +56,8 @@ struct CurrencyRefillServiceSaveVO {
     Engine::DateTime GetLastRefillDate(std::optional<CURRENCY> currency);
     /// The entry's parsed time; none without an entry or with an unreadable one. A time after now
     /// (the clock was put back) reads as now and the entry is rewritten so (`rewritten`).
-    std::optional<Engine::DateTime> StoredRefillDate(std::optional<CURRENCY> currency, bool* rewritten = nullptr);
+    std::optional<Engine::DateTime> StoredRefillDate(std::optional<CURRENCY> currency,
+                                                     bool* rewritten = nullptr);
     bool HasEntry(std::optional<CURRENCY> currency) const;
 
     TAVRICK_RECORD(LastReffiledTimes)
