@@ -87,9 +87,13 @@ int HourlyBonusManager::GetBonusCurrencyValue(const std::string& code) const {
 std::optional<Engine::DateTime> HourlyBonusManager::LastTake(const std::string& code) const {
     auto it = _saves.find(code);
     if (it == _saves.end()) return std::nullopt;
-    const std::string& text = it->second->LastTakeBonusTime;
+    std::string& text = it->second->LastTakeBonusTime;
     if (text.empty()) return LocalDates::Now();
-    return LocalDates::Parse(text).value_or(Engine::DateTime::MinValue());
+    bool rewritten = false;
+    std::optional<Engine::DateTime> last = LocalDates::ReadStored(text, &rewritten);
+    if (rewritten)
+        if (auto* saves = ServiceLocator::Get<Saves::ISaveService>(true)) saves->Save(false);
+    return last.value_or(Engine::DateTime::MinValue());
 }
 
 bool HourlyBonusManager::IsBonusReady(const std::string& code) const {

@@ -34,7 +34,11 @@ void VipHourlyBonus::CheckStatus() {
     if (_saveVO->LastGetDate.empty()) _saveVO->LastGetDate = LocalDates::ToText(now);
     VipManager* vip = _vipManager.Get();
     if (!vip || !vip->IsUserVip()) return;
-    const Engine::DateTime last = LocalDates::Parse(_saveVO->LastGetDate).value_or(Engine::DateTime::MinValue());
+    bool rewritten = false;
+    const Engine::DateTime last =
+        LocalDates::ReadStored(_saveVO->LastGetDate, &rewritten).value_or(Engine::DateTime::MinValue());
+    if (rewritten)
+        if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(false);
     if (now <= LocalDates::AddClamped(last, LocalDates::Hours(Config()->BonusEveryHours))) return;
     if (!Config()->CurrencyBonus) {
         Engine::Debug::LogWarning("VipHourlyBonus: no bonus currency is configured; nothing is granted", this);

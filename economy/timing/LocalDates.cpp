@@ -11,13 +11,6 @@ namespace {
 
 constexpr int64_t kMaxTicks = Engine::DateTime::MaxTicks;
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 Engine::TimeSpan ClampedSpan(int64_t units, int64_t ticksPerUnit) {
     const int64_t limit = kMaxTicks / ticksPerUnit;
     if (units > limit) return {kMaxTicks};
@@ -32,14 +25,20 @@ Engine::DateTime LocalDates::Now() { return Engine::Clock::Now(); }
 std::string LocalDates::ToText(const Engine::DateTime& date) { return date.ToString(); }
 
 std::optional<Engine::DateTime> LocalDates::Parse(std::string_view text) {
-    const std::string_view trimmed = Trim(text);
-    if (trimmed.empty()) return std::nullopt;
-    std::optional<Engine::DateTime> date = Engine::DateTime::TryParse(trimmed);
-    // Texts of a culture that writes the day first.
-    if (!date) date = Engine::DateTime::TryParse(DateTimeFormat::TryFixDateString(trimmed));
-    if (!date) return std::nullopt;
-    if (date->ticks < Engine::DateTime::MinTicks || date->ticks > kMaxTicks) return std::nullopt;
-    return Engine::DateTime{date->ticks, Engine::DateTimeKind::Local};
+    std::optional<SavedDate> saved = DateTimeFormat::ReadSavedDate(text);
+    if (!saved) return std::nullopt;
+    return saved->date;
+}
+
+std::optional<Engine::DateTime> LocalDates::ReadStored(std::string& text, bool* rewritten) {
+    if (rewritten) *rewritten = false;
+    std::optional<SavedDate> saved = DateTimeFormat::ReadSavedDate(text);
+    if (!saved) return std::nullopt;
+    if (saved->wasFuture) {
+        text = ToText(saved->date);
+        if (rewritten) *rewritten = true;
+    }
+    return saved->date;
 }
 
 Engine::DateTime LocalDates::AddClamped(const Engine::DateTime& date, Engine::TimeSpan span) {

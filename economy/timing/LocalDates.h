@@ -17,9 +17,14 @@ public:
     static Engine::DateTime Now();
     /// The culture's default text of a date-time.
     static std::string ToText(const Engine::DateTime& date);
-    /// The date a stored text names: white space around it ignored, the day and month the other
-    /// way round tried too; none when it names no date.
+    /// The date a stored text names, through the one reader of stored dates
+    /// (`DateTimeFormat::ReadSavedDate`: white space around it ignored, the day and month the
+    /// other way round tried too, a time after now read as now); none when it names no date.
     static std::optional<Engine::DateTime> Parse(std::string_view text);
+    /// `Parse` of a record's stored text that also repairs it: a time after now (the clock was put
+    /// back) is written back as now, so what it times waits at most one interval, also after a
+    /// restart. `rewritten` (when given) tells whether the text changed, for the owner to save.
+    static std::optional<Engine::DateTime> ReadStored(std::string& text, bool* rewritten = nullptr);
     /// `date` moved by `span`, stopped at the first and the last representable instant.
     static Engine::DateTime AddClamped(const Engine::DateTime& date, Engine::TimeSpan span);
     /// A span of whole minutes (or hours), stopped at the calendar's length instead of overflowing.

@@ -165,8 +165,8 @@ Engine::Task<void> AdsWrapper::ShowRoutine(AdsData data, Callback callback) {
     if (ads && data.adsType == AdsType::Reward) {
         _rewardAdState = AdsShowState::Started;
         // The service's own answers end the wait where it raises no event (a refusal).
-        ads->ShowRewarded(
-            data.place, "",
+        ads->ShowRewardedPaidByCaller(
+            data.place,
             [current] {
                 if (auto* me = current(); me && !me->RewardEnded())
                     me->_rewardAdState = AdsShowState::Complete;

@@ -173,9 +173,10 @@ Engine::Task<void> AdsWrapperManager::RewardedRoutine(PLACE place, Callback call
     _reward.subscriptions += ads->RewardErrorShowed().Subscribe([this](PLACE p) { OnRewardError(p); });
 
     // The service's own answers end the request when no event comes (a refusal, nothing
-    // loaded); whichever of action and event comes first ends it, the rest is ignored.
-    ads->ShowRewarded(
-        place, "",
+    // loaded); whichever of action and event comes first ends it, the rest is ignored. The
+    // caller grants the reward from the answer, so the service grants nothing.
+    ads->ShowRewardedPaidByCaller(
+        place,
         [this, alive = std::weak_ptr<bool>(_alive), id] {
             if (!alive.expired() && _reward.id == id) EndReward(AdsShowState::Complete);
         },

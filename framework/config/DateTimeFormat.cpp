@@ -16,31 +16,70 @@ bool DateTimeFormat::IsWholeNumber(std::string_view text) {
     return true;
 }
 
-bool DateTimeFormat::ParseSavedDate(std::string_view dateString, Engine::DateTime& date) {
+namespace {
+
+/// Longer than any date text this program or an older version wrote.
+constexpr size_t kMaxSavedDateLength = 64;
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<Engine::DateTime> InCalendar(std::optional<Engine::DateTime> date) {
+    if (!date || date->ticks < Engine::DateTime::MinTicks || date->ticks > Engine::DateTime::MaxTicks)
+        return std::nullopt;
+    return Engine::DateTime{date->ticks, Engine::DateTimeKind::Local};
+}
+
+}  // namespace
+
+std::optional<SavedDate> DateTimeFormat::ReadSavedDate(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty() || text.size() > kMaxSavedDateLength) return std::nullopt;
     const Engine::DateTime now = Engine::Clock::Now();
-    if (IsWholeNumber(dateString)) {
+    SavedDate saved;
+    if (IsWholeNumber(text)) {
         int64_t ticks = 0;
-        const char* begin = dateString.data() + (dateString[0] == '+' ? 1 : 0);
-        auto res = std::from_chars(begin, dateString.data() + dateString.size(), ticks);
-        if (res.ec != std::errc() || ticks < Engine::DateTime::MinTicks ||
-            ticks > Engine::DateTime::MaxTicks) {
-            Engine::Debug::LogWarning("DateTimeFormat: saved ticks out of range, using now: " +
-                                      std::string(dateString));
-            date = now;
-            return false;
+        const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+        auto res = std::from_chars(begin, text.data() + text.size(), ticks);
+        if (res.ec != std::errc() || res.ptr != text.data() + text.size() ||
+            ticks < Engine::DateTime::MinTicks || ticks > Engine::DateTime::MaxTicks)
+            return std::nullopt;
+        saved.date = Engine::DateTime{ticks, Engine::DateTimeKind::Local};
+    } else {
+        // A culture text after now was written with day and month the other way round, unless
+        // that reading lies ahead too.
+        std::optional<Engine::DateTime> parsed = InCalendar(Engine::DateTime::TryParse(text));
+        std::optional<Engine::DateTime> fixed;
+        if (!parsed || *parsed > now) fixed = InCalendar(Engine::DateTime::TryParse(TryFixDateString(text)));
+        if (fixed && (*fixed <= now || !parsed)) {
+            saved.date = *fixed;
+            saved.swapped = *fixed <= now;
+        } else if (parsed) {
+            saved.date = *parsed;
+        } else {
+            return std::nullopt;
         }
-        date = Engine::DateTime{ticks, Engine::DateTimeKind::Local};
-        return false;
     }
-    if (auto parsed = Engine::DateTime::TryParse(dateString); parsed && *parsed <= now) {
-        date = *parsed;
-        return false;
+    if (saved.date > now) {
+        saved.date = now;
+        saved.wasFuture = true;
     }
-    if (auto fixed = Engine::DateTime::TryParse(TryFixDateString(dateString)); fixed && *fixed <= now) {
-        date = *fixed;
-        return true;
+    return saved;
+}
+
+bool DateTimeFormat::ParseSavedDate(std::string_view dateString, Engine::DateTime& date) {
+    if (std::optional<SavedDate> saved = ReadSavedDate(dateString)) {
+        date = saved->date;
+        return saved->swapped;
     }
-    date = now;
+    if (IsWholeNumber(TrimBlanks(dateString)))
+        Engine::Debug::LogWarning("DateTimeFormat: saved ticks out of range, using now: " +
+                                  std::string(dateString));
+    date = Engine::Clock::Now();
     return false;
 }
 

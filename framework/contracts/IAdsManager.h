@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -41,8 +42,8 @@ public:
     virtual Engine::Event<>& RectChanged() = 0;
     virtual Engine::Event<>& RewardReady() = 0;
     virtual Engine::Event<PLACE>& RewardStarted() = 0;
-    /// (placement, custom reward): raised after the placement's currencies were granted and
-    /// before the caller's success callback.
+    /// (placement, custom reward): raised after the placement's currencies were granted (none for
+    /// a request whose caller pays) and before the caller's success callback.
     virtual Engine::Event<PLACE, std::string>& RewardCompleted() = 0;
     virtual Engine::Event<PLACE>& RewardErrorShowed() = 0;
     virtual Engine::Event<PLACE>& RewardCanceled() = 0;
@@ -65,8 +66,16 @@ public:
     virtual std::string GetInterstitialCustomData(PLACE adsPlaceName) = 0;
     virtual void ProlongInterstitialIntervalDelayTime(PLACE adsPlace) = 0;
     virtual bool IsAnyRewardedReady(PLACE adsPlaceName) = 0;
+    /// Shows a rewarded advertisement; once it earns its reward the service grants the
+    /// placement's `RewardCurrency`.
     virtual void ShowRewarded(PLACE adsPlaceName, const std::string& customReward, Action onSuccess,
                               Action onFailure) = 0;
+    /// Shows a rewarded advertisement for a caller that pays the reward itself (the ad wrappers,
+    /// whose callers grant from the callback's result): the service grants nothing, so one
+    /// advertisement pays once. Services that grant nothing anyway need not override it.
+    virtual void ShowRewardedPaidByCaller(PLACE adsPlaceName, Action onSuccess, Action onFailure) {
+        ShowRewarded(adsPlaceName, "", std::move(onSuccess), std::move(onFailure));
+    }
     /// Time left of the placement's cool-down.
     virtual Engine::TimeSpan GetTimeForRewardedReady(PLACE adsPlaceName) = 0;
     virtual std::string GetAdsPlaceRewardString(PLACE adsPlaceName) = 0;

@@ -84,12 +84,13 @@ TAVRICK_FUZZ_SECTION(overlay) {
 
 TAVRICK_FUZZ_SECTION(cooldown) {
     const std::string_view input = TavrickFuzz::Text(data, size);
-    std::optional<Engine::DateTime> parsed = Tavrick::Ads::AdsRewardDatePrefs::ParseDate(input);
+    std::optional<Tavrick::SavedDate> parsed = Tavrick::DateTimeFormat::ReadSavedDate(input);
     if (!parsed) return;
-    // What this version writes reads back as the same date.
-    const std::string ticks = Tavrick::DateTimeFormat::ToTicksText(*parsed);
-    std::optional<Engine::DateTime> again = Tavrick::Ads::AdsRewardDatePrefs::ParseDate(ticks);
-    FUZZ_CHECK(again && again->ticks == parsed->ticks, ticks);
+    // Never after now; what this version writes reads back as the same date.
+    FUZZ_CHECK(parsed->date <= Engine::Clock::Now(), std::string(input));
+    const std::string ticks = Tavrick::DateTimeFormat::ToTicksText(parsed->date);
+    std::optional<Tavrick::SavedDate> again = Tavrick::DateTimeFormat::ReadSavedDate(ticks);
+    FUZZ_CHECK(again && again->date.ticks == parsed->date.ticks && !again->swapped, ticks);
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

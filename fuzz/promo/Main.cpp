@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
+#include "framework/config/DateTimeFormat.h"
 #include "framework/config/EnumNames.h"
 #include "fuzz/common/FuzzSections.h"
 #include "fuzz/common/FuzzSupport.h"
@@ -98,11 +99,13 @@ TAVRICK_FUZZ_SECTION(save) {
     PromoSaveVO reread;
     FUZZ_CHECK(Engine::Json::FromJsonOverwrite(written, reread), written);
     FUZZ_CHECK(Engine::Json::ToJson(reread) == written, written);
-    // Every date it keeps is a tick text.
+    // Every date it keeps is a tick text, not after now.
     for (const auto* list : {&reread.StartDates, &reread.CompleteDates})
         for (const auto& entry : *list) {
-            bool rewrite = true;
-            FUZZ_CHECK(PromoManagerLocal::ReadSavedDate(entry.Value, rewrite) && !rewrite, entry.Value);
+            std::optional<Tavrick::SavedDate> date = Tavrick::DateTimeFormat::ReadSavedDate(entry.Value);
+            FUZZ_CHECK(
+                date && !date->wasFuture && entry.Value == Tavrick::DateTimeFormat::ToTicksText(date->date),
+                entry.Value);
         }
     Engine::Reset();
 }

@@ -16,19 +16,12 @@
 #include "framework/config/StoreConstants.h"
 #include "framework/contracts/IPopupsManager.h"
 #include "framework/services/ServiceLocator.h"
-#include "framework/startup/SplashScreenService.h"
 #include "monetisation/ads/AdsRewardDatePrefs.h"
+#include "monetisation/ads/AdsServiceLog.h"
 
 namespace Tavrick::Ads {
 
-namespace {
-
-void Log(std::string_view text) { Engine::Debug::Log(text); }
-void Warn(std::string_view text) { Engine::Debug::LogWarning(text); }
-
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
-}  // namespace
+using namespace ServiceLog;
 
 // ---- loading --------------------------------------------------------------------------------
 
@@ -150,13 +143,26 @@ void AdsService::Update() {
     if (_adapterInitialisedAt < 0 && Adapter() && Adapter()->isInitialized())
         _adapterInitialisedAt = Engine::Time::realtimeSinceStartup;
 
+    const bool resumedFrame = _resumedSinceLastFrame;
+    _resumedSinceLastFrame = false;
     if (_openRequest == FullScreenKind::None) return;
     const double now = Engine::Time::realtimeSinceStartup;
     if (_rewardDismissed && now - _rewardDismissedAt >= kRewardAfterDismissalWaitSeconds) {
         CancelRewarded();
         return;
     }
-    if (!_permissionPending && now - _openRequestSince >= Config()->_fullScreenSafetyLimitSeconds) EndBySafetyLimit();
+    if (_permissionPending) return;
+    // The limit counts the time the game ran: an advertisement that sent the player to a store
+    // page pauses the application, and that time is the advertisement working, not stuck.
+    if (_applicationPaused || resumedFrame) return;
+    _openRequestRunSeconds += dt;
+    if (_openRequestRunSeconds >= Config()->_fullScreenSafetyLimitSeconds) EndBySafetyLimit();
+}
+
+void AdsService::OnApplicationPause(bool paused) {
+    _applicationPaused = paused;
+    if (!paused) _resumedSinceLastFrame = true;
+    AppOpenOnPause(paused);
 }
 
 // ---- no-ads ---------------------------------------------------------------------------------
@@ -200,9 +206,9 @@ std::string AdsService::AdsPlatformName() {
 
 // ---- full-screen requests -------------------------------------------------------------------
 
-void AdsService::OpenRequest(FullScreenKind kind) {
+void AdsService::BeginRequest(FullScreenKind kind) {
     _openRequest = kind;
-    _openRequestSince = Engine::Time::realtimeSinceStartup;
+    _openRequestRunSeconds = 0.0;
     _rewardDismissed = false;
     _permissionPending = false;
     ++_requestId;
@@ -219,9 +225,15 @@ void AdsService::EndBySafetyLimit() {
     Warn("AdsService: the advertisement did not end within " +
          std::to_string(static_cast<int>(Config()->_fullScreenSafetyLimitSeconds)) + " s, ending it");
     switch (_openRequest) {
-        case FullScreenKind::Rewarded: FailRewarded(); break;
+        case FullScreenKind::Rewarded:
+            // It was on screen all this time: its cool-down starts, and its reward, should the
+            // network still send it, is granted.
+            StartRewardCoolDown();
+            _rewardedEndedByLimit = _currentAdsPlace;
+            FailRewarded();
+            break;
         case FullScreenKind::Interstitial: CloseInterstitial(); break;
-        case FullScreenKind::AppOpen: CloseAppOpen(false); break;
+        case FullScreenKind::AppOpen: CloseAppOpen(); break;
         case FullScreenKind::None: break;
     }
 }
@@ -306,7 +318,7 @@ void AdsService::ShowInterstitial(PLACE place, Action onShowed, Action onClosed)
         return;
     }
     _timerAppOpen = static_cast<float>(Config()->_appOpenAfterAnotherAdMinSeconds);
-    OpenRequest(FullScreenKind::Interstitial);
+    BeginRequest(FullScreenKind::Interstitial);
 
     const AdsPlaceInterstitialModel* entry = FirstInterstitial(place);
     const std::string& popupName = Config()->_permitInterstitialPopup;
@@ -329,7 +341,7 @@ Engine::Task<void> AdsService::ShowPermissionPopup(POPUP popup, PLACE place, uin
         AdsService* s = self.Get();
         if (!s || s->_requestId != request || !s->_permissionPending) return;
         s->_permissionPending = false;
-        s->_openRequestSince = Engine::Time::realtimeSinceStartup;
+        s->_openRequestRunSeconds = 0.0;
         if (IAdsPlatform* adapter = s->Adapter())
             adapter->ShowInterstitial(place);
         else
@@ -448,6 +460,15 @@ Engine::TimeSpan AdsService::GetTimeForRewardedReady(PLACE place) {
 }
 
 void AdsService::ShowRewarded(PLACE place, const std::string& customReward, Action onSuccess, Action onFailure) {
+    StartRewarded(place, customReward, true, std::move(onSuccess), std::move(onFailure));
+}
+
+void AdsService::ShowRewardedPaidByCaller(PLACE place, Action onSuccess, Action onFailure) {
+    StartRewarded(place, "", false, std::move(onSuccess), std::move(onFailure));
+}
+
+void AdsService::StartRewarded(PLACE place, const std::string& customReward, bool grants, Action onSuccess,
+                               Action onFailure) {
     IAdsPlatform* adapter = Adapter();
     if (!adapter) {
         Warn("AdsService: ShowRewarded without an ads platform");
@@ -467,6 +488,7 @@ void AdsService::ShowRewarded(PLACE place, const std::string& customReward, Acti
     }
     _currentAdsPlace = place;
     _currentRewardedCustomReward = customReward;
+    _currentRewardedGrants = grants;
     _currentRewardedOnSuccess = std::move(onSuccess);
     _currentRewardedOnFailure = std::move(onFailure);
     if (!adapter->IsRewardedReady()) {
@@ -476,13 +498,10 @@ void AdsService::ShowRewarded(PLACE place, const std::string& customReward, Acti
         Run(failure);
         return;
     }
-    OpenRequest(FullScreenKind::Rewarded);
+    BeginRequest(FullScreenKind::Rewarded);
+    _rewardedEndedByLimit.reset();
+    _rewardedStartedAt.reset();
     adapter->ShowRewarded(place);
-    if (const AdsPlaceRewardedModel* entry = LastRewarded(place); entry && entry->MinutesInterval > 0) {
-        const Engine::DateTime now = Engine::Clock::Now();
-        AdsRewardDatePrefs::Write(place, now);
-        _rewardDates[place] = now;
-    }
     _timerAppOpen = static_cast<float>(Config()->_appOpenAfterAnotherAdMinSeconds);
 }
 
@@ -490,12 +509,23 @@ void AdsService::OnRewardStarted() {
     if (_openRequest != FullScreenKind::Rewarded) return;
     _isAdsShowedNow = true;
     ++_rewardedShown;
+    if (!_rewardedStartedAt) _rewardedStartedAt = Engine::Clock::Now();
     _rewardStarted.Invoke(_currentAdsPlace);
     Report("tk_ads_rewarded_showed", _currentAdsPlace);
     MuteAudio();
 }
 
 void AdsService::OnRewardCompleted() {
+    if (_openRequest != FullScreenKind::Rewarded && _rewardedEndedByLimit) {
+        // Its caller heard the failure already; the reward is granted here, once.
+        const PLACE place = *_rewardedEndedByLimit;
+        _rewardedEndedByLimit.reset();
+        Log("AdsService: RewardCompleted for the request the safety limit ended, granting " +
+            EnumToString(place));
+        GrantRewardCurrency(place);
+        Report("tk_ads_rewarded_complete", place);
+        return;
+    }
     if (_openRequest != FullScreenKind::Rewarded) {
         Log("AdsService: RewardCompleted without an open rewarded request, nothing granted");
         return;
@@ -503,19 +533,32 @@ void AdsService::OnRewardCompleted() {
     CompleteRewarded();
 }
 
+void AdsService::StartRewardCoolDown() {
+    const AdsPlaceRewardedModel* entry = LastRewarded(_currentAdsPlace);
+    if (!entry || entry->MinutesInterval <= 0) return;
+    const Engine::DateTime startedAt = _rewardedStartedAt.value_or(Engine::Clock::Now());
+    AdsRewardDatePrefs::Write(_currentAdsPlace, startedAt);
+    _rewardDates[_currentAdsPlace] = startedAt;
+}
+
 void AdsService::CompleteRewarded() {
+    StartRewardCoolDown();
     EndRequest();
     const float rest = static_cast<float>(Config()->_interstitialIntervalAfterRewarded);
     if (_timerInterstitial < rest) _timerInterstitial = rest;
-    if (auto* wallet = ServiceLocator::Get<Currency::ICurrencyManager>(true))
-        if (const AdsPlaceRewardedModel* entry = LastRewarded(_currentAdsPlace))
-            for (const Currency::CurrencyReward& reward : entry->RewardCurrency)
-                wallet->AddCurrency(reward.CurrencyType(), reward.count, REASON::Ads, "rewarded", _currentAdsPlace);
+    if (_currentRewardedGrants) GrantRewardCurrency(_currentAdsPlace);
     Report("tk_ads_rewarded_complete", _currentAdsPlace);
     _rewardCompleted.Invoke(_currentAdsPlace, _currentRewardedCustomReward);
     Action onSuccess = _currentRewardedOnSuccess;
     Run(onSuccess);
     UnmuteAudio();
+}
+
+void AdsService::GrantRewardCurrency(PLACE place) {
+    if (auto* wallet = ServiceLocator::Get<Currency::ICurrencyManager>(true))
+        if (const AdsPlaceRewardedModel* entry = LastRewarded(place))
+            for (const Currency::CurrencyReward& reward : entry->RewardCurrency)
+                wallet->AddCurrency(reward.CurrencyType(), reward.count, REASON::Ads, "rewarded", place);
 }
 
 void AdsService::OnRewardCanceled() {
@@ -526,6 +569,7 @@ void AdsService::OnRewardCanceled() {
 }
 
 void AdsService::CancelRewarded() {
+    StartRewardCoolDown();
     EndRequest();
     _rewardCanceled.Invoke(_currentAdsPlace);
     Action onFailure = _currentRewardedOnFailure;
@@ -633,205 +677,6 @@ std::optional<std::map<BANNER_POS, int>> AdsService::GetBannerOffsets() {
     IAdsPlatform* adapter = Adapter();
     if (!adapter) return std::nullopt;
     return adapter->GetBannerOffset();
-}
-
-// ---- app-open advertisements ----------------------------------------------------------------
-
-void AdsService::ShowAppOpen(PLACE place, Action onShowed, Action onClosed) {
-    IAdsPlatform* adapter = Adapter();
-    if (!adapter) {
-        Run(onClosed);
-        return;
-    }
-    Log("AdsService: ShowAppOpen");
-    if (_timerAppOpen > 0) {
-        Log("AdsService: ShowAppOpen can't be showed because enough time has not passed since another ad");
-        Run(onClosed);
-        return;
-    }
-    if (_openRequest != FullScreenKind::None) {
-        Log("AdsService: ShowAppOpen can't be showed because another ads show now");
-        Run(onClosed);
-        return;
-    }
-    _currentAdsPlace = place;
-    _currentAppOpenShowedEvent = std::move(onShowed);
-    _currentAppOpenClosedEvent = std::move(onClosed);
-    if (adapter->IsAppOpenAdAvailable()) {
-        _appOpenLoaded = false;
-        _timerAppOpen = static_cast<float>(Config()->_appOpenAfterAnotherAdMinSeconds);
-        OpenRequest(FullScreenKind::AppOpen);
-        adapter->ShowAppOpen(place);
-        return;
-    }
-    Action closed = _currentAppOpenClosedEvent;
-    Run(closed);
-    Warn("AdsService: no any appOpen ads ready");
-}
-
-void AdsService::OnAppOpenReady() {
-    _appOpenLoaded = true;
-    _appOpenLoadedTime = Engine::Clock::Now();
-    _appOpenReady.Invoke();
-}
-
-void AdsService::OnAppOpenShowed() {
-    if (_openRequest != FullScreenKind::AppOpen) return;
-    _isAdsShowedNow = true;
-    ++_appOpenShown;
-    _appOpenShowed.Invoke();
-    Run(_currentAppOpenShowedEvent);
-    Report("tk_ads_appopen_showed", _currentAdsPlace);
-    MuteAudio();
-}
-
-void AdsService::OnAppOpenClosed() {
-    if (_openRequest != FullScreenKind::AppOpen) {
-        Log("AdsService: AppOpenClosed without an open app-open request");
-        return;
-    }
-    CloseAppOpen(true);
-}
-
-void AdsService::CloseAppOpen(bool) {
-    EndRequest();
-    _appOpenClosed.Invoke();
-    Action onClosed = _currentAppOpenClosedEvent;
-    Run(onClosed);
-    Report("tk_ads_appopen_closed", _currentAdsPlace);
-    UnmuteAudio();
-}
-
-bool AdsService::AppOpenGatesPass(const AdsServiceConfig::AppOpenSettings& settings) {
-    auto balance = [this](const Currency::CurrencyReward& entry) {
-        return _currencyManager ? _currencyManager->GetCurrency(entry.CurrencyType()) : -1;
-    };
-    for (const Currency::CurrencyReward& entry : settings.MinCurrency)
-        if (balance(entry) < entry.count) return false;
-    for (const Currency::CurrencyReward& entry : settings.MaxCurrency)
-        if (balance(entry) > entry.count) return false;
-    return true;
-}
-
-bool AdsService::IsAppOpenFresh() const {
-    return (Engine::Clock::Now() - _appOpenLoadedTime).TotalHours() < Config()->HOURS_BEFORE_AD_EXPIRE;
-}
-
-Engine::Task<void> AdsService::TryShowAppOpenOnAppStart() {
-    AdsServiceConfig& config = *Config();
-    Log("AdsService : TryShowAppOpenOnAppStart");
-    Log(std::string("AdsService : adsPlatform is initialized ") + TrueFalse(Adapter() && Adapter()->isInitialized()));
-    if (!AppOpenGatesPass(config._appOpenOnStartSettings)) {
-        _appOpenAtStartOutcome = "not this session";
-        ReportLoaded();
-        co_return;
-    }
-    // Bounded: an adapter that never starts (an empty key, a network that never answers) must
-    // not keep start-up waiting.
-    const double initEnd = Engine::Time::unscaledTime + config._appOpenInitWaitSeconds;
-    while (Adapter() && !Adapter()->isInitialized() && Engine::Time::unscaledTime < initEnd)
-        co_await Engine::NextFrame();
-    IAdsPlatform* adapter = Adapter();
-    const bool initialised = adapter && adapter->isInitialized();
-    Log(std::string("AdsService : adsPlatform is initialized ") + TrueFalse(initialised));
-    if (!initialised) {
-        Warn("AdsService: ads platform not initialised in time, no app-open advertisement at start");
-        _appOpenAtStartOutcome = "none ready after 0 polls";
-        ReportLoaded();
-        co_return;
-    }
-    auto showAtStart = [this] {
-        _appOpenAtStartOutcome = "";
-        const double at = Engine::Time::realtimeSinceStartup;
-        ShowAppOpen(PLACE::Loading, {}, {});
-        char text[64];
-        std::snprintf(text, sizeof text, "shown (Loading) at %.2f s", at);
-        _appOpenAtStartOutcome = _openRequest == FullScreenKind::AppOpen ? text : "refused";
-    };
-    if (adapter->IsAppOpenAdAvailable() && IsAppOpenFresh()) {
-        showAtStart();
-        ReportLoaded();
-        co_return;
-    }
-    int polls = 0;
-    while (!_appOpenLoaded && polls < config._appOpenLoadWaitSeconds) {
-        co_await Engine::WaitForSecondsUnscaled(1.0);
-        ++polls;
-    }
-    adapter = Adapter();
-    if (adapter && adapter->IsAppOpenAdAvailable() && _appOpenLoaded) {
-        Log(std::string("AdsService : AppOpenAd Available ") + TrueFalse(true));
-        showAtStart();
-    } else {
-        _appOpenAtStartOutcome = "none ready after " + std::to_string(polls) + " polls";
-    }
-    ReportLoaded();
-}
-
-void AdsService::OnApplicationPause(bool paused) {
-    if (paused) {
-        _expandTimeOut = Engine::Clock::Now();
-        return;
-    }
-    IAdsPlatform* adapter = Adapter();
-    if (!adapter || !Config() || !Config()->_appOpenEnabledAfterAppPause || _isPurchaseInProgressNow || _adDisabled ||
-        !adapter->IsSupportAppOpen())
-        return;
-    if ((Engine::Clock::Now() - _expandTimeOut).TotalSeconds() > Config()->_appOpenAfterAppPauseSeconds)
-        Engine::StartRoutine(TryShowAppOpenOnAppExpand(), this, "TryShowAppOpenOnAppExpand");
-}
-
-Engine::Task<void> AdsService::TryShowAppOpenOnAppExpand() {
-    Log("AdsService : TryShowAppOpenOnAppExpand");
-    if (_isAdsShowedNow) {
-        Log("AdsService: ShowAppOpen can't be showed because another ads show now");
-        co_return;
-    }
-    AdsServiceConfig& config = *Config();
-    if (!AppOpenGatesPass(config._appOpenAfterAppPauseSettings)) co_return;
-    IAdsPlatform* adapter = Adapter();
-    if (!adapter) co_return;
-
-    // Whatever `ShowAppOpen` does, its closed action ends the cover: a refused show runs it at
-    // once, a shown one when the advertisement closes.
-    Engine::Ref<AdsService> self = this;
-    auto endCover = [self](ISplashScreenService* splash) {
-        return [self, splash] {
-            if (AdsService* s = self.Get()) s->_isAdsShowedNow = false;
-            if (splash && ServiceLocator::Get<ISplashScreenService>(true) == splash) splash->Hide();
-        };
-    };
-
-    if (adapter->IsAppOpenAdAvailable() && IsAppOpenFresh()) {
-        ISplashScreenService* splash = ServiceLocator::Get<ISplashScreenService>(true);
-        if (!splash) co_return;
-        splash->ShowInstantly();
-        _isAdsShowedNow = true;
-        ShowAppOpen(PLACE::Expand, {}, endCover(splash));
-        co_return;
-    }
-
-    float budget = static_cast<float>(config._appOpenLoadWaitSeconds);
-    _appOpenLoaded = false;
-    adapter->LoadAppOpen();
-    ISplashScreenService* splash = ServiceLocator::Get<ISplashScreenService>(true);
-    if (splash) {
-        splash->Show();
-        _isAdsShowedNow = true;
-    }
-    while (!_appOpenLoaded && budget > 0) {
-        budget -= 0.1f;
-        co_await Engine::WaitForSecondsUnscaled(0.1);
-    }
-    adapter = Adapter();
-    const bool available = adapter && adapter->IsAppOpenAdAvailable() && _appOpenLoaded;
-    Log(std::string("AdsService : AppOpenAd Available ") + TrueFalse(available));
-    if (available && splash) {
-        ShowAppOpen(PLACE::Expand, {}, endCover(splash));
-        co_return;
-    }
-    _isAdsShowedNow = false;
-    if (splash) splash->Hide();
 }
 
 }  // namespace Tavrick::Ads

@@ -32,7 +32,7 @@ namespace Tavrick::Ads {
 ///
 /// Every show request ends with exactly one of its callbacks; a full-screen request stays open
 /// from the adapter's show call to its closing notification, and while one is open no other
-/// full-screen request starts.
+/// full-screen request starts. The app-open flows live in AdsServiceAppOpen.cpp.
 class AdsService : public ServiceWithConfigOf<AdsServiceConfig>, public IAdsManager {
     TAVRICK_SERVICE_BIND(IAdsManager)
 
@@ -79,6 +79,7 @@ public:
     bool IsAnyRewardedReady(PLACE adsPlaceName) override;
     void ShowRewarded(PLACE adsPlaceName, const std::string& customReward, Action onSuccess,
                       Action onFailure) override;
+    void ShowRewardedPaidByCaller(PLACE adsPlaceName, Action onSuccess, Action onFailure) override;
     Engine::TimeSpan GetTimeForRewardedReady(PLACE adsPlaceName) override;
     std::string GetAdsPlaceRewardString(PLACE adsPlaceName) override;
     int GetAdsPlaceRewardInt(PLACE adsPlaceName) override;
@@ -108,7 +109,8 @@ public:
     bool IsPurchaseInProgressNow() const { return _isPurchaseInProgressNow; }
     float InterstitialRestLeft() const { return _timerInterstitial; }
     float AppOpenRestLeft() const { return _timerAppOpen; }
-    FullScreenKind OpenRequest() const { return _openRequest; }
+    /// The kind of the open full-screen request; `None` while none is open.
+    FullScreenKind OpenRequestKind() const { return _openRequest; }
     /// Why there is no adapter ("" when there is one).
     const std::string& NoNetworkReason() const { return _noNetworkReason; }
     int RewardedShownCount() const { return _rewardedShown; }
@@ -133,6 +135,10 @@ private:
     AdsPlaceInterstitialModel* FirstInterstitial(PLACE place);
     const AdsPlaceRewardedModel* LastRewarded(PLACE place);
     bool IsTestLab() const;
+    void StartRewarded(PLACE place, const std::string& customReward, bool grants, Action onSuccess,
+                       Action onFailure);
+    void GrantRewardCurrency(PLACE place);
+    void StartRewardCoolDown();
 
     // notifications of the adapter
     void SubscribeAdapter();
@@ -147,13 +153,13 @@ private:
     void OnAppOpenClosed();
 
     // ends of a full-screen request
-    void OpenRequest(FullScreenKind kind);
+    void BeginRequest(FullScreenKind kind);
     void EndRequest();
     void CompleteRewarded();
     void CancelRewarded();
     void FailRewarded();
     void CloseInterstitial();
-    void CloseAppOpen(bool shown);
+    void CloseAppOpen();
     void EndBySafetyLimit();
 
     void CheckNoAds();
@@ -166,6 +172,8 @@ private:
     bool IsAppOpenFresh() const;
     Engine::Task<void> TryShowAppOpenOnAppStart();
     Engine::Task<void> TryShowAppOpenOnAppExpand();
+    /// The app-open half of the pause hook: notes the pause, starts the return flow on a resume.
+    void AppOpenOnPause(bool paused);
     static void Run(const Action& action) {
         if (action) action();
     }
@@ -183,6 +191,8 @@ private:
     float _timerAppOpen = 0.0f;
     PLACE _currentAdsPlace = PLACE::Loading;
     std::string _currentRewardedCustomReward;
+    /// Whether the current rewarded request's reward is granted here (false: its caller pays).
+    bool _currentRewardedGrants = true;
     Action _currentRewardedOnSuccess, _currentRewardedOnFailure;
     Action _currentInterstitialShowedEvent, _currentInterstitialClosedEvent;
     Action _currentAppOpenShowedEvent, _currentAppOpenClosedEvent;
@@ -194,7 +204,16 @@ private:
     Engine::DateTime _appOpenLoadedTime = Engine::Clock::Now();
 
     FullScreenKind _openRequest = FullScreenKind::None;
-    double _openRequestSince = 0.0;
+    /// Real seconds the open request has run while the application was not paused.
+    double _openRequestRunSeconds = 0.0;
+    bool _applicationPaused = false;
+    /// The first frame after a resume carries the time paused away: it is not counted.
+    bool _resumedSinceLastFrame = false;
+    /// The placement of a rewarded request the safety limit ended, while its late reward may come.
+    std::optional<PLACE> _rewardedEndedByLimit;
+    /// Local time at which the current rewarded advertisement started; its placement's cool-down
+    /// runs from then once the advertisement ends other than by a display failure.
+    std::optional<Engine::DateTime> _rewardedStartedAt;
     /// Numbers the full-screen requests, so an action kept by a popup acts on its own one only.
     uint64_t _requestId = 0;
     bool _permissionPending = false;

@@ -60,7 +60,7 @@ public:
     int HOURS_BEFORE_AD_EXPIRE = 4;
     std::vector<AdsServiceStoreConfig> Stores;
     /// A full-screen advertisement whose end the adapter never reports is ended after this many
-    /// seconds of real time.
+    /// seconds of real time in which the application ran (time paused away does not count).
     float _fullScreenSafetyLimitSeconds = 120.0f;
     /// The start flow's longest wait, in unscaled seconds, for the adapter's initialisation.
     float _appOpenInitWaitSeconds = 10.0f;

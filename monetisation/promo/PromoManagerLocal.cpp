@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/Application.h"
@@ -50,15 +51,6 @@ const T* FindByKey(const std::vector<T>& list, const std::string& key) {
     for (const T& entry : list)
         if (entry.Key == key) return &entry;
     return nullptr;
-}
-
-std::optional<Engine::DateTime> TicksOf(const DateVO* entry) {
-    if (!entry) return std::nullopt;
-    int64_t ticks = 0;
-    auto res = std::from_chars(entry->Value.data(), entry->Value.data() + entry->Value.size(), ticks);
-    if (res.ec != std::errc() || ticks < Engine::DateTime::MinTicks || ticks > Engine::DateTime::MaxTicks)
-        return std::nullopt;
-    return Engine::DateTime{ticks, Engine::DateTimeKind::Local};
 }
 
 // A popup is opened on a later frame; the scheduler does not wait for it.
@@ -146,39 +138,19 @@ void PromoManagerLocal::RunStartupPlacementWhenSettled() {
     CheckPromoPlacement(_startupPlacement);
 }
 
-std::optional<Engine::DateTime> PromoManagerLocal::ReadSavedDate(const std::string& text, bool& rewrite) {
-    rewrite = false;
-    if (text.empty()) return std::nullopt;
-    if (DateTimeFormat::IsWholeNumber(text)) {
-        DateVO probe{"", text};
-        return TicksOf(&probe);
-    }
-    const Engine::DateTime now = Engine::Clock::Now();
-    if (auto parsed = Engine::DateTime::TryParse(text); parsed && *parsed <= now) {
-        rewrite = true;
-        return parsed;
-    }
-    if (auto fixed = Engine::DateTime::TryParse(DateTimeFormat::TryFixDateString(text)); fixed && *fixed <= now) {
-        rewrite = true;
-        return fixed;
-    }
-    return std::nullopt;
-}
-
 bool PromoManagerLocal::NormaliseSavedDates() {
     bool changed = false;
     for (std::vector<DateVO>* list : {&_saveVO->StartDates, &_saveVO->CompleteDates}) {
         std::erase_if(*list, [&](DateVO& entry) {
-            bool rewrite = false;
-            std::optional<Engine::DateTime> date = ReadSavedDate(entry.Value, rewrite);
+            std::optional<SavedDate> date = DateTimeFormat::ReadSavedDate(entry.Value);
             if (!date) {
                 Engine::Debug::LogWarning("PromoManager: unreadable date \"" + entry.Value + "\" of promo " +
                                           entry.Key + " counts as missing");
                 changed = true;
                 return true;
             }
-            if (rewrite || entry.Value != DateTimeFormat::ToTicksText(*date)) {
-                entry.Value = DateTimeFormat::ToTicksText(*date);
+            if (entry.Value != DateTimeFormat::ToTicksText(date->date)) {
+                entry.Value = DateTimeFormat::ToTicksText(date->date);
                 changed = true;
             }
             return false;
@@ -422,9 +394,10 @@ std::string PromoManagerLocal::RefusalReason(const PromoConfig& config) {
 
 void PromoManagerLocal::CompletePromo(const PromoConfig& config) {
     Log("PromoManager CompletePromo " + config.PromoID);
-    if (CounterVO* counter = FindByKey(_saveVO->CompleteCounters, config.PromoID))
-        ++counter->Value;
-    else
+    if (CounterVO* counter = FindByKey(_saveVO->CompleteCounters, config.PromoID)) {
+        // A stored counter may hold anything: it stops at the top instead of wrapping.
+        if (counter->Value < INT_MAX) ++counter->Value;
+    } else
         _saveVO->CompleteCounters.push_back({config.PromoID, 1});
     const std::string now = DateTimeFormat::ToTicksText(Engine::Clock::Now());
     if (DateVO* date = FindByKey(_saveVO->CompleteDates, config.PromoID))
@@ -476,12 +449,25 @@ const std::vector<PromoConfig>& PromoManagerLocal::Configs() const {
     return Config() ? Config()->PromoConfigs : none;
 }
 
+std::optional<Engine::DateTime> PromoManagerLocal::KeptDate(std::vector<DateVO>& list,
+                                                            const std::string& id) const {
+    DateVO* entry = FindByKey(list, id);
+    if (!entry) return std::nullopt;
+    std::optional<SavedDate> date = DateTimeFormat::ReadSavedDate(entry->Value);
+    if (!date) return std::nullopt;
+    if (date->wasFuture) {
+        entry->Value = DateTimeFormat::ToTicksText(date->date);
+        if (saveManager) saveManager->Save(false);
+    }
+    return date->date;
+}
+
 std::optional<Engine::DateTime> PromoManagerLocal::StartDate(const std::string& id) const {
-    return TicksOf(FindByKey(_saveVO->StartDates, id));
+    return KeptDate(_saveVO->StartDates, id);
 }
 
 std::optional<Engine::DateTime> PromoManagerLocal::CompleteDate(const std::string& id) const {
-    return TicksOf(FindByKey(_saveVO->CompleteDates, id));
+    return KeptDate(_saveVO->CompleteDates, id);
 }
 
 const CounterVO* PromoManagerLocal::Counter(const std::string& id) const { return FindByKey(_saveVO->CompleteCounters, id); }

@@ -78,9 +78,6 @@ public:
     /// Custom conditions still loading.
     int PendingCustomBehaviors() const { return static_cast<int>(_pendingBehaviors.size()); }
 
-    /// Reads a saved date: ticks, else a culture text (true in `rewrite`), else nothing.
-    static std::optional<Engine::DateTime> ReadSavedDate(const std::string& text, bool& rewrite);
-
 protected:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -90,8 +87,12 @@ private:
     void ShowPopupPromo(const PromoConfig& config, POPUP popup);
     void OnCustomBehaviorLoaded(const PromoConfig& entry, Engine::AsyncOperationHandle<Engine::GameObject*> handle);
     void RunStartupPlacementWhenSettled();
-    /// Rewrites culture dates as ticks and drops unreadable ones; whether anything changed.
+    /// Rewrites culture dates and dates after now (as now) as ticks and drops unreadable ones;
+    /// whether anything changed.
     bool NormaliseSavedDates();
+    /// The date kept for the promotion in `list`; one after now (the clock was put back while the
+    /// game ran) reads as now and is stored so, so a timed promotion runs at most its own length.
+    std::optional<Engine::DateTime> KeptDate(std::vector<DateVO>& list, const std::string& id) const;
     std::vector<const PromoConfig*> Banners(bool main);
 
     std::optional<Engine::DateTime> StartDate(const std::string& id) const;

@@ -67,7 +67,10 @@ void CurrencyRefillService::CheckRefills() {
             if (!currency || !IsUsable(i, row)) continue;
             const int balance = wallet->GetCurrency(currency);
             if (balance < 0 || balance >= row.RefillCurrencyMax) continue;
-            const std::optional<Engine::DateTime> last = saveVO->StoredRefillDate(currency);
+            bool rewritten = false;
+            const std::optional<Engine::DateTime> last = saveVO->StoredRefillDate(currency, &rewritten);
+            if (rewritten)
+                if (Saves::ISaveService* saves = _saveManager.Get()) saves->Save(false);
             if (!last) {
                 // Below the cap with no readable time: the clock starts now.
                 if (saveVO->HasEntry(currency))

@@ -40,14 +40,16 @@ bool CurrencyRefillServiceSaveVO::HasEntry(std::optional<CURRENCY> currency) con
     return false;
 }
 
-std::optional<Engine::DateTime> CurrencyRefillServiceSaveVO::StoredRefillDate(std::optional<CURRENCY> currency) const {
+std::optional<Engine::DateTime> CurrencyRefillServiceSaveVO::StoredRefillDate(
+    std::optional<CURRENCY> currency, bool* rewritten) {
+    if (rewritten) *rewritten = false;
     if (!currency) return std::nullopt;
-    for (const CurrencyRefilledTime& entry : LastReffiledTimes)
-        if (entry.Currency == *currency) return LocalDates::Parse(entry.LastReffiledTime);
+    for (CurrencyRefilledTime& entry : LastReffiledTimes)
+        if (entry.Currency == *currency) return LocalDates::ReadStored(entry.LastReffiledTime, rewritten);
     return std::nullopt;
 }
 
-Engine::DateTime CurrencyRefillServiceSaveVO::GetLastRefillDate(std::optional<CURRENCY> currency) const {
+Engine::DateTime CurrencyRefillServiceSaveVO::GetLastRefillDate(std::optional<CURRENCY> currency) {
     return StoredRefillDate(currency).value_or(LocalDates::Now());
 }
 

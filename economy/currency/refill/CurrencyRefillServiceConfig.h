@@ -53,9 +53,11 @@ struct CurrencyRefillServiceSaveVO {
     /// Sets the currency's entry to now, appending one when there is none.
     void SetRefillTimeToNow(std::optional<CURRENCY> currency);
     /// The parsed time of the currency's entry; now when there is none or it does not parse.
-    Engine::DateTime GetLastRefillDate(std::optional<CURRENCY> currency) const;
-    /// The entry's parsed time; none without an entry or with an unreadable one.
-    std::optional<Engine::DateTime> StoredRefillDate(std::optional<CURRENCY> currency) const;
+    Engine::DateTime GetLastRefillDate(std::optional<CURRENCY> currency);
+    /// The entry's parsed time; none without an entry or with an unreadable one. A time after now
+    /// (the clock was put back) reads as now and the entry is rewritten so (`rewritten`).
+    std::optional<Engine::DateTime> StoredRefillDate(std::optional<CURRENCY> currency,
+                                                     bool* rewritten = nullptr);
     bool HasEntry(std::optional<CURRENCY> currency) const;
 
     TAVRICK_RECORD(LastReffiledTimes)

@@ -47,12 +47,9 @@ void RewardAdsTavrickButton::OnAdsCallback(Tavrick::Wrappers::AdsCallbackResult 
     auto& wrapper = AdsWrapperManager::Instance();
     if (auto* wallet = Tavrick::ServiceLocator::Get<Tavrick::Currency::ICurrencyManager>()) {
         const std::string itemId = EnumToString(_rewardAdsPlacement);
-        // A completed rewarded advertisement: the ads service granted these entries already.
-        if (result.State != AdsShowState::Complete) {
-            for (const auto& entry : wrapper.GetAdsRewards(_rewardAdsPlacement))
-                wallet->AddCurrency(entry.CurrencyType(), entry.count, REASON::Ads, itemId,
-                                    _rewardAdsPlacement);
-        }
+        // The wrapper's requests are paid by their callers: the ads service granted nothing.
+        for (const auto& entry : wrapper.GetAdsRewards(_rewardAdsPlacement))
+            wallet->AddCurrency(entry.CurrencyType(), entry.count, REASON::Ads, itemId, _rewardAdsPlacement);
         int amount = wrapper.GetAdsReward(_rewardAdsPlacement);
         if (amount > 0)
             wallet->AddCurrency(_rewardCurrency, amount, REASON::Ads, itemId, _rewardAdsPlacement);

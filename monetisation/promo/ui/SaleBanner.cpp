@@ -23,7 +23,7 @@ void SaleBanner::OnEnable() {
     if (IAP::IIapManager* iap = _iapManager.Get())
         _purchaseSuccess = iap->PurchaseSuccess().Subscribe([this](const ProductConfig& product) {
             if (_promoConfig.IapProducts.empty() || product.productId != _promoConfig.IapProducts.front()) return;
-            if (auto* promo = ServiceLocator::Get<IPromoManager>(true)) promo->CompletePromo(_promoConfig);
+            CompleteSaleForPurchase(_promoConfig, product.productId);
         });
 }
 

@@ -1,8 +1,11 @@
 #include "monetisation/promo/ui/SalePopup.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "framework/contracts/IPromoManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "monetisation/promo/ui/IPromoProductWidget.h"
@@ -23,6 +26,28 @@ void FillProductWidgets(const std::vector<Engine::Ref<Engine::GameObject>>& widg
         for (Engine::Component* component : widget->GetComponents<Engine::Component>())
             if (auto* view = dynamic_cast<IPromoProductWidget*>(component)) view->InitProduct(productIds[j], placement);
     }
+}
+
+namespace {
+
+using SalePurchase = std::tuple<std::string, std::string, int64_t>;  // promotion, product, frame
+
+SalePurchase& LastSalePurchase() {
+    static SalePurchase last{"", "", -1};
+    static const bool cleared = (Engine::OnReset([] { last = {"", "", -1}; }), true);
+    (void)cleared;
+    return last;
+}
+
+}  // namespace
+
+void CompleteSaleForPurchase(const PromoConfig& config, const std::string& productId) {
+    // A store delivers one purchase per callback, so a frame holds at most one purchase of a product.
+    SalePurchase purchase{config.PromoID, productId, Engine::Time::frameCount};
+    SalePurchase& last = LastSalePurchase();
+    if (purchase == last) return;
+    last = std::move(purchase);
+    if (auto* promo = ServiceLocator::Get<IPromoManager>(true)) promo->CompletePromo(config);
 }
 
 void SalePopup::InitPromo(const PromoConfig& config) {
@@ -52,7 +77,7 @@ void SalePopup::OnDestroy() {
 void SalePopup::OnPurchaseSuccess(const ProductConfig& product) {
     const std::vector<std::string>& ids = promoConfig.IapProducts;
     if (ids.empty() || std::find(ids.begin(), ids.end(), product.productId) == ids.end()) return;
-    if (auto* promo = ServiceLocator::Get<IPromoManager>(true)) promo->CompletePromo(promoConfig);
+    CompleteSaleForPurchase(promoConfig, product.productId);
     Close();
 }
 

@@ -42,6 +42,11 @@ private:
     Engine::Subscription _purchaseSuccess;
 };
 
+/// Completes the sale for a purchase of `productId`. Every live sale widget of the promotion
+/// (its popup, its main-screen and shop banners) hears the one purchase in the same delivery:
+/// the first completes the promotion, the others of that frame do nothing.
+void CompleteSaleForPurchase(const PromoConfig& config, const std::string& productId);
+
 /// Activates each widget for a product of the list (in order) and hides the rest.
 void FillProductWidgets(const std::vector<Engine::Ref<Engine::GameObject>>& widgets,
                         const std::vector<std::string>& productIds, PLACE placement);

@@ -116,8 +116,9 @@ TEST_F(HourlyBonusManagerTest, StoredTimesReadBackAndOddTextsStayInsideTheCalend
         {"taken an hour ago", LocalText(2026, 3, 10, 9), false, Engine::TimeSpan::FromHours(2)},
         {"unreadable: the earliest date", "not a date", true, {}},
         {"day first", "25/12/2025 10:00:00", true, {}},
-        {"the calendar's last hour", LocalText(9999, 12, 31, 23), false,
-         Engine::DateTime::MaxValue() - Engine::DateTime::FromParts(2026, 3, 10, 10)},
+        // A stored time after now (the clock was put back) counts as now: one interval to wait.
+        {"a day after now", LocalText(2026, 3, 11, 10), false, Engine::TimeSpan::FromHours(3)},
+        {"the calendar's last hour", LocalText(9999, 12, 31, 23), false, Engine::TimeSpan::FromHours(3)},
     };
     for (const Case& c : cases) {
         if (manager) Engine::DestroyImmediate(manager->gameObject());
@@ -129,6 +130,11 @@ TEST_F(HourlyBonusManagerTest, StoredTimesReadBackAndOddTextsStayInsideTheCalend
         EXPECT_EQ(manager->IsBonusReady("180m"), c.ready) << c.name;
         EXPECT_EQ(manager->GetTimer("180m"), c.timer) << c.name;
         EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << c.name << logs.Dump();
+        Engine::Clock::Advance(Engine::TimeSpan::FromMinutes(1));
+        EXPECT_EQ(manager->GetTimer("180m"), c.timer.ticks > Engine::TimeSpan::FromMinutes(1).ticks
+                                                 ? c.timer - Engine::TimeSpan::FromMinutes(1)
+                                                 : Engine::TimeSpan{})
+            << c.name << ": counting down";
     }
 }
 

@@ -63,6 +63,22 @@ TEST_F(VipManagerTest, BonusAtMostOncePerIntervalForAVipPlayer) {
     }
 }
 
+// The clock put back 30 days: the next bonus comes one interval later, not 30 days and one.
+TEST_F(VipManagerTest, AStoredDateAfterNowCountsAsNow) {
+    SetNow(2026, 3, 10, 10);
+    wallet.balances[CURRENCY::Vip] = 1;
+    saves.documents["vip_hourly_1"] = "{\"LastGetDate\":\"" + LocalText(2026, 4, 9, 10) + "\"}";
+    StartVip();
+    StartBonus();
+    EXPECT_TRUE(wallet.additions.empty());
+    EXPECT_EQ(bonus->SaveVO().LastGetDate, LocalText(2026, 3, 10, 10)) << "stored as now";
+    saves.Write();
+    saves.Restart();
+    Engine::Clock::Advance(Engine::TimeSpan::FromMinutes(6 * 60 + 1));
+    StartBonus();
+    EXPECT_EQ(wallet.additions.size(), 1u);
+}
+
 TEST_F(VipManagerTest, BecomingVipGrantsAtOnceAndLosingItKeepsTheDate) {
     SetNow(2026, 3, 10, 10);
     saves.documents["vip_hourly_1"] = "{\"LastGetDate\":\"" + LocalText(2026, 3, 9, 10) + "\"}";

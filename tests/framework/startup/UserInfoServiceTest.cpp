@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "framework/config/DateTimeFormat.h"
@@ -120,6 +122,43 @@ TEST_F(UserInfoServiceTest, OutOfRangeTicksFallBackToNowWithAWarning) {
     EXPECT_TRUE(
         logs.HasSubstring(LogType::Warning, "DateTimeFormat: saved ticks out of range, using now: -5"));
     EXPECT_EQ(info->SessionCount(), 3);
+}
+
+TEST(DateTimeFormatTest, TheOneReaderOfStoredDates) {
+    Engine::Clock::SetFixed(DateTime::FromParts(2026, 6, 15, 12, 0, 0));
+    const DateTime now = Engine::Clock::Now();
+    const DateTime feb12 = DateTime::FromParts(2026, 2, 12, 10, 0, 0);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<DateTime> date;  // none: refused
+        bool swapped, wasFuture;
+    } cases[] = {
+        {"ticks", std::to_string(feb12.ticks), feb12, false, false},
+        {"ticks with blanks and a sign", " +" + std::to_string(feb12.ticks) + "\n", feb12, false, false},
+        {"a culture text", "2/12/2026 10:00:00 AM", feb12, false, false},
+        {"day first: after now as written", "12/02/2026 10:00:00", feb12, true, false},
+        {"day first: no month 13", "13/05/2025 10:00:00", DateTime::FromParts(2025, 5, 13, 10, 0, 0), true, false},
+        // The clock was put back since these were written: they read as now.
+        {"ticks after now", std::to_string((now + Engine::TimeSpan::FromDays(30)).ticks), now, false, true},
+        {"a culture text after now either way", "12/20/2026 10:00:00 AM", now, false, true},
+        {"empty", "", std::nullopt, false, false},
+        {"blanks", "  \t", std::nullopt, false, false},
+        {"garbage", "garbage", std::nullopt, false, false},
+        {"ticks outside the calendar", "99999999999999999999", std::nullopt, false, false},
+        {"negative ticks", "-5", std::nullopt, false, false},
+        {"overlong", std::string(65, '1'), std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Tavrick::SavedDate> saved = DateTimeFormat::ReadSavedDate(c.text);
+        ASSERT_EQ(saved.has_value(), c.date.has_value());
+        if (!saved) continue;
+        EXPECT_EQ(saved->date, *c.date);
+        EXPECT_EQ(saved->swapped, c.swapped);
+        EXPECT_EQ(saved->wasFuture, c.wasFuture);
+    }
+    Engine::Clock::UseSystemClock();
 }
 
 TEST(DateTimeFormatTest, HelpersAndParsing) {

@@ -113,7 +113,7 @@ TEST_F(AdsServiceInterstitialTest, ThePermissionPopupDeclinedEndsWithOnClosedOnl
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(showed, 0);
     EXPECT_FALSE(ads->IsAdsShowedNow());
-    EXPECT_EQ(ads->OpenRequest(), AdsService::FullScreenKind::None);
+    EXPECT_EQ(ads->OpenRequestKind(), AdsService::FullScreenKind::None);
 }
 
 TEST_F(AdsServiceInterstitialTest, NoAdsLatch) {

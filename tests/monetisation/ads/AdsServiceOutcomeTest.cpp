@@ -113,7 +113,7 @@ TEST_F(AdsServiceOutcomeTest, EveryRequestEndsWithExactlyOneCallback) {
         EXPECT_EQ(events, c.events);
         EXPECT_FALSE(ads->IsAdsShowedNow());
         EXPECT_FALSE(Engine::AudioListener::pause) << "audio resumed";
-        EXPECT_EQ(ads->OpenRequest(), AdsService::FullScreenKind::None);
+        EXPECT_EQ(ads->OpenRequestKind(), AdsService::FullScreenKind::None);
         if (c.coolDown >= 0) {
             EXPECT_EQ(ads->AppOpenRestLeft() > 0, c.coolDown == 1);
         }

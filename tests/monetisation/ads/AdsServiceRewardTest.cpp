@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/PlayerPrefs.h"
+#include "framework/ads/AdsWrapper.h"
+#include "framework/ads/AdsWrapperManager.h"
 #include "monetisation/ads/AdsRewardDatePrefs.h"
 #include "tests/monetisation/ads/AdsFixture.h"
 
@@ -80,6 +82,59 @@ TEST_F(AdsServiceRewardTest, RewardOrderingOverTheSimulatedNetwork) {
     }
 }
 
+// The meta room's "GET 100": a placement whose entry carries both `RewardCurrency` and the reward
+// text its caller pays from. Whoever asks, one advertisement pays 100 coins once.
+TEST_F(AdsServiceRewardTest, OneAdvertisementPaysOnceForEveryCaller) {
+    using Tavrick::Wrappers::AdsCallbackResult;
+    using Tavrick::Wrappers::AdsWrapper;
+    using Tavrick::Wrappers::AdsWrapperManager;
+    enum class Caller { Service, WrapperManager, SceneWrapper };
+    const PLACE place = PLACE::MetaGameCoinsReward;
+    for (Caller caller : {Caller::Service, Caller::WrapperManager, Caller::SceneWrapper}) {
+        SCOPED_TRACE(static_cast<int>(caller));
+        TearDown();
+        SetUp();
+        AdsWrapperManager::ResetForTests();
+        config->_adsPlacesRewarded = {Rewarded("MetaGameCoinsReward", {{"Coins", 100}}, 0, "100")};
+        StartAds();
+        WaitForNetwork();
+        bool answered = false;
+        // A caller of a wrapper grants from the answer, as the meta room does.
+        auto pay = [&](int amount) {
+            answered = true;
+            wallet.AddCurrency(CURRENCY::Coins, amount, REASON::Ads, "coins", place);
+        };
+        switch (caller) {
+            case Caller::Service: ads->ShowRewarded(place, "", [&] { answered = true; }, {}); break;
+            case Caller::WrapperManager: {
+                AdsWrapperManager& wrapper = AdsWrapperManager::Instance();
+                wrapper.Initialize(PLACE::Banner, false);
+                StepFrames(2);
+                ASSERT_TRUE(wrapper.IsAnyAdsReady(place));
+                wrapper.ShowAds(place, [&](AdsCallbackResult result) {
+                    if (result.Place == place && result.Result) pay(AdsWrapperManager::Instance().GetAdsReward(place));
+                });
+                break;
+            }
+            case Caller::SceneWrapper: {
+                auto* go = Engine::GameObject::Create("AdsWrapper");
+                auto* wrapper = go->AddComponent<AdsWrapper>();
+                wrapper->AddAdSetting({place, Tavrick::Wrappers::AdsType::Reward, false, 0.0f, 0.0f});
+                StepFrames(1);
+                wrapper->ShowAds(place, [&, wrapper](PLACE answeredPlace, bool result) {
+                    if (answeredPlace == place && result) pay(wrapper->GetAdsReward(place));
+                });
+                break;
+            }
+        }
+        ASSERT_TRUE(StepUntil([&] { return answered && !ads->IsAdsShowedNow(); }, 600));
+        StepFrames(3);
+        EXPECT_EQ(wallet.balances[CURRENCY::Coins], 100);
+        EXPECT_EQ(wallet.additions.size(), 1u);
+        AdsWrapperManager::ResetForTests();
+    }
+}
+
 TEST_F(AdsServiceRewardTest, CoolDownAcrossARestart) {
     config->_adsPlacesRewarded = {Rewarded("MultiplyX2Coins", {}, 10)};
     StartAds();
@@ -90,8 +145,8 @@ TEST_F(AdsServiceRewardTest, CoolDownAcrossARestart) {
     ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { done = true; }, [&] { done = true; });
     const std::string key = AdsRewardDatePrefs::Key(PLACE::MultiplyX2Coins);
     EXPECT_EQ(key, "ADS_REWARD_DATE_KEYMultiplyX2Coins");
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(key), std::to_string(requested.ticks)) << "tick text";
     ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(key), std::to_string(requested.ticks)) << "tick text of the start";
     EXPECT_FALSE(ads->IsAnyRewardedReady(PLACE::MultiplyX2Coins));
 
     RestartAds();
@@ -105,6 +160,90 @@ TEST_F(AdsServiceRewardTest, CoolDownAcrossARestart) {
     EXPECT_TRUE(ads->IsAnyRewardedReady(PLACE::MultiplyX2Coins));
 }
 
+// The cool-down runs from the advertisement's start once it has been on screen: a display
+// failure leaves the placement ready.
+TEST_F(AdsServiceRewardTest, TheCoolDownStartsWithTheAdvertisementNotTheRequest) {
+    using End = MaxSdk::ShowScript::End;
+    struct Case {
+        const char* name;
+        End end;
+        bool coolDown;
+    } cases[] = {
+        {"a display failure", End::DisplayFailed, false},
+        {"rewarded", End::RewardThenHidden, true},
+        {"dismissed", End::HiddenOnly, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        config->_adsPlacesRewarded = {Rewarded("MultiplyX2Coins", {}, 10)};
+        StartAds();
+        WaitForNetwork();
+        MaxSdk::ShowScript script;
+        script.end = c.end;
+        MaxSdk::Simulation().showScripts.push_back(script);
+        const Engine::DateTime started = Engine::Clock::Now();
+        bool done = false;
+        ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { done = true; }, [&] { done = true; });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        EXPECT_EQ(Engine::PlayerPrefs::HasKey(AdsRewardDatePrefs::Key(PLACE::MultiplyX2Coins)), c.coolDown);
+        if (c.coolDown) {
+            EXPECT_EQ(ads->GetTimeForRewardedReady(PLACE::MultiplyX2Coins).ticks,
+                      (started + Engine::TimeSpan::FromMinutes(10) - Engine::Clock::Now()).ticks);
+        } else {
+            EXPECT_EQ(ads->GetTimeForRewardedReady(PLACE::MultiplyX2Coins).ticks, 0);
+            ASSERT_TRUE(StepUntil([&] { return ads->Adapter()->IsRewardedReady(); }, 1200));
+            EXPECT_TRUE(ads->IsAnyRewardedReady(PLACE::MultiplyX2Coins));
+        }
+    }
+}
+
+// An advertisement that opened a store page pauses the application for longer than the safety
+// limit: that time does not count, and its reward is granted. A reward that comes after the
+// limit did end a request is still granted, once.
+TEST_F(AdsServiceRewardTest, TheSafetyLimitCountsOnlyTheTimeTheGameRan) {
+    using End = MaxSdk::ShowScript::End;
+    config->_fullScreenSafetyLimitSeconds = 120;
+    StartAds();
+    WaitForNetwork();
+    int success = 0, failure = 0;
+    MaxSdk::Simulation().showScripts.push_back({End::NoEnd});
+    ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { ++success; }, [&] { ++failure; });
+    StepSeconds(100, 0.5f);
+    Engine::SendApplicationPause(true);
+    StepSeconds(150, 1.0f);  // a headless host may go on stepping while paused
+    Engine::SendApplicationPause(false);
+    Engine::Step(150.0f);  // the first frame after the resume carries the time paused away
+    StepSeconds(10, 0.5f);
+    EXPECT_EQ(ads->OpenRequestKind(), AdsService::FullScreenKind::Rewarded);
+    EXPECT_EQ(failure, 0);
+    MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
+    MaxSdk::OnRewardedAdHiddenEvent().Invoke("rewarded");
+    ASSERT_TRUE(StepUntil([&] { return success + failure > 0; }));
+    EXPECT_EQ(success, 1);
+    EXPECT_EQ(failure, 0);
+    EXPECT_EQ(wallet.additions.size(), 1u);
+
+    // Without a pause the limit ends the request; the network's late reward is granted once.
+    wallet.additions.clear();
+    success = failure = 0;
+    ASSERT_TRUE(StepUntil([&] { return ads->Adapter()->IsRewardedReady(); }, 1200));
+    MaxSdk::Simulation().showScripts.push_back({End::NoEnd});
+    ads->ShowRewarded(PLACE::MultiplyX2Coins, "", [&] { ++success; }, [&] { ++failure; });
+    StepSeconds(121, 0.5f);
+    EXPECT_EQ(failure, 1);
+    EXPECT_EQ(ads->OpenRequestKind(), AdsService::FullScreenKind::None);
+    MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
+    MaxSdk::OnRewardedAdHiddenEvent().Invoke("rewarded");
+    StepSeconds(2, 0.1f);
+    MaxSdk::OnRewardedAdReceivedRewardEvent().Invoke("rewarded");
+    StepSeconds(2, 0.1f);
+    EXPECT_EQ(success, 0) << "the caller heard its one answer";
+    EXPECT_EQ(wallet.additions,
+              (std::vector<FakeWallet::Addition>{{CURRENCY::Coins, 50, REASON::Ads, "rewarded", PLACE::MultiplyX2Coins}}));
+}
+
 TEST_F(AdsServiceRewardTest, StoredCoolDownTexts) {
     // 5 March 2026, 12:00: "5/3/2026" of a day-first culture reads as 3 May, after now.
     Engine::Clock::SetFixed(Engine::DateTime::FromParts(2026, 3, 5, 12, 0, 0));
@@ -113,8 +252,13 @@ TEST_F(AdsServiceRewardTest, StoredCoolDownTexts) {
         const char* name;
         std::string text;
         double minutesLeft;  // 0: no cool-down
+        bool storedAsNow = false;
     } cases[] = {
         {"tick text", std::to_string((now - Engine::TimeSpan::FromMinutes(4)).ticks), 6},
+        // The clock was put back after a show: the cool-down lasts its own length, no more.
+        {"a year after now", std::to_string((now + Engine::TimeSpan::FromDays(365)).ticks), 10, true},
+        {"a day after now", std::to_string((now + Engine::TimeSpan::FromDays(1)).ticks), 10, true},
+        {"a culture text after now either way", "12/20/2026 10:00:00 AM", 10, true},
         {"an older culture text", (now - Engine::TimeSpan::FromMinutes(5)).ToString(), 5},
         {"a swapped date", "5/3/2026 11:58:00 AM", 8},
         {"an unreadable text", "not a date", 0},
@@ -130,6 +274,11 @@ TEST_F(AdsServiceRewardTest, StoredCoolDownTexts) {
         if (ads) Engine::DestroyImmediate(ads->gameObject());
         StartAds();
         EXPECT_NEAR(ads->GetTimeForRewardedReady(PLACE::MultiplyX2Coins).TotalMinutes(), c.minutesLeft, 1e-6);
+        if (c.storedAsNow) {
+            EXPECT_EQ(Engine::PlayerPrefs::GetString(AdsRewardDatePrefs::Key(PLACE::MultiplyX2Coins)),
+                      std::to_string(now.ticks))
+                << "kept for the next start";
+        }
     }
 }
 

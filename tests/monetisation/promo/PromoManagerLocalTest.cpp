@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/config/DateTimeFormat.h"
 #include "monetisation/promo/ui/PromoPopup.h"
 #include "tests/monetisation/promo/PromoFixture.h"
@@ -188,6 +190,43 @@ TEST_F(PromoManagerLocalTest, CustomConditionsJudgeAndHoldTheStartUpPlacement) {
     EXPECT_EQ(manager->RefusalReason(*manager->GetPromoConfigByID("rate")), "CUSTOM");
     popups.CloseAll();
     EXPECT_EQ(manager->StartupShown(), (std::vector<std::string>{"rate", "plain"}));
+}
+
+TEST_F(PromoManagerLocalTest, ACompletionCounterAtTheTopStaysThere) {
+    Start({Promo("sale", 1)});
+    saves.Write();
+    auto doc = Engine::Json::Value::parse(saves.documents["promo"]);
+    doc["CompleteCounters"] = {{{"Key", "sale"}, {"Value", INT_MAX}}};
+    saves.documents["promo"] = doc.dump();
+    Start({Promo("sale", 1)});
+    manager->CompletePromo(*manager->GetPromoConfigByID("sale"));
+    EXPECT_EQ(manager->SaveVO().CompleteCounters.at(0).Value, INT_MAX);
+}
+
+// A 24-hour sale, and the clock put back 30 days: it runs 24 hours from the change, whether the
+// game ran on or started again.
+TEST_F(PromoManagerLocalTest, AClockPutBackRunsATimedSaleAtMostItsLength) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "while running");
+        SetNow(2026, 3, 10);
+        saves.documents.clear();
+        PromoConfig sale = Promo("sale", 1);
+        sale.ActivePeriod = 24 * 60;
+        Start({sale});
+        manager->ShowPromo("sale");
+        ASSERT_EQ(manager->SaveVO().StartDates.size(), 1u);
+        SetNow(2026, 2, 8);
+        if (restart) {
+            Restart();
+            Start({sale});
+            EXPECT_EQ(manager->SaveVO().StartDates.at(0).Value, Tavrick::DateTimeFormat::ToTicksText(Engine::Clock::Now()));
+        }
+        const PromoConfig& config = *manager->GetPromoConfigByID("sale");
+        EXPECT_EQ(manager->RefusalReason(config), "");
+        EXPECT_EQ(manager->GetPromoEndDate(config), Engine::Clock::Now().AddMinutes(24 * 60));
+        Engine::Clock::Advance(TimeSpan::FromMinutes(24 * 60 + 1));
+        EXPECT_EQ(manager->RefusalReason(config), "ActivePeriod");
+    }
 }
 
 TEST_F(PromoManagerLocalTest, StartUpPlacementAndDatesAcrossRuns) {

@@ -141,6 +141,25 @@ TEST_F(CurrencyRefillServiceTest, OddRowsNeitherDivideByZeroNorOverflow) {
     EXPECT_EQ(refill->GetValueForRefill(std::nullopt), -1);
 }
 
+// The clock put back a day after the last step: the next step comes one interval after the
+// start, not a day and an interval later, also after a restart.
+TEST_F(CurrencyRefillServiceTest, AStoredTimeAfterNowCountsAsNow) {
+    SetNow(2026, 3, 10, 12);
+    wallet.balances[CURRENCY::Coins] = 1;
+    StoreRefillTime(LocalText(2026, 3, 11, 12));
+    StartRefill({kCoins30});
+    EXPECT_EQ(Coins(), 1);
+    EXPECT_EQ(Stored(), LocalText(2026, 3, 10, 12)) << "stored as now";
+    EXPECT_EQ(saves.normalSaves, 1);
+    SetNow(2026, 3, 10, 12, 1);
+    EXPECT_EQ(refill->GetTimerForRefill(CURRENCY::Coins), Engine::TimeSpan::FromMinutes(29));
+    saves.Write();
+    saves.Restart();
+    SetNow(2026, 3, 10, 12, 31);
+    StartRefill({kCoins30});
+    EXPECT_EQ(Coins(), 2);
+}
+
 TEST_F(CurrencyRefillServiceTest, TimersCountToTheNextStepAndToTheCap) {
     SetNow(2026, 3, 10, 12);
     wallet.balances[CURRENCY::Coins] = 2;

@@ -245,7 +245,9 @@ TEST_F(AdWidgetsTest, TheRewardFliesOnlyForItsOwnPlacement) {
     EXPECT_EQ(button->RewardTextField->text(), "+30");
 }
 
-TEST_F(AdWidgetsTest, TavrickButtonGrantsOnlyWhatTheServiceDidNot) {
+// The wrapper's requests are paid by their callers (the service grants nothing for them), so the
+// button grants the placement's entries and its amount after either kind.
+TEST_F(AdWidgetsTest, TavrickButtonGrantsThePlacementsRewards) {
     struct Case {
         const char* name;
         bool rewarded;  // else an interstitial
@@ -253,13 +255,11 @@ TEST_F(AdWidgetsTest, TavrickButtonGrantsOnlyWhatTheServiceDidNot) {
     };
     ads.rewardCurrency = {{"Coins", 5}, {"Vip", 1}};
     ads.rewardInt = 10;
+    const std::vector<std::tuple<std::optional<CURRENCY>, int, std::string>> all = {
+        {CURRENCY::Coins, 5, "LevelSkip"}, {CURRENCY::Vip, 1, "LevelSkip"}, {CURRENCY::Coins, 10, "LevelSkip"}};
     const std::vector<Case> cases = {
-        {"after a rewarded advertisement", true, {{CURRENCY::Coins, 10, "LevelSkip"}}},
-        {"after an interstitial",
-         false,
-         {{CURRENCY::Coins, 5, "LevelSkip"},
-          {CURRENCY::Vip, 1, "LevelSkip"},
-          {CURRENCY::Coins, 10, "LevelSkip"}}},
+        {"after a rewarded advertisement", true, all},
+        {"after an interstitial", false, all},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

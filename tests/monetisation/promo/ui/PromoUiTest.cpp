@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
@@ -103,6 +105,28 @@ TEST_F(PromoUiTest, SaleBannerCompletesOnItsFirstProductOnly) {
     empty->Init(*manager->GetPromoConfigByID("empty"));
     iap.Buy("pack_a");  // a sale without products offers and completes nothing
     EXPECT_EQ(Completions("empty"), 0);
+}
+
+// The sale's popup and its main-screen and shop banners all hear the one purchase.
+TEST_F(PromoUiTest, OnePurchaseCompletesASaleOnceWhateverListens) {
+    Start({Sale({"pack_a", "pack_b"})});
+    const PromoConfig& sale = *manager->GetPromoConfigByID("sale");
+    auto* popup = Engine::GameObject::Create("SalePopup")->AddComponent<SalePopup>();
+    popup->InitPromo(sale);
+    auto* mainBanner = Engine::GameObject::Create("MainBanner")->AddComponent<SaleBanner>();
+    mainBanner->Init(sale);
+    auto* shopBanner = Engine::GameObject::Create("ShopBanner")->AddComponent<SaleBanner>();
+    shopBanner->Init(sale);
+    Step();
+    const size_t before = analytics->Keys().size();
+    iap.Buy("pack_a");
+    EXPECT_EQ(Completions("sale"), 1);
+    EXPECT_TRUE(popup->IsDestroyed());
+    const std::vector<std::string> keys = analytics->Keys();
+    EXPECT_EQ(std::count(keys.begin() + static_cast<long>(before), keys.end(), "tk_promo_completed"), 1);
+    Step();
+    iap.Buy("pack_a");  // a second purchase, heard by the banners
+    EXPECT_EQ(Completions("sale"), 2);
 }
 
 TEST_F(PromoUiTest, CountdownTextAndBannerButton) {
