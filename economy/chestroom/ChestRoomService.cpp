@@ -201,10 +201,11 @@ bool ChestRoomService::Holds(const Currency::CurrencyReward& reward) {
     const std::optional<CURRENCY> currency = CurrencyOf(reward.currencyId);
     if (!currency) return false;
     // With every meta-room product owned the token would buy nothing and stay in the wallet:
-    // it counts as held, so the chest pays its default reward.
+    // it counts as held, so the chest pays its default reward. Only asked: choosing a gift here
+    // would move the offer rotation on without any product being shown.
     if (*currency == CURRENCY::MetaRoomElement)
         if (auto* rooms = ServiceLocator::Get<Services::IGameMetaRoomService>(true))
-            if (rooms->GetPromoRewardItemId().empty()) return true;
+            if (!rooms->IsHaveAnyPromo()) return true;
     if (!_currencyManager) _currencyManager = ServiceLocator::Get<Currency::ICurrencyManager>(true);
     return _currencyManager && _currencyManager->GetCurrency(*currency) > 0;
 }

@@ -84,7 +84,7 @@ void ChestRoomUI::Start() {
 }
 
 void ChestRoomUI::ShowBestReward() {
-    _mainRewardElementId = _gameMetaRoom ? _gameMetaRoom->GetPromoRewardItemId() : std::string();
+    _mainRewardElementId = _gameMetaRoom ? _gameMetaRoom->OfferPromoRewardItemId() : std::string();
     if (_mainRewardElementId.empty()) {
         SetActive(_bestRewardArea.Get(), false);
         return;

@@ -13,6 +13,7 @@
 
 namespace Tavrick::Services {
 
+using Game::MetaRoom::Data::PromoShowingSaveData;
 using Game::MetaRoom::Data::RoomData;
 using Game::MetaRoom::Data::RoomElementSaveData;
 
@@ -21,7 +22,10 @@ void GameMetaRoomService::Load() {
     LoadServiceConfig();
     if (Config())
         for (RoomData& room : Config()->roomsList) room.RebuildOrder();
-    if (_saveManager) _saveManager->RegisterAndLoad(RoomsListSaveKey, _roomSaveData);
+    if (_saveManager) {
+        _saveManager->RegisterAndLoad(RoomsListSaveKey, _roomSaveData);
+        _saveManager->RegisterAndLoad(PromoShowingSaveKey, _promoShowing);
+    }
     RestorePurchases();
     LoadIcons();
     UpdateAllProductsCanBuy();
@@ -201,6 +205,26 @@ std::string GameMetaRoomService::GetPromoRewardItemId() {
         RequestSave();
     }
     return chosen->ElementId();
+}
+
+std::string GameMetaRoomService::OfferPromoRewardItemId() {
+    RoomData* room = GetCurrentRoom();
+    if (!room) return "";
+    // Without a wallet there is no count to hold the offer for: every showing chooses anew.
+    if (!_currencyManager) return GetPromoRewardItemId();
+    const int completed = _currencyManager->GetCurrency(CURRENCY::Level);
+    PromoShowingSaveData& shown = *_promoShowing;
+    if (shown.roomId == room->Id() && shown.completedLevels == completed)
+        if (Product* product = FindProduct(shown.elementId); product && !product->Purchased()) return shown.elementId;
+    const std::string chosen = GetPromoRewardItemId();
+    if (chosen.empty()) return chosen;
+    shown.roomId = room->Id();
+    shown.completedLevels = completed;
+    shown.elementId = chosen;
+    // The player sees this product now: the offer and the rotation after it are on disk with the
+    // screen, so a stop before the screen is left brings the same product back.
+    if (_saveManager) _saveManager->Save(true);
+    return chosen;
 }
 
 bool GameMetaRoomService::ClaimPromoRewardItem(const std::string& elementId) {

@@ -28,6 +28,7 @@ public:
     static constexpr const char* PromoIconsFolder = "PromoIcons";
     static constexpr const char* MetaRoomGameSaveId = "meta-roomgame-savekey";
     static constexpr const char* RoomsListSaveKey = "rooms-list-savedata";
+    static constexpr const char* PromoShowingSaveKey = "PromoShowing";
 
     void Load() override;
 
@@ -38,6 +39,7 @@ public:
     /// The current room's products sorted in place by descending gift priority; equal ones in configuration order.
     std::vector<Product*>& SortedByPromoRewardOrder();
     std::string GetPromoRewardItemId() override;
+    std::string OfferPromoRewardItemId() override;
     bool ClaimPromoRewardItem(const std::string& elementId) override;
     Engine::Sprite* LoadPromoElementIcon(const std::string& elementId) override;
     bool HasItemsToBuy() override;
@@ -58,6 +60,8 @@ public:
     /// The record before loading is the default; a saved record replaces it.
     std::shared_ptr<Game::MetaRoom::Data::PlayerRoomsSaveData> _roomSaveData =
         std::make_shared<Game::MetaRoom::Data::PlayerRoomsSaveData>();
+    std::shared_ptr<Game::MetaRoom::Data::PromoShowingSaveData> _promoShowing =
+        std::make_shared<Game::MetaRoom::Data::PromoShowingSaveData>();
     int _currentRoom = 0;
 
 private:

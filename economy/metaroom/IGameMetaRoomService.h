@@ -30,6 +30,10 @@ public:
     virtual std::vector<Product*>& SortedByPriceProducts() = 0;
     /// Chooses the next gift product; "" when every product is owned.
     virtual std::string GetPromoRewardItemId() = 0;
+    /// The gift product a screen shows the player: the one already offered for the current
+    /// completed-level count while it is unpurchased, otherwise the next choice of
+    /// `GetPromoRewardItemId`, stored with the count before the call returns.
+    virtual std::string OfferPromoRewardItemId() { return GetPromoRewardItemId(); }
     /// Grants the product free; false when no product has that id.
     virtual bool ClaimPromoRewardItem(const std::string& elementId) = 0;
     /// The product's gift icon, loaded on first request and kept; null when there is none.

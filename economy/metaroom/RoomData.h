@@ -113,6 +113,17 @@ struct RoomElementSaveData {
     TAVRICK_RECORD(roomId, purchasedItems, lastPromoShowId)
 };
 
+/// The save member "PromoShowing": the gift product offered to the player for a completed-level
+/// count (the wallet's `Level` balance when the offer was shown), so that a screen shown again for
+/// the same count, in this run or after a stop, offers the same product.
+struct PromoShowingSaveData {
+    int roomId = -1;
+    int completedLevels = -1;
+    std::string elementId;
+
+    TAVRICK_RECORD(roomId, completedLevels, elementId)
+};
+
 /// The save member "rooms-list-savedata".
 struct PlayerRoomsSaveData {
     std::vector<RoomElementSaveData> rooms;

@@ -13,7 +13,7 @@ void UnlockMetaElementPromo::Awake() { ServiceLocator::ResolveServicesInComponen
 
 void UnlockMetaElementPromo::OnEnable() {
     _rewardItemId.clear();
-    if (_metaGameService) _rewardItemId = _metaGameService->GetPromoRewardItemId();
+    if (_metaGameService) _rewardItemId = _metaGameService->OfferPromoRewardItemId();
     Display();
 }
 

@@ -86,6 +86,32 @@ TEST_F(GameMetaRoomServiceTest, GiftsAlternateBetweenTheTwoHighestPriorities) {
     EXPECT_TRUE(service->GetCurrentRoom()->IsAllPurchased());
 }
 
+TEST_F(GameMetaRoomServiceTest, AnOfferShownIsOnDiskAndComesBackAfterAStop) {
+    rooms = {Room(0, {Product("p1", 10, 1), Product("p5", 10, 5), Product("p3", 10, 3)})};
+    wallet.balances[CURRENCY::Level] = 4;
+    Start();
+    EXPECT_EQ(service->OfferPromoRewardItemId(), "p5");
+    EXPECT_EQ(saves.forcedSaves, 1);  // written with the screen that shows it, not half a second later
+    EXPECT_EQ(service->OfferPromoRewardItemId(), "p5");
+    EXPECT_EQ(saves.forcedSaves, 1);
+
+    // Stopped on that screen: the next start shows it again for the same count.
+    Restart();
+    EXPECT_EQ(service->OfferPromoRewardItemId(), "p5");
+    EXPECT_EQ(saves.forcedSaves, 0);
+
+    // A claimed offer is not offered again; the rotation goes on from it.
+    ASSERT_TRUE(service->ClaimPromoRewardItem("p5"));
+    EXPECT_EQ(service->OfferPromoRewardItemId(), "p3");
+    wallet.balances[CURRENCY::Level] = 5;
+    Restart();
+    EXPECT_EQ(service->OfferPromoRewardItemId(), "p1");
+    EXPECT_EQ(saves.forcedSaves, 1);
+    // Another room's offer of the same count is not this room's.
+    service->_promoShowing->roomId = 9;
+    EXPECT_EQ(service->OfferPromoRewardItemId(), "p3");
+}
+
 TEST_F(GameMetaRoomServiceTest, APurchaseSurvivesARestart) {
     Start();
     wallet.balances[CURRENCY::Coins] = 1000;

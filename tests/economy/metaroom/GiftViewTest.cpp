@@ -14,6 +14,7 @@
 namespace MetaRoomTest {
 namespace {
 
+using Tavrick::CURRENCY;
 using Tavrick::Game::UI::GiftBox;
 using Tavrick::Game::UI::Promo::UnlockMetaElementPromo;
 
@@ -57,7 +58,8 @@ protected:
     std::unique_ptr<Engine::Prefab> boxPrefab;
 };
 
-TEST_F(GiftViewTest, EachEnableOffersTheNextGift) {
+TEST_F(GiftViewTest, AnEnableOffersTheGiftOfTheCompletedLevelCount) {
+    wallet.balances[CURRENCY::Level] = 2;
     Start();
     UnlockMetaElementPromo* view = MakeView(true);
     Enable(view, true);
@@ -66,6 +68,11 @@ TEST_F(GiftViewTest, EachEnableOffersTheNextGift) {
     EXPECT_EQ(view->_rewardImage->sprite()->name, "a");
     Enable(view, false);
     EXPECT_FALSE(view->_rewardImage->gameObject()->activeSelf());
+    // Shown again (its screen re-activated) before another level is completed: the same gift.
+    Enable(view, true);
+    EXPECT_EQ(view->GetItemId(), "a");
+    Enable(view, false);
+    wallet.balances[CURRENCY::Level] = 3;
     Enable(view, true);
     EXPECT_EQ(view->GetItemId(), "b");
 
