@@ -65,41 +65,40 @@ std::optional<Engine::Vector2> CenterOf(const Engine::GameObject& object) {
     return Engine::Vector2{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
 
-}  // namespace
-
-std::vector<VisibleButton> VisibleButtons() {
-    std::vector<VisibleButton> out;
+// Calls `visit` with every active, interactable control on screen and its centre, in hierarchy order.
+template <typename Visit>
+void ForEachActiveControl(Visit&& visit) {
     Engine::ForEachGameObject(
         [&](Engine::GameObject& object) {
             if (!object.activeInHierarchy()) return;
             auto* control = object.GetComponent<Engine::Selectable>();
             if (!control || !control->isActiveAndEnabled() || !control->interactable()) return;
-            const std::optional<Engine::Vector2> center = CenterOf(object);
-            if (!center || !OnTop(*control, *center)) return;
-            out.push_back({control, object.name, LabelOf(object), *center});
+            if (const std::optional<Engine::Vector2> center = CenterOf(object)) visit(*control, object, *center);
         },
         false);
+}
+
+}  // namespace
+
+std::vector<VisibleButton> VisibleButtons() {
+    std::vector<VisibleButton> out;
+    ForEachActiveControl([&](Engine::Selectable& control, Engine::GameObject& object, Engine::Vector2 center) {
+        if (OnTop(control, center)) out.push_back({&control, object.name, LabelOf(object), center});
+    });
     return out;
 }
 
 std::vector<ActiveControl> ActiveControls() {
     std::vector<ActiveControl> out;
-    Engine::ForEachGameObject(
-        [&](Engine::GameObject& object) {
-            if (!object.activeInHierarchy()) return;
-            auto* control = object.GetComponent<Engine::Selectable>();
-            if (!control || !control->isActiveAndEnabled() || !control->interactable()) return;
-            const std::optional<Engine::Vector2> center = CenterOf(object);
-            if (!center) return;
-            ActiveControl shown{{control, object.name, LabelOf(object), *center}, {}, {}};
-            if (!OnTop(*control, *center)) {
-                Engine::RaycastResult hit = Engine::EventSystem::current().Raycast(*center);
-                shown.coveredBy = hit.gameObject ? hit.gameObject->name : "nothing";
-                shown.cover = hit.gameObject;
-            }
-            out.push_back(std::move(shown));
-        },
-        false);
+    ForEachActiveControl([&](Engine::Selectable& control, Engine::GameObject& object, Engine::Vector2 center) {
+        ActiveControl shown{{&control, object.name, LabelOf(object), center}, {}, {}};
+        if (!OnTop(control, center)) {
+            Engine::RaycastResult hit = Engine::EventSystem::current().Raycast(center);
+            shown.coveredBy = hit.gameObject ? hit.gameObject->name : "nothing";
+            shown.cover = hit.gameObject;
+        }
+        out.push_back(std::move(shown));
+    });
     return out;
 }
 
