@@ -338,6 +338,21 @@ std::vector<int64_t> Numbers(const std::string& body, std::string_view member) {
     return out;
 }
 
+// Every numbered record reached the collector once and in order, each with its event number.
+void ExpectEachNumberedRecordOnceInOrder(const std::vector<Engine::Testing::LoopbackServer::Received>& requests,
+                                         int count) {
+    std::vector<int64_t> indices, numbers;
+    for (const auto& r : requests) {
+        for (int64_t i : Numbers(r.body, "pr_i")) indices.push_back(i);
+        for (int64_t n : Numbers(r.body, "eventNumber")) numbers.push_back(n);
+    }
+    ASSERT_EQ(indices.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(indices[i], i) << "at " << i;
+        ASSERT_EQ(numbers[i], i + 1) << "at " << i;
+    }
+}
+
 GameEventTRD Numbered(int64_t i) {
     GameEventTRD e("burst");
     e.AddParam("pr_i", Value(static_cast<long long>(i))).AddParam("pr_pad", std::string(300, 'x'));
@@ -359,16 +374,8 @@ TEST_F(TRDImplTest, ABurstWithTheCollectorReachableArrivesWholeOnceAndInOrder) {
     ASSERT_EQ(recorded, kEvents);
     ASSERT_TRUE(Pump([&] { return EventFileSize("A") == 0 && EventFileSize("B") == 0 && !t->IsUploading(); }, 4000));
 
-    std::vector<int64_t> indices, numbers;
-    for (const auto& r : server.Requests()) {
-        for (int64_t i : Numbers(r.body, "pr_i")) indices.push_back(i);
-        for (int64_t n : Numbers(r.body, "eventNumber")) numbers.push_back(n);
-    }
-    ASSERT_EQ(indices.size(), static_cast<size_t>(kEvents));
-    for (int i = 0; i < kEvents; ++i) {
-        ASSERT_EQ(indices[i], i) << "at " << i;
-        ASSERT_EQ(numbers[i], i + 1) << "at " << i;
-    }
+    ExpectEachNumberedRecordOnceInOrder(server.Requests(), kEvents);
+    if (HasFatalFailure()) return;
     EXPECT_GT(server.Count(), 20);  // in batches as the in file filled, not once a minute
     EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "dropped"));
     EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
@@ -492,16 +499,8 @@ TEST_F(TRDImplTest, ACollectorRefusingConnectionsForAMinuteGetsEveryEventOnceWhe
         },
         4 * 600, 0.25f));
 
-    std::vector<int64_t> indices, numbers;
-    for (const auto& r : up.Requests()) {
-        for (int64_t i : Numbers(r.body, "pr_i")) indices.push_back(i);
-        for (int64_t n : Numbers(r.body, "eventNumber")) numbers.push_back(n);
-    }
-    ASSERT_EQ(indices.size(), static_cast<size_t>(kEvents));
-    for (int i = 0; i < kEvents; ++i) {
-        ASSERT_EQ(indices[i], i) << "at " << i;
-        ASSERT_EQ(numbers[i], i + 1) << "at " << i;
-    }
+    ExpectEachNumberedRecordOnceInOrder(up.Requests(), kEvents);
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "dropped"));
     EXPECT_EQ(logs.CountOfType(LogType::Error), 0) << logs.Dump();
 }
