@@ -175,6 +175,15 @@ void SkinsManager::LoadSave() {
             }
         }
     }
+    // A group stored twice would have two active themes: the first record stands.
+    std::vector<SkinGroupVO>& groups = State().saveVO->Groups;
+    for (size_t i = 0; i < groups.size(); ++i)
+        for (size_t j = groups.size(); j-- > i + 1;)
+            if (groups[j].GroupIndex == groups[i].GroupIndex) {
+                Engine::Debug::LogWarning("SkinsManager: group " + std::to_string(groups[j].GroupIndex) +
+                                          " is stored twice; its first record is kept");
+                groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(j));
+            }
     // Applying a theme may read (and so create) other groups' records: walk a snapshot.
     std::vector<std::pair<int, int>> stored;
     for (const SkinGroupVO& group : State().saveVO->Groups) stored.emplace_back(group.ActiveSkinIndex, group.GroupIndex);

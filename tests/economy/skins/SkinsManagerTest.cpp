@@ -102,6 +102,20 @@ TEST_F(SkinsManagerTest, StoredIndexOutsideTheThemesFallsBackToTheDefaultTheme) 
     SkinsManager::UnRegister(&coin);
 }
 
+TEST_F(SkinsManagerTest, AGroupStoredTwiceKeepsItsFirstRecordOnly) {
+    // The second record once kept its own index beside the theme the first one made active.
+    saves.documents["theme_manager"] = R"({"Groups":[{"GroupIndex":0,"ActiveSkinIndex":4,"UnlockedSkins":[]},)"
+                                       R"({"GroupIndex":0,"ActiveSkinIndex":-1,"UnlockedSkins":[]}]})";
+    Engine::LogCapture logs;
+    StartManager(TwoGroups(), "neon");
+    int records = 0;
+    for (const auto& group : SkinsManager::SaveVO().Groups) records += group.GroupIndex == 0;
+    EXPECT_EQ(records, 1);
+    ASSERT_NE(SkinsManager::GetActiveSkin(0), nullptr);
+    EXPECT_EQ(SkinsManager::GetActiveSkin(0)->name, "light");
+    EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "group 0 is stored twice; its first record is kept"));
+}
+
 TEST_F(SkinsManagerTest, ActivationRulesAndTheirSaves) {
     StartManager(TwoGroups());
     SkinsManager::GetActiveSkin(1);  // a read creates group 1's record
