@@ -14,6 +14,7 @@
 #include "eventsdk/Json.h"
 #include "eventsdk/Logger.h"
 #include "eventsdk/Utils.h"
+#include "fuzz/common/FuzzEvents.h"
 #include "fuzz/common/FuzzSupport.h"
 
 namespace {
@@ -23,12 +24,7 @@ using TavrickDL::EventStore;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string dir = [] {
-        TavrickFuzz::Quiet();
-        TavrickDL::Logger::SetLogLevel(TavrickDL::Logger::Level::ERROR);
-        Engine::Application::SetPersistentDataPath(TavrickFuzz::ScratchDir());
-        return TavrickFuzz::ScratchDir() + "/events";
-    }();
+    const std::string& dir = TavrickFuzz::EventFolder();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Engine::PlayerPrefs::DeleteAll();

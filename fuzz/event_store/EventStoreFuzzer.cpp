@@ -12,6 +12,7 @@
 #include "eventsdk/EventStore.h"
 #include "eventsdk/Json.h"
 #include "eventsdk/Logger.h"
+#include "fuzz/common/FuzzEvents.h"
 #include "fuzz/common/FuzzSupport.h"
 
 namespace {
@@ -27,12 +28,7 @@ void CheckRecords(const std::vector<std::string>& records) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string dir = [] {
-        TavrickFuzz::Quiet();
-        TavrickDL::Logger::SetLogLevel(TavrickDL::Logger::Level::ERROR);
-        Engine::Application::SetPersistentDataPath(TavrickFuzz::ScratchDir());
-        return TavrickFuzz::ScratchDir() + "/events";
-    }();
+    const std::string& dir = TavrickFuzz::EventFolder();
     if (size < 3) return -1;
     size_t inSize = std::min<size_t>(static_cast<size_t>(data[0]) | static_cast<size_t>(data[1]) << 8, size - 3);
     const bool swapped = data[2] & 1;
