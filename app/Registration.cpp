@@ -8,6 +8,7 @@
 #include "economy/EconomyRegistration.h"
 #include "framework/startup/FrameworkScenes.h"
 #include "game/levels/LevelsRegistration.h"
+#include "game/screens/ScreensRegistration.h"
 #include "game/sublevels/SublevelsRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
 #include "support/SupportRegistration.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     Tavrick::Game::Levels::RegisterLevels();
     Tavrick::Sublevels::RegisterSublevels();
     Tavrick::Support::RegisterSupport();
+    Tavrick::Game::Screens::RegisterScreens();
     InstallStartupReport();
     InstallLevelRunReport();
     InstallSublevelsReport();

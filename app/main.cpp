@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
     if (const char* url = std::getenv("TAVRICK_REMOTE_CONFIG_URL"); url && *url)
         Platform::FirebaseRemoteConfig::SetFetchUrl(url);
     Tavrick::Autoplay::ScriptedPlayer player;
+    player.SetPrintReports(true);
     if (options.autoplay) {
         Tavrick::Autoplay::AddStandardDrivers(player);
         Tavrick::Autoplay::AddLevelCompleteDrivers(player, options.reward);

@@ -1,5 +1,7 @@
 #include "app/autoplay/ScriptedPlayer.h"
 
+#include <cstdio>
+
 #include "app/autoplay/BonusRoadDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/OverloadDriver.h"
@@ -101,6 +103,11 @@ void ScriptedPlayer::TapAt(Engine::Vector2 position, std::string what) {
     _actions.push_back("tap " + what);
     // The press lands next frame and the release the one after; the screen settles after that.
     _busyFrames = 3;
+}
+
+void ScriptedPlayer::Report(std::string line) {
+    if (_printReports) std::printf("%s\n", line.c_str());
+    _reports.push_back(std::move(line));
 }
 
 std::unique_ptr<Driver> MakeTapDriver(std::string name, std::string ancestor, std::string text, double delay) {

@@ -42,10 +42,18 @@ public:
     double LastActed() const { return _lastActed; }
     /// What it did, in order ("tap TAP TO PLAY", ...).
     const std::vector<std::string>& Actions() const { return _actions; }
+    /// A visit's line of the run's report ("shop: bought skin window_night for 300 coins"):
+    /// kept, and printed at once when the player prints its report.
+    void Report(std::string line);
+    const std::vector<std::string>& Reports() const { return _reports; }
+    /// Whether `Report` prints its lines to standard output (the runner's report).
+    void SetPrintReports(bool print) { _printReports = print; }
 
 private:
     std::vector<std::unique_ptr<Driver>> _drivers;
     std::vector<std::string> _actions;
+    std::vector<std::string> _reports;
+    bool _printReports = false;
     int _busyFrames = 0;
     double _lastActed = 0;
 };

@@ -50,7 +50,7 @@ struct Extra {
 };
 
 struct Extras {
-    std::vector<Extra> levels, views, city, objects;
+    std::vector<Extra> levels, views, city, mainScreen, objects;
 };
 
 Extras& Registered() {
@@ -101,6 +101,21 @@ void Place(Engine::GameObject* go, float x, float y) {
 
 float ScreenW() { return static_cast<float>(Engine::Screen::width); }
 float ScreenH() { return static_cast<float>(Engine::Screen::height); }
+
+/// Keeps `follower` shown exactly while `leader` is (checked each frame after the updates).
+class ShownWhileShown : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::GameObject> leader;
+    Engine::Ref<Engine::GameObject> follower;
+
+protected:
+    void LateUpdate() override {
+        Engine::GameObject* lead = leader.Get();
+        Engine::GameObject* follow = follower.Get();
+        if (!lead || !follow) return;
+        if (follow->activeSelf() != lead->activeSelf()) follow->SetActive(lead->activeSelf());
+    }
+};
 
 UI::States::CrossViewUI* BuildCrossView(Engine::Transform* parent, GameController* controller) {
     Engine::GameObject* root = UiChild("CrossView", parent, {ScreenW(), ScreenH()});
@@ -212,6 +227,15 @@ Helpers::TapToPlay1* BuildTapToPlay(Engine::Transform* parent) {
         overlay->UpgradePanel = upgrades;
     }
 
+    // The main screen's parts over the button, shown while it shows.
+    Engine::GameObject* mainScreen = UiChild(kMainScreenName, root->transform(), {ScreenW(), ScreenH()});
+    for (const Extra& extra : Registered().mainScreen)
+        extra.build(*UiChild(extra.name.c_str(), mainScreen->transform(), {ScreenW(), ScreenH()}));
+    auto* follow = root->AddComponent<ShownWhileShown>();
+    follow->leader = tap->gameObject();
+    follow->follower = mainScreen;
+    mainScreen->SetActive(false);
+
     Engine::GameObject* week = UiChild("WeekCounterPanel", root->transform(), {700, 160});
     Place(week, ScreenW() * 0.5f, ScreenH() * 0.75f);
     auto* weekPanel = week->AddComponent<WeekCounterPanel>();
@@ -316,6 +340,10 @@ void AddGameSceneView(std::string name, GameSceneBuilder build) {
 
 void AddGameSceneCity(std::string name, GameSceneBuilder build) {
     AddOrReplace(Registered().city, std::move(name), std::move(build));
+}
+
+void AddGameSceneMainScreen(std::string name, GameSceneBuilder build) {
+    AddOrReplace(Registered().mainScreen, std::move(name), std::move(build));
 }
 
 void AddGameSceneObject(std::string name, GameSceneBuilder build) {

@@ -20,6 +20,7 @@ inline constexpr const char* kLevelsManagerName = "LevelsManager";
 inline constexpr const char* kGameControllerName = "GameController";
 inline constexpr const char* kMainUIStatesName = "MainUIStates";
 inline constexpr const char* kCityContainerName = "City";
+inline constexpr const char* kMainScreenName = "MainScreen";
 
 /// A level object under the game scene's level manager, named `name`, in the order of the calls
 /// (a second call with the same name replaces the first). Level kinds call this from their
@@ -29,6 +30,9 @@ void AddGameSceneLevel(std::string name, GameSceneBuilder build);
 void AddGameSceneView(std::string name, GameSceneBuilder build);
 /// A part of the city scenery under the city container (shown for main and bonus levels).
 void AddGameSceneCity(std::string name, GameSceneBuilder build);
+/// A part of the main screen: a full-screen object under the "TAP TO PLAY" overlay, shown
+/// exactly while its button shows (so it is hidden once play starts), drawn over the button.
+void AddGameSceneMainScreen(std::string name, GameSceneBuilder build);
 /// A further object at the scene's root, built after the rest (a debug panel, for one).
 void AddGameSceneObject(std::string name, GameSceneBuilder build);
 /// Forgets what the calls above added. Test fixtures call it.
