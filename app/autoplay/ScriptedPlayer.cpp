@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/autoplay/BonusRoadDriver.h"
+#include "app/autoplay/HourlyBonusDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/OverloadDriver.h"
 #include "app/autoplay/ShooterDriver.h"
@@ -128,6 +129,7 @@ std::unique_ptr<Driver> MakePopupCloseDriver() { return MakeTapDriver("popup", "
 
 void AddStandardDrivers(ScriptedPlayer& player) {
     player.AddDriver(MakePopupCloseDriver());
+    player.AddDriver(MakeHourlyBonusDriver());
     player.AddDriver(MakeTapToPlayDriver());
     player.AddDriver(MakeLevelFailedDriver());
     player.AddDriver(MakeInGameRestartDriver(60.0));

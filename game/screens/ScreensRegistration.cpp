@@ -1,12 +1,22 @@
 #include "game/screens/ScreensRegistration.h"
 
 #include "game/levels/flow/GameScene.h"
+#include "game/screens/main/MainScreenBanners.h"
 #include "game/screens/main/MainScreenButtons.h"
+#include "game/screens/main/MainScreenHourlyBonus.h"
+#include "game/screens/main/MainScreenVip.h"
+#include "game/screens/main/MainScreenWallet.h"
 
 namespace Tavrick::Game::Screens {
 
 void RegisterScreens() {
     Levels::AddGameSceneMainScreen("MainScreenButtons", BuildMainScreenButtons);
+    // The wallet comes before the parts whose rewards fly into its counters.
+    Levels::AddGameSceneMainScreen(kWalletPartName, BuildMainScreenWallet);
+    Levels::AddGameSceneMainScreen("HourlyBonus", BuildMainScreenHourlyBonus);
+    Levels::AddGameSceneMainScreen("Vip", BuildMainScreenVip);
+    RegisterMainScreenBannerTemplates();
+    Levels::AddGameSceneMainScreen("Banners", BuildMainScreenBanners);
 }
 
 }  // namespace Tavrick::Game::Screens

@@ -20,6 +20,7 @@
 #include "monetisation/promo/ui/SaleBanner.h"
 #include "monetisation/promo/ui/SalePopup.h"
 #include "monetisation/rateus/RateUs.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/popups/PopupButtons.h"
 #include "ui/widgets/UniversalText.h"
@@ -125,6 +126,8 @@ void BuildSaleBanner(Engine::GameObject& root) {
     banner->_promoBannerButton = button;
     banner->ProductButton = ButtonChild("ProductButton", root.transform());
     banner->ProductGoodsList = UI::UiChild("ProductGoods", root.transform());
+    // The open and the buy buttons side by side: built at one spot, one would hide the other.
+    UI::ApplyLayout(root, "Banners/SaleBanner");
 }
 
 }  // namespace

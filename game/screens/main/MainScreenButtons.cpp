@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/OverlayScreens.h"
+#include "monetisation/ads/widgets/AdsShifter.h"
 #include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/UniversalText.h"
@@ -31,8 +33,21 @@ Engine::Button* OpeningButton(const char* name, Engine::Transform* parent, const
 }  // namespace
 
 void BuildMainScreenButtons(Engine::GameObject& root) {
-    OpeningButton(kShopButtonName, root.transform(), "SHOP", kShopScreen);
-    OpeningButton(kSettingsScreenButtonName, root.transform(), "OPTIONS", kSettingsScreen);
+    // The row of buttons stands at the bottom of the safe area, which also keeps it out of an
+    // advertisement banner's way.
+    Engine::GameObject* safeArea = UI::UiChild("SafeArea", root.transform(), {0, 0});
+    auto* safeRect = static_cast<Engine::RectTransform*>(safeArea->transform());
+    safeRect->SetAnchorMin({0, 0});
+    safeRect->SetAnchorMax({1, 1});
+    safeArea->AddComponent<Ads::AdsShifter>();
+    Engine::GameObject* bar = UI::UiChild("BottomBar", safeArea->transform(), {1080, 400});
+    auto* barRect = static_cast<Engine::RectTransform*>(bar->transform());
+    barRect->SetAnchorMin({0.5f, 0});
+    barRect->SetAnchorMax({0.5f, 0});
+    barRect->SetPivot({0.5f, 0});
+
+    OpeningButton(kShopButtonName, bar->transform(), "SHOP", kShopScreen);
+    OpeningButton(kSettingsScreenButtonName, bar->transform(), "OPTIONS", kSettingsScreen);
     UI::ApplyLayout(root, "MainScreen");
 }
 
