@@ -11,6 +11,7 @@
 #include "framework/contracts/ICurrencyManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "game/levels/flow/GameController.h"
+#include "game/levels/overlay/TapToPlay1.h"
 #include "game/levels/progression/ILevelController.h"
 #include "game/levels/progression/LevelsManager.h"
 #include "game/levels/states/MainUIStatesController.h"
@@ -30,6 +31,7 @@ struct PendingWin {
 struct RunState {
     Engine::Subscription scene;
     Engine::Subscription states;
+    Engine::Subscription tap;
     std::map<LevelType, LevelKindReport> kinds;
     int won = 0;
     int failed = 0;
@@ -112,6 +114,10 @@ void Watch() {
     State().states = states->OnStateChanged.Subscribe([ref] {
         if (const UI::States::MainUIStatesController* s = ref.Get()) OnStateChanged(*s);
     });
+    // What the player gains or spends on the main screen before play starts (the hourly bonus,
+    // a purchase) is no part of the level's coins: the attempt counts from the tap that starts it.
+    if (Helpers::TapToPlay1* overlay = Helpers::TapToPlay1::Instance())
+        State().tap = overlay->OnTapEvent.Subscribe([] { State().coinsAtStart = Coins(); });
 }
 
 }  // namespace

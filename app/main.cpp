@@ -63,6 +63,7 @@ void PrintUsage() {
         "                    is left (with neither --frames nor --seconds: at most 10 minutes\n"
         "                    of game time, 2 minutes a level for more than 5); one line per\n"
         "                    attempt (\"level 3 Main/2: won in 38.4 s, coins +50 (balance 150)\"),\n"
+        "                    one per visit of a screen (\"hourly bonus: +100 Coins\"),\n"
         "                    the saved progression at the end;\n"
         "                    with the scripted player, a run where nothing changes on screen for\n"
         "                    60 s of game time prints the screen's controls and exits with 3\n"

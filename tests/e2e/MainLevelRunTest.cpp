@@ -36,8 +36,10 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     ASSERT_NE(lost, std::string::npos) << run.output;
     ASSERT_NE(won, std::string::npos) << run.output;
     EXPECT_LT(lost, won);
-    // The first level's reward is in its line: 50 coins on a fresh wallet.
-    EXPECT_NE(lines.find(" s, coins +50 (balance 50)\n", won), std::string::npos) << run.output;
+    // The first level's reward is in its line: 50 coins, on a wallet that holds the hourly
+    // bonus the scripted player took on the main screen before the winning attempt.
+    EXPECT_NE(run.output.find("hourly bonus: +100 Coins\n"), std::string::npos) << run.output;
+    EXPECT_NE(lines.find(" s, coins +50 (balance 150)\n", won), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels: 1 won, 1 failed; saved lastLevelId "), std::string::npos) << run.output;
 
     const DataFolder second("main-level-2");
@@ -51,7 +53,7 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     const GameRun restart = RunGame(first.path(), "--frames 900 --no-autoplay");
     EXPECT_EQ(restart.exitCode, 0) << restart.output;
     EXPECT_NE(restart.output.find("levels: shown level 2, kind "), std::string::npos) << restart.output;
-    EXPECT_NE(restart.output.find("Coins 50,"), std::string::npos) << restart.output;
+    EXPECT_NE(restart.output.find("Coins 150,"), std::string::npos) << restart.output;
     EXPECT_EQ(SummaryLine(restart.output), "levels: 0 won, 0 failed; " + summary.substr(summary.find("saved ")))
         << restart.output;
 }

@@ -53,7 +53,9 @@ TEST(ProgressRunTest, AKillOnTheLevelCompleteScreenPaysItsRewardAtTheNextStartOn
     const GameRun first = RunGame(dir.path(), "--frames 900");
     EXPECT_NE(first.output.find("levels: shown level 2"), std::string::npos) << first.output;
     const GameRun second = RunGame(dir.path(), "--frames 900");
-    EXPECT_EQ(CoinsShown(second.output), 50) << "paid once, at the start after the kill: " << second.output;
+    // 50 paid once, at the start after the kill, and the hourly bonus of 100 that start's
+    // scripted player took on the main screen.
+    EXPECT_EQ(CoinsShown(second.output), 150) << "paid once, at the start after the kill: " << second.output;
     EXPECT_NE(second.output.find("week 1 day 1"), std::string::npos) << "the day moved with the level: " << second.output;
 }
 

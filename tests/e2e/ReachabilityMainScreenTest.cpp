@@ -7,6 +7,7 @@
 
 #include "app/autoplay/HourlyBonusDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/ui/Text.h"
 #include "framework/contracts/ICurrencyManager.h"
@@ -75,6 +76,9 @@ TEST_F(ReachabilityTest, EveryControlOfTheMainScreenTakesItsTap) {
     ASSERT_TRUE(Pump(MainScreenShown)) << Engine::DumpHierarchy();
     StepSeconds(1);
     ASSERT_TRUE(ShowsReady()) << BonusButton()->label;
+    // The starter sale runs: its banner's open and buy buttons are in the slideshow.
+    EXPECT_TRUE(Tavrick::Autoplay::FindButtonUnder("BannersSlideshow", "OpenButton"));
+    EXPECT_TRUE(Tavrick::Autoplay::FindButtonUnder("BannersSlideshow", "ProductButton"));
     Look("main screen, bonus ready");
 
     Tavrick::Autoplay::ScriptedPlayer player;

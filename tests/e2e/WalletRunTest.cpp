@@ -33,7 +33,7 @@ TEST_F(WalletRunTest, ANewPlayerThenTheSavedWallet) {
         << first.output;
     EXPECT_NE(first.output.find("CurrencyService, ExchangeService, CurrencyExchangerService"), std::string::npos)
         << first.output;
-    const nlohmann::json written = Currencies(dir / "save.json");
+    nlohmann::json written = Currencies(dir / "save.json");
     EXPECT_EQ(written, nlohmann::json::parse(R"({"currency_values":[0,0,0,0,0],
         "currency_names":["Level","Coins","Noads","Vip","MetaRoomElement"]})"));
 
@@ -42,6 +42,8 @@ TEST_F(WalletRunTest, ANewPlayerThenTheSavedWallet) {
     EXPECT_NE(second.output.find("wallet: Level 0, Coins 0, Noads 0, Vip 0, MetaRoomElement 0 (from save)"),
               std::string::npos)
         << second.output;
+    // The scripted player took the hourly bonus on the main screen; the rest is as written.
+    written["currency_values"][1] = 100;
     EXPECT_EQ(Currencies(dir / "save.json"), written);
 }
 
