@@ -58,7 +58,12 @@ public:
     bool Act(ScriptedPlayer& player) override {
         if (_tappedAt >= 0) return Wait(player);
         std::optional<VisibleButton> button = FindButtonUnder("MainScreen", "HourlyBonusButton");
-        if (!button || !ShowsReady(*button)) return false;
+        if (!button || !ShowsReady(*button)) {
+            _gaveUp = false;
+            return false;
+        }
+        // A take that brought nothing is not tried again while the button stays as it was.
+        if (_gaveUp) return false;
         _before = WalletCounters();
         _changed.clear();
         player.Tap(*button);
@@ -79,13 +84,15 @@ private:
         }
         for (const auto& [currency, change] : _changed)
             if (now - change.since >= kSettleSeconds) {
-                player.Report("hourly bonus: +" + std::to_string(change.number - _before[currency]) + " " + currency);
+                player.Report("hourly bonus: +" + std::to_string(change.number - _before[currency]) + " " +
+                              currency);
                 _tappedAt = -1;
                 return false;
             }
         if (now - _tappedAt > kGiveUpSeconds) {
             player.Report("hourly bonus: nothing shown in the wallet");
             _tappedAt = -1;
+            _gaveUp = true;
             return false;
         }
         return true;
@@ -96,12 +103,15 @@ private:
         double since = 0;
     };
     double _tappedAt = -1;
+    bool _gaveUp = false;
     std::map<std::string, int> _before;
     std::map<std::string, Change> _changed;
 };
 
 }  // namespace
 
-std::unique_ptr<Driver> MakeHourlyBonusDriver() { return std::make_unique<HourlyBonusDriver>(); }
+std::unique_ptr<Driver> MakeHourlyBonusDriver() {
+    return std::make_unique<HourlyBonusDriver>();
+}
 
 }  // namespace Tavrick::Autoplay

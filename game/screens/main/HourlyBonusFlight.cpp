@@ -65,7 +65,8 @@ void HourlyBonusFlight::OnTaken() {
         return;
     }
     const std::string code = take->HourlyBonusCode;
-    const Currency::CurrencyReward reward(manager->GetBonusCurrencyID(code).value_or(""), manager->GetBonusCurrencyValue(code));
+    const Currency::CurrencyReward reward(manager->GetBonusCurrencyID(code).value_or(""),
+                                          manager->GetBonusCurrencyValue(code));
     // The icons gather half-way between the button and the counter.
     const Engine::Vector3 from = take->transform()->position();
     const Engine::Vector3 to = target->transform()->position();

@@ -15,7 +15,9 @@ namespace Tavrick::Game::Screens {
 
 namespace {
 
-Engine::RectTransform* RectOf(Engine::GameObject* go) { return static_cast<Engine::RectTransform*>(go->transform()); }
+Engine::RectTransform* RectOf(Engine::GameObject* go) {
+    return static_cast<Engine::RectTransform*>(go->transform());
+}
 
 }  // namespace
 

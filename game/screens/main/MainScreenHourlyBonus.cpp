@@ -46,7 +46,8 @@ void BuildMainScreenHourlyBonus(Engine::GameObject& root) {
     auto* take = go->AddComponent<Bonus::HourlyBonusTakeButton>();
 
     // The state shown: COLLECT while ready, the countdown while waiting; the amount always.
-    Engine::GameObject* collect = Label("Collect", go->transform(), {220, 50}, kHourlyBonusCollectLabel)->gameObject();
+    Engine::GameObject* collect =
+        Label("Collect", go->transform(), {220, 50}, kHourlyBonusCollectLabel)->gameObject();
     take->CollectObject = collect;
     UI::UniversalText* timer = Label("Timer", go->transform(), {220, 50});
     take->TimerObject = timer->gameObject();
