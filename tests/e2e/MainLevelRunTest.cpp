@@ -75,13 +75,20 @@ TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdAndTheSameSeedRepeatsT
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string lines = LevelLines(run.output);
 
-    // One line per attempt, in order; a won line carries the coins its level brought.
+    // One line per attempt, in order; a won line carries the coins its level brought, the
+    // hourly bonus taken on the main screen between levels has a line of its own.
     const std::regex attempt(R"(level (\d+) Main/(\d+): (won|failed \(crash\)) in \d+\.\d s(, coins \+(\d+) \(balance (\d+)\))?)");
+    const std::regex bonus(R"(hourly bonus: \+(\d+) Coins)");
     std::vector<std::string> results;
-    std::istringstream in(lines);
+    std::istringstream in(run.output);
     int balance = 0;
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
+        if (std::regex_match(line, m, bonus)) {
+            balance += std::stoi(m[1]);
+            continue;
+        }
+        if (!line.starts_with("level ")) continue;
         ASSERT_TRUE(std::regex_match(line, m, attempt)) << line;
         results.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str());
         if (m[3] == "won") {
