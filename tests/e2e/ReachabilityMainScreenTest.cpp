@@ -7,6 +7,7 @@
 
 #include "app/autoplay/HourlyBonusDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
+#include "economy/currency/fly/CurrencyFly.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/ui/Text.h"
@@ -124,7 +125,7 @@ TEST_F(MainScreenTest, TheHourlyBonusIsTakenOnceWrittenAtOnceAndCountedIntoTheCo
     EXPECT_EQ(CounterText(), std::to_string(before + 100));
 }
 
-TEST_F(MainScreenTest, PlayStartingMidFlightLeavesTheCounterOnTheBalance) {
+TEST_F(MainScreenTest, PlayStartingMidFlightLeavesTheCounterOnTheBalanceAndTheFlightUnbound) {
     ASSERT_TRUE(StartUp());
     ASSERT_TRUE(Pump(MainScreenShown)) << Engine::DumpHierarchy();
     StepSeconds(0.5);
@@ -133,11 +134,15 @@ TEST_F(MainScreenTest, PlayStartingMidFlightLeavesTheCounterOnTheBalance) {
     // Play starts while the icons fly: the screen goes, and comes back with the true balance.
     Engine::GameObject* screen = Shown("MainScreen");
     ASSERT_NE(screen, nullptr);
+    ASSERT_NE(Tavrick::ServiceLocator::Get<Tavrick::Currency::CurrencyFly>(true), nullptr);
     screen->SetActive(false);
+    // A hidden screen's flight cannot fly: other screens' rewards do not find it.
+    EXPECT_EQ(Tavrick::ServiceLocator::Get<Tavrick::Currency::CurrencyFly>(true), nullptr);
     StepSeconds(0.1);
     screen->SetActive(true);
     StepSeconds(0.1);
     EXPECT_EQ(CounterText(), std::to_string(before + 100));
+    EXPECT_NE(Tavrick::ServiceLocator::Get<Tavrick::Currency::CurrencyFly>(true), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/services/ServiceLocator.h"
 #include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/UniversalText.h"
@@ -14,6 +15,20 @@
 namespace Tavrick::Game::Screens {
 
 namespace {
+
+/// The reward flight binds itself in the locator whenever it is enabled; while the main screen
+/// is hidden its flight cannot run, so it leaves the binding to flights of screens that can.
+class FlyBoundWhileShown : public Engine::Behaviour {
+public:
+    Engine::Ref<Currency::CurrencyFly> fly;
+
+protected:
+    void OnDisable() override {
+        Currency::CurrencyFly* own = fly.Get();
+        if (own && ServiceLocator::Get<Currency::CurrencyFly>(true) == own)
+            ServiceLocator::Unbind<Currency::CurrencyFly>();
+    }
+};
 
 Engine::Text* PlainText(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
     auto* text = UI::UiChild(name, parent, size)->AddComponent<Engine::Text>();
@@ -40,6 +55,7 @@ void BuildMainScreenWallet(Engine::GameObject& root) {
     auto* fly = flyObject->AddComponent<Currency::CurrencyFly>();
     fly->_currencyFlyContainer = flyObject->transform();
     fly->_rewardFlyEndPoint = icon->transform();
+    flyObject->AddComponent<FlyBoundWhileShown>()->fly = fly;
     Engine::GameObject* sum = UI::UiChild("FlySum", root.transform(), {200, 60});
     fly->_rewardSum = sum;
     fly->_rewardSumIconContainer = UI::UiChild("Icon", sum->transform(), {48, 48})->transform();
