@@ -137,6 +137,24 @@ bool IsTextShown(std::string_view text) {
     return shown;
 }
 
+std::optional<int> ShownNumber(std::string_view name) {
+    std::optional<int> number;
+    Engine::ForEachGameObject(
+        [&](Engine::GameObject& object) {
+            if (number || !object.activeInHierarchy() || object.name != name) return;
+            long long value = 0;
+            bool digits = false;
+            for (char c : LabelOf(object)) {
+                if (c < '0' || c > '9') continue;
+                digits = true;
+                value = std::min<long long>(value * 10 + (c - '0'), 1000000000);
+            }
+            if (digits) number = static_cast<int>(value);
+        },
+        false);
+    return number;
+}
+
 int ShownLevel() {
     for (Engine::Text* text : Engine::FindObjectsOfType<Engine::Text>()) {
         const std::string& s = text->text();

@@ -112,6 +112,7 @@ void BuildOffersPopup(Engine::GameObject& root) {
 
 // A sale's banner for the main screen and the shop: opens the sale, offers its first product.
 void BuildSaleBanner(Engine::GameObject& root) {
+    static_cast<Engine::RectTransform*>(root.transform())->SetSizeDelta({560, 240});
     root.AddComponent<Engine::Image>();
     auto* banner = root.AddComponent<SaleBanner>();
     Engine::GameObject* open = ButtonChild("OpenButton", root.transform());
@@ -123,7 +124,10 @@ void BuildSaleBanner(Engine::GameObject& root) {
     countdown->textTag = "saleEndsIn";
     button->PromoTimer = countdown;
     banner->_promoBannerButton = button;
+    // The sale's opener and its product side by side: each takes its own taps.
+    Place(open, {-140, 0});
     banner->ProductButton = ButtonChild("ProductButton", root.transform());
+    Place(banner->ProductButton.Get(), {140, 0});
     banner->ProductGoodsList = UI::UiChild("ProductGoods", root.transform());
 }
 
