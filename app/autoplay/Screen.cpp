@@ -72,7 +72,8 @@ void ForEachActiveControl(Visit&& visit) {
         [&](Engine::GameObject& object) {
             if (!object.activeInHierarchy()) return;
             auto* control = object.GetComponent<Engine::Selectable>();
-            if (!control || !control->isActiveAndEnabled() || !control->interactable()) return;
+            // A control under a canvas group that takes no input is not there for the player.
+            if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return;
             if (const std::optional<Engine::Vector2> center = CenterOf(object)) visit(*control, object, *center);
         },
         false);

@@ -12,7 +12,9 @@
 #include "economy/skins/WantBuyPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -45,6 +47,8 @@ constexpr int kWindowGroup = 0;
 constexpr int kCoinGroup = 1;
 /// Where a cell's swatch takes its colour from, per group.
 constexpr const char* kWindowColorSlot = "WindowTint";
+constexpr const char* kShopIconSlot = "ShopIcon";
+constexpr const char* kCoinCellTemplate = "ShopScreen/CoinSkinCell";
 
 Engine::RectTransform* RectOf(Engine::GameObject* go) { return static_cast<Engine::RectTransform*>(go->transform()); }
 
@@ -80,28 +84,77 @@ public:
     Engine::Ref<UI::PagesScrollList> pager;
     Engine::Ref<Skins::WantBuyPopup> windowPopup;
     Engine::Ref<Skins::WantBuyPopup> coinPopup;
+    Engine::Ref<Engine::CanvasGroup> _pagerGroup;
+    Engine::Ref<Engine::CanvasGroup> _tabsGroup;
 
 protected:
     void Update() override {
         UI::PagesScrollList* list = pager.Get();
-        if (_wired || !list || !list->IsInited()) return;
+        if (!list || !list->IsInited()) return;
+        if (!_wired) Wire(*list);
+        // A want-buy window is modal: the lists and tabs behind it take no taps while it is up.
+        const bool windowUp = (windowPopup && windowPopup->gameObject()->activeInHierarchy()) ||
+                              (coinPopup && coinPopup->gameObject()->activeInHierarchy());
+        for (Engine::CanvasGroup* behind : {_pagerGroup.Get(), _tabsGroup.Get()})
+            if (behind) behind->interactable = behind->blocksRaycasts = !windowUp;
+        // Only the page in focus takes taps: the others stand beside it, off the screen.
+        for (const auto& page : list->Pages())
+            if (page)
+                if (auto* group = page->gameObject()->GetComponent<Engine::CanvasGroup>())
+                    group->interactable = group->blocksRaycasts = page->IsFocused();
+        // The rewarded button shows itself when an advertisement is ready; one that became ready
+        // while the button stood hidden would otherwise wait for the screen's next opening.
+        _sinceRefresh += Engine::Time::unscaledDeltaTime;
+        if (_sinceRefresh >= 1.0f) {
+            _sinceRefresh = 0;
+            if (auto* button = _freeCoins.Get()) button->UpdateView();
+        }
+    }
+
+private:
+    void Wire(UI::PagesScrollList& list) {
         _wired = true;
-        for (const auto& page : list->Pages()) {
+        for (const auto& page : list.Pages()) {
             if (!page) continue;
             for (auto* shop : page->gameObject()->GetComponentsInChildren<Skins::SkinsShop>(true)) {
                 shop->wantBuyPopup = shop->_skinsGroupID == kWindowGroup ? windowPopup : coinPopup;
                 if (shop->gameObject()->activeInHierarchy()) shop->RefreshUI();
             }
+            for (auto* button : page->gameObject()->GetComponentsInChildren<Ads::RewardAdButton>(true))
+                if (button->gameObject()->name == kFreeCoinsButtonName) _freeCoins = button;
         }
     }
 
-private:
     bool _wired = false;
+    float _sinceRefresh = 0;
+    Engine::Ref<Ads::RewardAdButton> _freeCoins;
 };
+
+// The cell's icon shows its own theme's shop icon, a sprite of the theme (the icon loader
+// instantiates templates, which the sprite is not).
+void ShowThemeIcon(Engine::GameObject& cell, int group) {
+    auto* element = cell.GetComponent<Skins::SkinsShopElement>();
+    Engine::Transform* icon = cell.transform()->Find("Icon");
+    if (!element || !icon) return;
+    element->_iconLoader = nullptr;
+    auto* image = icon->gameObject()->AddComponent<Engine::Image>();
+    image->raycastTarget = false;
+    auto* themed = icon->gameObject()->AddComponent<Skins::ThemeImageBehaviour>();
+    themed->id = kShopIconSlot;
+    themed->_groupID = group;
+    themed->_image = image;
+    element->_ovverideThemeElements.emplace_back(themed);
+}
 
 void BuildWindowCell(Engine::GameObject& root) {
     Skins::BuildSkinsShopCell(root);
     RetuneSwatch(root, kWindowColorSlot, kWindowGroup);
+    ShowThemeIcon(root, kWindowGroup);
+}
+
+void BuildCoinCell(Engine::GameObject& root) {
+    Skins::BuildSkinsShopCell(root);
+    ShowThemeIcon(root, kCoinGroup);
 }
 
 void BuildTab(Engine::GameObject& root) {
@@ -134,14 +187,16 @@ Skins::SkinsShop* SkinsList(const char* name, Engine::Transform* parent, const c
 void BuildSkinsPage(Engine::GameObject& root) {
     RectOf(&root)->SetSizeDelta({1080, 1500});
     root.AddComponent<UI::Page>();
+    root.AddComponent<Engine::CanvasGroup>();
     SkinsList(kWindowSkinsListName, root.transform(), "Windows", kWindowGroup, kWindowCellTemplate);
-    SkinsList(kCoinSkinsListName, root.transform(), "Coins", kCoinGroup, Skins::kSkinsShopCellTemplate);
+    SkinsList(kCoinSkinsListName, root.transform(), "Coins", kCoinGroup, kCoinCellTemplate);
     UI::ApplyLayout(root, "ShopSkinsPage");
 }
 
 void BuildCoinsPage(Engine::GameObject& root) {
     RectOf(&root)->SetSizeDelta({1080, 1500});
     root.AddComponent<UI::Page>();
+    root.AddComponent<Engine::CanvasGroup>();
     // The economy's shop: its categories from the shop configuration, one under the other.
     Engine::GameObject* container = UiChild("Categories", root.transform(), {1000, 1200});
     auto* group = container->AddComponent<Engine::VerticalLayoutGroup>();
@@ -166,8 +221,14 @@ void BuildCoinsPage(Engine::GameObject& root) {
 void BuildScreen(Engine::GameObject& root) {
     RectOf(&root)->SetSizeDelta({1080, 1920});
     root.AddComponent<Engine::Canvas>();
-    // Taps anywhere on the screen stay on it: nothing of the level below takes them.
+    // Taps anywhere on the screen stay on it: nothing of the level below takes them, not even
+    // at the screen's very edge, which the backdrop overlaps.
     root.AddComponent<Engine::Image>()->SetColor(Engine::Color(0.12f, 0.14f, 0.2f, 1.0f));
+    Engine::GameObject* backdrop = UiChild("Backdrop", root.transform(), {1080, 1920});
+    RectOf(backdrop)->SetAnchorMin({0, 0});
+    RectOf(backdrop)->SetAnchorMax({1, 1});
+    RectOf(backdrop)->SetSizeDelta({200, 200});
+    backdrop->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.12f, 0.14f, 0.2f, 1.0f));
 
     Engine::GameObject* back = PlainButton(kShopBackButtonName, root.transform(), {200, 100}, "BACK");
     back->GetComponent<Engine::Button>()->onClick.SubscribeForever([] { CloseScreen(kShopScreen); });
@@ -181,6 +242,8 @@ void BuildScreen(Engine::GameObject& root) {
     RectOf(content)->SetAnchorMin({0, 0});
     RectOf(content)->SetAnchorMax({0, 1});
     RectOf(content)->SetPivot({0, 0.5f});
+    // As tall as the pager (the pager widens it to its pages).
+    RectOf(content)->SetSizeDelta({1080, 0});
     scroll->content = RectOf(content);
     scroll->viewport = RectOf(pagerGo);
     auto* pager = pagerGo->AddComponent<UI::PagesScrollList>();
@@ -208,11 +271,16 @@ void BuildScreen(Engine::GameObject& root) {
     // The want-buy window of each list stands over the whole screen, outside the pager's mask.
     auto* wiring = root.AddComponent<ShopScreenWiring>();
     wiring->pager = pager;
+    wiring->_pagerGroup = pagerGo->AddComponent<Engine::CanvasGroup>();
+    wiring->_tabsGroup = tabsGo->AddComponent<Engine::CanvasGroup>();
     for (int group : {kWindowGroup, kCoinGroup}) {
         Skins::WantBuyPopup* popup = Skins::BuildWantBuyPopup(root.transform(), back, coins);
         popup->gameObject()->name = group == kWindowGroup ? "WindowWantBuyPopup" : "CoinWantBuyPopup";
-        if (group == kWindowGroup)
-            if (auto* preview = popup->skinsShopElement.Get()) RetuneSwatch(*preview->gameObject(), kWindowColorSlot, group);
+        if (auto* preview = popup->skinsShopElement.Get()) {
+            if (group == kWindowGroup) RetuneSwatch(*preview->gameObject(), kWindowColorSlot, group);
+            ShowThemeIcon(*preview->gameObject(), group);
+        }
+        UI::ApplyLayout(*popup->gameObject(), "ShopWantBuy");
         popup->gameObject()->SetActive(false);
         (group == kWindowGroup ? wiring->windowPopup : wiring->coinPopup) = popup;
     }
@@ -230,6 +298,7 @@ void BuildScreen(Engine::GameObject& root) {
 void RegisterShopScreen() {
     UI::RegisterUiPrefab(kTabTemplate, BuildTab);
     UI::RegisterUiPrefab(kWindowCellTemplate, BuildWindowCell);
+    UI::RegisterUiPrefab(kCoinCellTemplate, BuildCoinCell);
     UI::RegisterUiPrefab(std::string("Pages/") + kSkinsPageId, BuildSkinsPage);
     UI::RegisterUiPrefab(std::string("Pages/") + kCoinsPageId, BuildCoinsPage);
     UI::RegisterUiPrefab(kShopScreen, BuildScreen);
