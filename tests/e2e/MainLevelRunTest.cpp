@@ -36,8 +36,10 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     ASSERT_NE(lost, std::string::npos) << run.output;
     ASSERT_NE(won, std::string::npos) << run.output;
     EXPECT_LT(lost, won);
-    // The first level's reward is in its line: 50 coins on a fresh wallet.
-    EXPECT_NE(lines.find(" s, coins +50 (balance 50)\n", won), std::string::npos) << run.output;
+    // The first level's reward is in its line: 50 coins on a fresh wallet, with the 150 free
+    // coins the shop visit before it took.
+    EXPECT_NE(run.output.find("shop: free coins +150 Coins\n"), std::string::npos) << run.output;
+    EXPECT_NE(lines.find(" s, coins +200 (balance 200)\n", won), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels: 1 won, 1 failed; saved lastLevelId "), std::string::npos) << run.output;
 
     const DataFolder second("main-level-2");
@@ -51,7 +53,7 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     const GameRun restart = RunGame(first.path(), "--frames 900 --no-autoplay");
     EXPECT_EQ(restart.exitCode, 0) << restart.output;
     EXPECT_NE(restart.output.find("levels: shown level 2, kind "), std::string::npos) << restart.output;
-    EXPECT_NE(restart.output.find("Coins 50,"), std::string::npos) << restart.output;
+    EXPECT_NE(restart.output.find("Coins 200,"), std::string::npos) << restart.output;
     EXPECT_EQ(SummaryLine(restart.output), "levels: 0 won, 0 failed; " + summary.substr(summary.find("saved ")))
         << restart.output;
 }
@@ -73,20 +75,28 @@ TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdAndTheSameSeedRepeatsT
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string lines = LevelLines(run.output);
 
-    // One line per attempt, in order; a won line carries the coins its level brought.
-    const std::regex attempt(R"(level (\d+) Main/(\d+): (won|failed \(crash\)) in \d+\.\d s(, coins \+(\d+) \(balance (\d+)\))?)");
+    // One line per attempt, in order; a won line carries the change of the balance since the
+    // last one: the coins its level brought and what the shop visits between them took or gave.
+    const std::regex attempt(R"(level (\d+) Main/(\d+): (won|failed \(crash\)) in \d+\.\d s(, coins ([+-]\d+) \(balance (\d+)\))?)");
+    const std::regex bought(R"(shop: bought skin \w+ for (\d+) coins)");
+    const std::regex free(R"(shop: free coins \+(\d+) Coins)");
     std::vector<std::string> results;
-    std::istringstream in(lines);
+    std::istringstream in(run.output);
     int balance = 0;
+    int visits = 0;  // the shop's part of the next won line's change
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
+        if (std::regex_match(line, m, bought)) visits -= std::stoi(m[1]);
+        if (std::regex_match(line, m, free)) visits += std::stoi(m[1]);
+        if (!line.starts_with("level ")) continue;
         ASSERT_TRUE(std::regex_match(line, m, attempt)) << line;
         results.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str());
         if (m[3] == "won") {
             ASSERT_TRUE(m[4].matched) << line;
-            EXPECT_GT(std::stoi(m[5]), 0) << line;
+            EXPECT_GT(std::stoi(m[5]) - visits, 0) << line;
             EXPECT_EQ(std::stoi(m[6]), balance + std::stoi(m[5])) << line;
             balance = std::stoi(m[6]);
+            visits = 0;
         } else {
             EXPECT_FALSE(m[4].matched) << line;
         }

@@ -50,10 +50,13 @@ TEST(ProgressRunTest, AKillOnTheLevelCompleteScreenPaysItsRewardAtTheNextStartOn
     // The shell that ran it reports a death by SIGKILL as 128 + 9.
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ASSERT_EQ(LevelLines(killed.output), "") << "not left yet: " << killed.output;
-    const GameRun first = RunGame(dir.path(), "--frames 900");
+    // The start after the kill visits the shop first (its free coins, once a session) and
+    // then claims: the level's 50 coins and the shop's 150.
+    const GameRun first = RunGame(dir.path(), "--frames 1800");
     EXPECT_NE(first.output.find("levels: shown level 2"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("shop: free coins +150 Coins"), std::string::npos) << first.output;
     const GameRun second = RunGame(dir.path(), "--frames 900");
-    EXPECT_EQ(CoinsShown(second.output), 50) << "paid once, at the start after the kill: " << second.output;
+    EXPECT_EQ(CoinsShown(second.output), 200) << "paid once, at the start after the kill: " << second.output;
     EXPECT_NE(second.output.find("week 1 day 1"), std::string::npos) << "the day moved with the level: " << second.output;
 }
 
