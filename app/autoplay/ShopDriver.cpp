@@ -41,7 +41,7 @@ bool IsUnder(const Engine::GameObject& object, std::string_view ancestor) {
     return false;
 }
 
-// One cell of a skins list as it reads: "<name> <level> <status> [<price>]".
+// One cell of a skins list: named after its theme, it reads "<title> <level> <status> [<price>]".
 struct Cell {
     VisibleButton button;
     std::string skin;
@@ -61,9 +61,7 @@ std::vector<Cell> ShownCells() {
         std::vector<std::string> tokens;
         for (std::string w; words >> w;) tokens.push_back(w);
         if (tokens.empty()) continue;
-        Cell cell{button, tokens.front(), {}, -1};
-        // An untranslated theme name reads "!<id>".
-        if (!cell.skin.empty() && cell.skin.front() == '!') cell.skin.erase(0, 1);
+        Cell cell{button, button.name, {}, -1};
         for (const char* status : {"Active", "Unlocked", "LockedCurrency", "LockedVip", "Locked", "Custom"})
             if (std::find(tokens.begin(), tokens.end(), status) != tokens.end()) {
                 cell.status = status;

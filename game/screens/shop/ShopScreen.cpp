@@ -1,5 +1,7 @@
 #include "game/screens/shop/ShopScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "economy/currency/counters/CurrencyCounter.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/contracts/IPopupsManager.h"
+#include "framework/services/ServiceLocator.h"
 #include "game/screens/OverlayScreens.h"
 #include "monetisation/ads/widgets/AdsSpinner.h"
 #include "monetisation/ads/widgets/BannerAdPlacer.h"
@@ -86,6 +90,7 @@ public:
     Engine::Ref<Skins::WantBuyPopup> coinPopup;
     Engine::Ref<Engine::CanvasGroup> _pagerGroup;
     Engine::Ref<Engine::CanvasGroup> _tabsGroup;
+    Engine::Ref<Engine::CanvasGroup> _screenGroup;
 
 protected:
     void Update() override {
@@ -97,11 +102,24 @@ protected:
                               (coinPopup && coinPopup->gameObject()->activeInHierarchy());
         for (Engine::CanvasGroup* behind : {_pagerGroup.Get(), _tabsGroup.Get()})
             if (behind) behind->interactable = behind->blocksRaycasts = !windowUp;
-        // Only the page in focus takes taps: the others stand beside it, off the screen.
+        // Each cell carries the name of the theme it shows, as the player knows it by sight.
+        for (const auto& page : list->Pages())
+            if (page)
+                for (auto* cell : page->gameObject()->GetComponentsInChildren<Skins::SkinsShopElement>())
+                    if (const auto* skin = cell->Skin(); skin && cell->gameObject()->name != skin->name)
+                        cell->gameObject()->name = skin->name;
+        // Only the page in focus takes taps, once it has slid into place: the others stand
+        // beside it, off the screen, and a page on its way passes over what lies below.
+        const bool settled = Settled(*list);
         for (const auto& page : list->Pages())
             if (page)
                 if (auto* group = page->gameObject()->GetComponent<Engine::CanvasGroup>())
-                    group->interactable = group->blocksRaycasts = page->IsFocused();
+                    group->interactable = group->blocksRaycasts = settled && page->IsFocused();
+        // A popup over the screen (a promotion its page reported, a not-enough window) is modal.
+        if (auto* screen = _screenGroup.Get()) {
+            auto* popups = ServiceLocator::Get<IPopupsManager>(true);
+            screen->interactable = !(popups && popups->IsPopupShowing());
+        }
         // The rewarded button shows itself when an advertisement is ready; one that became ready
         // while the button stood hidden would otherwise wait for the screen's next opening.
         _sinceRefresh += Engine::Time::unscaledDeltaTime;
@@ -112,6 +130,16 @@ protected:
     }
 
 private:
+    static bool Settled(UI::PagesScrollList& list) {
+        auto* scroll = list.gameObject()->GetComponent<Engine::ScrollRect>();
+        const auto& pages = list.Pages();
+        const auto focused = std::find_if(pages.begin(), pages.end(),
+                                          [&](const auto& page) { return page.Get() == list.FocusedPage(); });
+        if (!scroll || focused == pages.end()) return true;
+        const float target = list.PageScrollWidth() * static_cast<float>(focused - pages.begin());
+        return std::fabs(scroll->horizontalNormalizedPosition() - target) < 0.001f;
+    }
+
     void Wire(UI::PagesScrollList& list) {
         _wired = true;
         for (const auto& page : list.Pages()) {
@@ -205,13 +233,16 @@ void BuildCoinsPage(Engine::GameObject& root) {
     group->childForceExpandWidth = group->childForceExpandHeight = false;
     root.AddComponent<Shop::Shop>()->Container = container->transform();
 
-    Engine::GameObject* free = PlainButton(kFreeCoinsButtonName, root.transform(), {360, 110}, "");
+    // "FREE" over the reward the placement gives ("+150").
+    Engine::GameObject* free = PlainButton(kFreeCoinsButtonName, root.transform(), {360, 110}, "FREE");
+    RectOf(free->transform()->Find("Label")->gameObject())->SetAnchoredPosition({0, 25});
+    Engine::GameObject* amount = Label("Reward", free->transform(), {340, 50}, "")->gameObject();
+    RectOf(amount)->SetAnchoredPosition({0, -25});
     auto* reward = free->AddComponent<Ads::RewardAdButton>();
     reward->button = free->GetComponent<Engine::Button>();
     reward->Place = PLACE::Shop;
     reward->HideButtonWithoutAds = true;
-    reward->RewardCustomText = "Coins";
-    reward->RewardTextField = free->transform()->Find("Label")->gameObject()->GetComponent<UI::UniversalText>();
+    reward->RewardTextField = amount->GetComponent<UI::UniversalText>();
 
     Engine::GameObject* restore = PlainButton(kRestorePurchasesButtonName, root.transform(), {360, 110}, "Restore");
     restore->AddComponent<IAP::IAPRestorePurchasesButton>();
@@ -273,6 +304,7 @@ void BuildScreen(Engine::GameObject& root) {
     wiring->pager = pager;
     wiring->_pagerGroup = pagerGo->AddComponent<Engine::CanvasGroup>();
     wiring->_tabsGroup = tabsGo->AddComponent<Engine::CanvasGroup>();
+    wiring->_screenGroup = root.AddComponent<Engine::CanvasGroup>();
     for (int group : {kWindowGroup, kCoinGroup}) {
         Skins::WantBuyPopup* popup = Skins::BuildWantBuyPopup(root.transform(), back, coins);
         popup->gameObject()->name = group == kWindowGroup ? "WindowWantBuyPopup" : "CoinWantBuyPopup";
