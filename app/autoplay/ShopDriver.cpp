@@ -69,7 +69,8 @@ std::vector<Cell> ShownCells() {
             }
         if (cell.status == "LockedCurrency" && tokens.size() >= 2) {
             const std::string& last = tokens.back();
-            if (!last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (!last.empty() &&
+                std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 cell.price = std::stoi(last);
         }
         cells.push_back(std::move(cell));
@@ -99,17 +100,26 @@ public:
             return false;
         }
         switch (_phase) {
-            case Phase::Idle: return Start(player, now);
+            case Phase::Idle:
+                return Start(player, now);
             case Phase::Opening:
-                if (FindButton(kBackButton)) Enter(Phase::Skins, now);
-                else if (now - _since > kStepPatience) Enter(Phase::Idle, now);
+                if (FindButton(kBackButton))
+                    Enter(Phase::Skins, now);
+                else if (now - _since > kStepPatience)
+                    Enter(Phase::Idle, now);
                 return false;
-            case Phase::Skins: return OnSkins(player, now);
-            case Phase::Buying: return OnBuying(player, now);
-            case Phase::Bought: return OnBought(player, now);
-            case Phase::Coins: return OnCoins(player, now);
-            case Phase::Watching: return OnWatching(now);
-            case Phase::Closing: return Close(player, now);
+            case Phase::Skins:
+                return OnSkins(player, now);
+            case Phase::Buying:
+                return OnBuying(player, now);
+            case Phase::Bought:
+                return OnBought(player, now);
+            case Phase::Coins:
+                return OnCoins(player, now);
+            case Phase::Watching:
+                return OnWatching(now);
+            case Phase::Closing:
+                return Close(player, now);
         }
         return false;
     }
@@ -169,8 +179,10 @@ private:
             return false;
         }
         for (const Cell& cell : cells) {
-            if (cell.status == "LockedCurrency" && cell.price >= 0) _prices[cell.skin] = cell.price;
-            else if (cell.status == "Active" || cell.status == "Unlocked") _prices.erase(cell.skin);
+            if (cell.status == "LockedCurrency" && cell.price >= 0)
+                _prices[cell.skin] = cell.price;
+            else if (cell.status == "Active" || cell.status == "Unlocked")
+                _prices.erase(cell.skin);
         }
         const std::optional<int> balance = ShownNumber(kShopCoins);
         const Cell* pick = nullptr;
@@ -217,8 +229,10 @@ private:
     }
 
     void NextAfterSkins(double now) {
-        if (_freeTried) Enter(Phase::Closing, now);
-        else Enter(Phase::Coins, now);
+        if (_freeTried)
+            Enter(Phase::Closing, now);
+        else
+            Enter(Phase::Coins, now);
     }
 
     bool OnCoins(ScriptedPlayer& player, double now) {
@@ -298,6 +312,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Driver> MakeShopDriver() { return std::make_unique<ShopDriver>(); }
+std::unique_ptr<Driver> MakeShopDriver() {
+    return std::make_unique<ShopDriver>();
+}
 
 }  // namespace Tavrick::Autoplay

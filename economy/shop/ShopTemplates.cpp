@@ -33,7 +33,9 @@ constexpr Engine::Vector2 kElementSize{280, 300};
 constexpr Engine::Vector2 kCategorySize{1000, 380};
 constexpr float kTitleHeight = 60.0f;
 
-Engine::RectTransform* RectOf(Engine::GameObject* go) { return static_cast<Engine::RectTransform*>(go->transform()); }
+Engine::RectTransform* RectOf(Engine::GameObject* go) {
+    return static_cast<Engine::RectTransform*>(go->transform());
+}
 
 void PlaceAt(Engine::GameObject* go, Engine::Vector2 at) {
     if (go) RectOf(go)->SetAnchoredPosition(at);
@@ -42,8 +44,10 @@ void PlaceAt(Engine::GameObject* go, Engine::Vector2 at) {
 /// A container whose children stand side by side (or one under the other), each keeping its size.
 void LineUp(Engine::GameObject* go, bool vertical, float spacing) {
     Engine::HorizontalOrVerticalLayoutGroup* group = nullptr;
-    if (vertical) group = go->AddComponent<Engine::VerticalLayoutGroup>();
-    else group = go->AddComponent<Engine::HorizontalLayoutGroup>();
+    if (vertical)
+        group = go->AddComponent<Engine::VerticalLayoutGroup>();
+    else
+        group = go->AddComponent<Engine::HorizontalLayoutGroup>();
     group->spacing = spacing;
     group->childControlWidth = group->childControlHeight = false;
     group->childForceExpandWidth = group->childForceExpandHeight = false;
@@ -91,11 +95,13 @@ void BuildElement(Engine::GameObject& root) {
     auto* element = root.AddComponent<ShopElement>();
     element->_iconLoader = UiChild("Icon", root.transform(), {140, 140})->AddComponent<UI::IconLoader>();
     PlaceAt(element->_iconLoader->gameObject(), {0, 70});
-    element->ProductGoodsSingle =
-        Widget<IAP::IIAPProductCurrencyView>(IAP::IIAPProductCurrencyView::PREFAB, root.transform(), {0, -30});
-    element->ProductGoodsList = Widget<IAP::IIAPProductGoodsList>(IAP::IIAPProductGoodsList::PREFAB, root.transform(), {0, -30});
+    element->ProductGoodsSingle = Widget<IAP::IIAPProductCurrencyView>(IAP::IIAPProductCurrencyView::PREFAB,
+                                                                       root.transform(), {0, -30});
+    element->ProductGoodsList =
+        Widget<IAP::IIAPProductGoodsList>(IAP::IIAPProductGoodsList::PREFAB, root.transform(), {0, -30});
     element->ProductButton = Widget<IAP::IIAPProductButton>(IAP::IIAPProductButton::PREFAB, root.transform(),
-                                                            {0, -(kElementSize.y - 80) / 2}, Engine::Vector2{kElementSize.x - 20, 80});
+                                                            {0, -(kElementSize.y - 80) / 2},
+                                                            Engine::Vector2{kElementSize.x - 20, 80});
 }
 
 void BuildExchangeElement(Engine::GameObject& root) {

@@ -149,7 +149,8 @@ Engine::AnimatorController* WindowAnimation() {
 
 }  // namespace
 
-Currency::CurrencyCounter* MakeCurrencyCounter(const char* name, Engine::Transform* parent, CURRENCY currency) {
+Currency::CurrencyCounter* MakeCurrencyCounter(const char* name, Engine::Transform* parent,
+                                               CURRENCY currency) {
     Engine::GameObject* go = UiChild(name, parent, {260, 80});
     auto* counter = go->AddComponent<Currency::CurrencyCounter>();
     counter->currentCurrency = currency;

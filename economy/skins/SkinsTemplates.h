@@ -31,10 +31,12 @@ void RegisterSkinsTemplates();
 /// theme through a colour slot of group 1.
 void BuildSkinsShopCell(Engine::GameObject& root);
 /// A counter of `currency` with its "Icon" and its "Count" text.
-Currency::CurrencyCounter* MakeCurrencyCounter(const char* name, Engine::Transform* parent, CURRENCY currency);
+Currency::CurrencyCounter* MakeCurrencyCounter(const char* name, Engine::Transform* parent,
+                                               CURRENCY currency);
 /// The want-buy window over the whole screen, built active (the caller hides it before first
 /// use): a preview cell, the buy and close buttons, the price and the click blocker. `back` is
 /// hidden while it is up; the flight of a purchase starts at `coins`.
-WantBuyPopup* BuildWantBuyPopup(Engine::Transform* parent, Engine::GameObject* back, Currency::CurrencyCounter* coins);
+WantBuyPopup* BuildWantBuyPopup(Engine::Transform* parent, Engine::GameObject* back,
+                                Currency::CurrencyCounter* coins);
 
 }  // namespace Tavrick::Skins

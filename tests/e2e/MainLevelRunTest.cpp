@@ -77,7 +77,8 @@ TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdAndTheSameSeedRepeatsT
 
     // One line per attempt, in order; a won line carries the change of the balance since the
     // last one: the coins its level brought and what the shop visits between them took or gave.
-    const std::regex attempt(R"(level (\d+) Main/(\d+): (won|failed \(crash\)) in \d+\.\d s(, coins ([+-]\d+) \(balance (\d+)\))?)");
+    const std::regex attempt(
+        R"(level (\d+) Main/(\d+): (won|failed \(crash\)) in \d+\.\d s(, coins ([+-]\d+) \(balance (\d+)\))?)");
     const std::regex bought(R"(shop: bought skin \w+ for (\d+) coins)");
     const std::regex free(R"(shop: free coins \+(\d+) Coins)");
     std::vector<std::string> results;

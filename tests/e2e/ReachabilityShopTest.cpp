@@ -3,8 +3,6 @@
 // there is paid once and kept, the rewarded coins are paid once per advertisement, and the
 // scripted player's visit buys and takes them through taps alone.
 
-#include "tests/e2e/Reachability.h"
-
 #include "app/autoplay/ScriptedPlayer.h"
 #include "economy/skins/SkinsManager.h"
 #include "economy/skins/SkinsShopElement.h"
@@ -13,6 +11,7 @@
 #include "game/screens/OverlayScreens.h"
 #include "game/screens/shop/ShopScreen.h"
 #include "monetisation/ads/widgets/RewardAdButton.h"
+#include "tests/e2e/Reachability.h"
 #include "ui/lists/PagesScrollList.h"
 
 namespace {
@@ -27,7 +26,9 @@ class ShopScreenTest : public ReachabilityTest {
 protected:
     Currency::ICurrencyManager* Wallet() { return ServiceLocator::Get<Currency::ICurrencyManager>(true); }
     int Coins() { return Wallet()->GetCurrency(CURRENCY::Coins); }
-    void GiveCoins(int count) { Wallet()->AddCurrency(CURRENCY::Coins, count, REASON::Cheat, "", PLACE::Shop); }
+    void GiveCoins(int count) {
+        Wallet()->AddCurrency(CURRENCY::Coins, count, REASON::Cheat, "", PLACE::Shop);
+    }
 
     Engine::GameObject* OpenShop() {
         if (auto* popups = Popups()) popups->CloseAllPopups();
@@ -44,7 +45,8 @@ protected:
     }
     Skins::SkinsShopElement* CellOf(Engine::GameObject* shop, const std::string& skin) {
         for (auto* cell : shop->GetComponentsInChildren<Skins::SkinsShopElement>())
-            if (cell->Skin() && cell->Skin()->name == skin && cell->gameObject()->name != "Preview") return cell;
+            if (cell->Skin() && cell->Skin()->name == skin && cell->gameObject()->name != "Preview")
+                return cell;
         return nullptr;
     }
     Skins::WantBuyPopup* ShownWantBuy(Engine::GameObject* shop) {
@@ -78,10 +80,12 @@ TEST_F(ReachabilityTest, EveryControlOfTheShopPagesAndItsWantBuyWindowTakesItsTa
     Look("shop coins");
     pager->GoToPage(Screens::kSkinsPageId, false, false);
     StepSeconds(1);
-    ServiceLocator::Get<Currency::ICurrencyManager>()->AddCurrency(CURRENCY::Coins, 1000, REASON::Cheat, "", PLACE::Shop);
+    ServiceLocator::Get<Currency::ICurrencyManager>()->AddCurrency(CURRENCY::Coins, 1000, REASON::Cheat, "",
+                                                                   PLACE::Shop);
     StepSeconds(1);
     for (auto* cell : shop->GetComponentsInChildren<Skins::SkinsShopElement>())
-        if (cell->Status() == Skins::SkinsShopElement::STATUS::LockedCurrency && cell->gameObject()->name != "Preview") {
+        if (cell->Status() == Skins::SkinsShopElement::STATUS::LockedCurrency &&
+            cell->gameObject()->name != "Preview") {
             cell->OnButtonClick();
             break;
         }
@@ -90,7 +94,8 @@ TEST_F(ReachabilityTest, EveryControlOfTheShopPagesAndItsWantBuyWindowTakesItsTa
     Screens::CloseScreen(Screens::kShopScreen);
     StepSeconds(1);
     Look("main screen after the shop");
-    EXPECT_EQ(faults, std::set<std::string>{}) << Faults() << "screens seen:\n" << ::testing::PrintToString(screens);
+    EXPECT_EQ(faults, std::set<std::string>{}) << Faults() << "screens seen:\n"
+                                               << ::testing::PrintToString(screens);
 }
 
 TEST_F(ShopScreenTest, TheCoinsPageReportsItsPlacementOncePerFocus) {
@@ -147,7 +152,8 @@ TEST_F(ShopScreenTest, TheFreeCoinsArePaidOncePerAdvertisement) {
     Popups()->CloseAllPopups();
     Ads::RewardAdButton* button = FreeCoins(shop);
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(Pump([&] { return button->gameObject()->activeInHierarchy(); })) << "no advertisement got ready";
+    ASSERT_TRUE(Pump([&] { return button->gameObject()->activeInHierarchy(); }))
+        << "no advertisement got ready";
     const int before = Coins();
     button->OnButtonClick();
     ASSERT_TRUE(Pump([&] { return Coins() != before; }));
@@ -175,7 +181,8 @@ TEST_F(ShopScreenTest, TheScriptedVisitBuysTheCheapestThemeAndTakesTheFreeCoinsO
         player.Tick();
         Step(1.0f / 60);
     }
-    EXPECT_TRUE(reported("shop: bought skin window_night for 300 coins")) << ::testing::PrintToString(player.Reports());
+    EXPECT_TRUE(reported("shop: bought skin window_night for 300 coins"))
+        << ::testing::PrintToString(player.Reports());
     EXPECT_TRUE(reported("shop: free coins +150 Coins")) << ::testing::PrintToString(player.Actions());
     EXPECT_EQ(Coins(), before - 300 + 150);
     EXPECT_EQ(Skins::SkinsManager::GetActiveSkin(0)->name, "window_night");

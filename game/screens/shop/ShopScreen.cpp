@@ -16,8 +16,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -54,9 +54,12 @@ constexpr const char* kWindowColorSlot = "WindowTint";
 constexpr const char* kShopIconSlot = "ShopIcon";
 constexpr const char* kCoinCellTemplate = "ShopScreen/CoinSkinCell";
 
-Engine::RectTransform* RectOf(Engine::GameObject* go) { return static_cast<Engine::RectTransform*>(go->transform()); }
+Engine::RectTransform* RectOf(Engine::GameObject* go) {
+    return static_cast<Engine::RectTransform*>(go->transform());
+}
 
-Engine::Text* Label(const char* name, Engine::Transform* parent, Engine::Vector2 size, const std::string& text) {
+Engine::Text* Label(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                    const std::string& text) {
     Engine::GameObject* go = UiChild(name, parent, size);
     auto* label = go->AddComponent<Engine::Text>();
     label->raycastTarget = false;
@@ -64,7 +67,8 @@ Engine::Text* Label(const char* name, Engine::Transform* parent, Engine::Vector2
     return label;
 }
 
-Engine::GameObject* PlainButton(const char* name, Engine::Transform* parent, Engine::Vector2 size, const std::string& text) {
+Engine::GameObject* PlainButton(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                                const std::string& text) {
     Engine::GameObject* go = UiChild(name, parent, size);
     go->AddComponent<Engine::Image>();
     go->AddComponent<Engine::Button>();
@@ -244,7 +248,8 @@ void BuildCoinsPage(Engine::GameObject& root) {
     reward->HideButtonWithoutAds = true;
     reward->RewardTextField = amount->GetComponent<UI::UniversalText>();
 
-    Engine::GameObject* restore = PlainButton(kRestorePurchasesButtonName, root.transform(), {360, 110}, "Restore");
+    Engine::GameObject* restore =
+        PlainButton(kRestorePurchasesButtonName, root.transform(), {360, 110}, "Restore");
     restore->AddComponent<IAP::IAPRestorePurchasesButton>();
     UI::ApplyLayout(root, "ShopCoinsPage");
 }
@@ -263,7 +268,8 @@ void BuildScreen(Engine::GameObject& root) {
 
     Engine::GameObject* back = PlainButton(kShopBackButtonName, root.transform(), {200, 100}, "BACK");
     back->GetComponent<Engine::Button>()->onClick.SubscribeForever([] { CloseScreen(kShopScreen); });
-    Currency::CurrencyCounter* coins = Skins::MakeCurrencyCounter(kShopCoinsCounterName, root.transform(), CURRENCY::Coins);
+    Currency::CurrencyCounter* coins =
+        Skins::MakeCurrencyCounter(kShopCoinsCounterName, root.transform(), CURRENCY::Coins);
 
     // The pager: one page wide, its pages side by side in the scrolled content.
     Engine::GameObject* pagerGo = UiChild("Pager", root.transform(), {1080, 1500});
@@ -292,7 +298,8 @@ void BuildScreen(Engine::GameObject& root) {
     // land on it.
     Engine::GameObject* flyGo = UiChild("IconsFly", root.transform(), {1080, 1920});
     auto* fly = flyGo->AddComponent<UI::IconsFly::IconsFlyService>();
-    fly->iconContainerTemplate = Engine::Resources::TryLoad<Engine::Prefab>(Skins::kSkinsShopIconContainerTemplate);
+    fly->iconContainerTemplate =
+        Engine::Resources::TryLoad<Engine::Prefab>(Skins::kSkinsShopIconContainerTemplate);
     fly->iconContainerParent = RectOf(flyGo);
     fly->defaultTargetTransform = coins->transform();
     auto* currencyFly = flyGo->AddComponent<Currency::CurrencyFly>();
