@@ -72,7 +72,8 @@ void ForEachActiveControl(Visit&& visit) {
         [&](Engine::GameObject& object) {
             if (!object.activeInHierarchy()) return;
             auto* control = object.GetComponent<Engine::Selectable>();
-            if (!control || !control->isActiveAndEnabled() || !control->interactable()) return;
+            // A control under a canvas group that takes no input is not there for the player.
+            if (!control || !control->isActiveAndEnabled() || !control->IsInteractable()) return;
             if (const std::optional<Engine::Vector2> center = CenterOf(object)) visit(*control, object, *center);
         },
         false);
@@ -135,6 +136,24 @@ bool IsTextShown(std::string_view text) {
         },
         false);
     return shown;
+}
+
+std::optional<int> ShownNumber(std::string_view name) {
+    std::optional<int> number;
+    Engine::ForEachGameObject(
+        [&](Engine::GameObject& object) {
+            if (number || !object.activeInHierarchy() || object.name != name) return;
+            long long value = 0;
+            bool digits = false;
+            for (char c : LabelOf(object)) {
+                if (c < '0' || c > '9') continue;
+                digits = true;
+                value = std::min<long long>(value * 10 + (c - '0'), 1000000000);
+            }
+            if (digits) number = static_cast<int>(value);
+        },
+        false);
+    return number;
 }
 
 int ShownLevel() {

@@ -50,6 +50,10 @@ std::optional<Engine::Vector2> TapPoint(const Engine::GameObject& object);
 /// Whether some visible text on screen reads `text` (ignoring case).
 bool IsTextShown(std::string_view text);
 
+/// The number that the shown object named `name` reads (its texts' digits, "1 250" reads 1250),
+/// or none when no such object shows a number.
+std::optional<int> ShownNumber(std::string_view name);
+
 /// The displayed level number ("LEVEL 3"), or 0 while none shows.
 int ShownLevel();
 

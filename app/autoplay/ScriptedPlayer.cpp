@@ -7,6 +7,7 @@
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/OverloadDriver.h"
 #include "app/autoplay/ShooterDriver.h"
+#include "app/autoplay/ShopDriver.h"
 #include "app/autoplay/SorterDriver.h"
 #include "app/autoplay/TangleDriver.h"
 #include "engine/core/Time.h"
@@ -130,6 +131,7 @@ std::unique_ptr<Driver> MakePopupCloseDriver() { return MakeTapDriver("popup", "
 void AddStandardDrivers(ScriptedPlayer& player) {
     player.AddDriver(MakePopupCloseDriver());
     player.AddDriver(MakeHourlyBonusDriver());
+    player.AddDriver(MakeShopDriver());
     player.AddDriver(MakeTapToPlayDriver());
     player.AddDriver(MakeLevelFailedDriver());
     player.AddDriver(MakeInGameRestartDriver(60.0));

@@ -43,7 +43,9 @@ void SkinsShop::RefreshUI() {
     }
     if (_skinsProgressUnlocker) {
         const std::vector<SkinsProgressStep> steps = _skinsProgressUnlocker->GetAllSteps();
-        for (const auto& step : steps) AddElement(step.UnlockedSkinName, nullptr);
+        // A step names its theme's group: a shop of another group has no cell for it.
+        for (const auto& step : steps)
+            if (step.UnlockedGroupID == _skinsGroupID) AddElement(step.UnlockedSkinName, nullptr);
     }
 }
 

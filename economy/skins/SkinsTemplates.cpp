@@ -86,7 +86,9 @@ const StatusLook kStatusLooks[] = {
     {STATUS::Custom, "Custom", Engine::Color(0.5f, 0.8f, 1.0f, 1.0f)},
 };
 
-void BuildCell(Engine::GameObject& root) {
+}  // namespace
+
+void BuildSkinsShopCell(Engine::GameObject& root) {
     RectOf(&root)->SetSizeDelta({kCellWidth, kCellHeight});
     auto* background = root.AddComponent<Engine::Image>();
     auto* selectable = root.AddComponent<Engine::Button>();
@@ -119,6 +121,8 @@ void BuildCell(Engine::GameObject& root) {
     cell->_counterCurrency = TextWidget<UI::UniversalText>("PriceCount", price->transform(), {120, 50});
 }
 
+namespace {
+
 void BuildIconContainer(Engine::GameObject& root) {
     auto* container = root.AddComponent<UI::IconsFly::IconContainer>();
     Engine::GameObject* icon = UiChild("Icon", root.transform(), {80, 80});
@@ -143,7 +147,10 @@ Engine::AnimatorController* WindowAnimation() {
     return controller;
 }
 
-Currency::CurrencyCounter* MakeCounter(const char* name, Engine::Transform* parent, CURRENCY currency) {
+}  // namespace
+
+Currency::CurrencyCounter* MakeCurrencyCounter(const char* name, Engine::Transform* parent,
+                                               CURRENCY currency) {
     Engine::GameObject* go = UiChild(name, parent, {260, 80});
     auto* counter = go->AddComponent<Currency::CurrencyCounter>();
     counter->currentCurrency = currency;
@@ -169,7 +176,7 @@ WantBuyPopup* BuildWantBuyPopup(Engine::Transform* parent, Engine::GameObject* b
     Engine::GameObject* window = UiChild("Window", go->transform(), {700, 900});
     window->AddComponent<Engine::Image>();
     Engine::GameObject* preview = UiChild("Preview", window->transform(), {kCellWidth, kCellHeight});
-    BuildCell(*preview);
+    BuildSkinsShopCell(*preview);
     // The preview shows, it does not buy.
     preview->GetComponent<SkinsShopElement>()->AutoButtonClick = false;
     popup->skinsShopElement = preview->GetComponent<SkinsShopElement>();
@@ -198,6 +205,8 @@ WantBuyPopup* BuildWantBuyPopup(Engine::Transform* parent, Engine::GameObject* b
     return popup;
 }
 
+namespace {
+
 void BuildScreen(Engine::GameObject& root) {
     RectOf(&root)->SetSizeDelta({1080, 1920});
     root.AddComponent<Engine::Canvas>();
@@ -207,7 +216,7 @@ void BuildScreen(Engine::GameObject& root) {
     back->GetComponent<UI::CustomButton::CustomButton>()->SetCallback([screen] {
         if (auto* s = screen.Get()) s->SetActive(false);
     });
-    Currency::CurrencyCounter* coins = MakeCounter("CoinsCounter", root.transform(), CURRENCY::Coins);
+    Currency::CurrencyCounter* coins = MakeCurrencyCounter("CoinsCounter", root.transform(), CURRENCY::Coins);
 
     // The flight service of this screen binds itself when the screen is enabled.
     Engine::GameObject* flyGo = UiChild("IconsFly", root.transform(), {1080, 1920});
@@ -229,7 +238,7 @@ void BuildScreen(Engine::GameObject& root) {
 }  // namespace
 
 void RegisterSkinsTemplates() {
-    UI::RegisterUiPrefab(kSkinsShopCellTemplate, BuildCell);
+    UI::RegisterUiPrefab(kSkinsShopCellTemplate, BuildSkinsShopCell);
     UI::RegisterUiPrefab(kSkinsShopIconContainerTemplate, BuildIconContainer);
     UI::RegisterUiPrefab(kSkinsShopScreenTemplate, BuildScreen);
 }

@@ -6,6 +6,7 @@
 #include "game/screens/main/MainScreenHourlyBonus.h"
 #include "game/screens/main/MainScreenVip.h"
 #include "game/screens/main/MainScreenWallet.h"
+#include "game/screens/shop/ShopScreen.h"
 
 namespace Tavrick::Game::Screens {
 
@@ -17,6 +18,7 @@ void RegisterScreens() {
     Levels::AddGameSceneMainScreen("Vip", BuildMainScreenVip);
     RegisterMainScreenBannerTemplates();
     Levels::AddGameSceneMainScreen("Banners", BuildMainScreenBanners);
+    RegisterShopScreen();
 }
 
 }  // namespace Tavrick::Game::Screens

@@ -113,6 +113,7 @@ void BuildOffersPopup(Engine::GameObject& root) {
 
 // A sale's banner for the main screen and the shop: opens the sale, offers its first product.
 void BuildSaleBanner(Engine::GameObject& root) {
+    static_cast<Engine::RectTransform*>(root.transform())->SetSizeDelta({560, 240});
     root.AddComponent<Engine::Image>();
     auto* banner = root.AddComponent<SaleBanner>();
     Engine::GameObject* open = ButtonChild("OpenButton", root.transform());

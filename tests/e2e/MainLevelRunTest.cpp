@@ -36,10 +36,11 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     ASSERT_NE(lost, std::string::npos) << run.output;
     ASSERT_NE(won, std::string::npos) << run.output;
     EXPECT_LT(lost, won);
-    // The first level's reward is in its line: 50 coins, on a wallet that holds the hourly
-    // bonus the scripted player took on the main screen before the winning attempt.
-    EXPECT_NE(run.output.find("hourly bonus: +100 Coins\n"), std::string::npos) << run.output;
-    EXPECT_NE(lines.find(" s, coins +50 (balance 150)\n", won), std::string::npos) << run.output;
+    // The first level's reward is in its line: 50 coins, counted from the tap that starts its
+    // attempt; the visits on the main screen before it (the shop's free coins, the hourly bonus)
+    // have lines of their own.
+    EXPECT_NE(run.output.find("shop: free coins +150 Coins\n"), std::string::npos) << run.output;
+    EXPECT_NE(lines.find(" s, coins +50 (balance BALANCE1)\n", won), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels: 1 won, 1 failed; saved lastLevelId "), std::string::npos) << run.output;
 
     const DataFolder second("main-level-2");
@@ -53,7 +54,7 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     const GameRun restart = RunGame(first.path(), "--frames 900 --no-autoplay");
     EXPECT_EQ(restart.exitCode, 0) << restart.output;
     EXPECT_NE(restart.output.find("levels: shown level 2, kind "), std::string::npos) << restart.output;
-    EXPECT_NE(restart.output.find("Coins 150,"), std::string::npos) << restart.output;
+    EXPECT_NE(restart.output.find("Coins BALANCE1,"), std::string::npos) << restart.output;
     EXPECT_EQ(SummaryLine(restart.output), "levels: 0 won, 0 failed; " + summary.substr(summary.find("saved ")))
         << restart.output;
 }
@@ -75,17 +76,24 @@ TEST(MainLevelRunTest, FiveLevelsInARowWithALossOnTheThirdAndTheSameSeedRepeatsT
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string lines = LevelLines(run.output);
 
-    // One line per attempt, in order; a won line carries the coins its level brought, the
-    // hourly bonus taken on the main screen between levels has a line of its own.
+    // One line per attempt, in order; a won line carries the coins its level brought (counted
+    // from the tap that starts its attempt); the visits on the main screen between levels (the
+    // hourly bonus, the shop) have lines of their own.
     const std::regex attempt(R"(level (\d+) Main/(\d+): (won|failed \(crash\)) in \d+\.\d s(, coins \+(\d+) \(balance (\d+)\))?)");
     const std::regex bonus(R"(hourly bonus: \+(\d+) Coins)");
+    const std::regex bought(R"(shop: bought skin \w+ for (\d+) coins)");
+    const std::regex free(R"(shop: free coins \+(\d+) Coins)");
     std::vector<std::string> results;
     std::istringstream in(run.output);
     int balance = 0;
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
-        if (std::regex_match(line, m, bonus)) {
+        if (std::regex_match(line, m, bonus) || std::regex_match(line, m, free)) {
             balance += std::stoi(m[1]);
+            continue;
+        }
+        if (std::regex_match(line, m, bought)) {
+            balance -= std::stoi(m[1]);
             continue;
         }
         if (!line.starts_with("level ")) continue;

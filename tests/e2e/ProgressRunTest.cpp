@@ -50,12 +50,15 @@ TEST(ProgressRunTest, AKillOnTheLevelCompleteScreenPaysItsRewardAtTheNextStartOn
     // The shell that ran it reports a death by SIGKILL as 128 + 9.
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ASSERT_EQ(LevelLines(killed.output), "") << "not left yet: " << killed.output;
-    const GameRun first = RunGame(dir.path(), "--frames 900");
+    // The start after the kill takes the hourly bonus and visits the shop first (its free
+    // coins, once a session), then claims the level's 50 coins.
+    const GameRun first = RunGame(dir.path(), "--frames 1800");
     EXPECT_NE(first.output.find("levels: shown level 2"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("shop: free coins +150 Coins"), std::string::npos) << first.output;
     const GameRun second = RunGame(dir.path(), "--frames 900");
-    // 50 paid once, at the start after the kill, and the hourly bonus of 100 that start's
-    // scripted player took on the main screen.
-    EXPECT_EQ(CoinsShown(second.output), 150) << "paid once, at the start after the kill: " << second.output;
+    // 50 paid once, at the start after the kill, with what that start's visits on the main
+    // screen brought: the hourly bonus of 100 and the shop's 150 free coins.
+    EXPECT_EQ(CoinsShown(second.output), 300) << "paid once, at the start after the kill: " << second.output;
     EXPECT_NE(second.output.find("week 1 day 1"), std::string::npos) << "the day moved with the level: " << second.output;
 }
 

@@ -119,7 +119,8 @@ TEST_F(SkinsShopTest, ShopListsOneCellPerThemeInPassOrderAndRebuildsTwicePerPurc
     shopConfig->_skins = {Entry("neon", "Coins", 100), Entry("gold", "Vip", 1, true), Entry("ruby", "Coins", 5)};
     Start<SkinsShopService>("SkinsShopService", std::move(shopConfig));
     auto steps = std::make_unique<SkinsProgressUnlockerConfig>();
-    steps->SkinsProgressSteps = {{5, "neon", 1}, {6, "classic", 1}};
+    // A step of another group belongs to that group's shop: no cell here, and nothing to warn of.
+    steps->SkinsProgressSteps = {{5, "neon", 1}, {6, "classic", 1}, {7, "night", 0}};
     Start<SkinsProgressUnlocker>("SkinsProgressUnlocker", std::move(steps));
 
     Engine::Prefab cellTemplate("Cell", [](Engine::GameObject& root) { root.AddComponent<SkinsShopElement>(); });
@@ -133,6 +134,7 @@ TEST_F(SkinsShopTest, ShopListsOneCellPerThemeInPassOrderAndRebuildsTwicePerPurc
     shopGo->SetActive(true);
     EXPECT_EQ(shop->_allReadyAddedList, (std::vector<std::string>{"gold", "neon", "ruby", "classic"}));
     EXPECT_TRUE(logs.HasSubstring(LogType::Warning, "no theme ruby in group 1"));
+    EXPECT_FALSE(logs.HasSubstring(LogType::Warning, "night"));
     ASSERT_EQ(container->transform()->childCount(), 3);
     EXPECT_EQ(container->transform()->GetChild(1)->gameObject()->GetComponent<SkinsShopElement>()->Status(),
               STATUS::LockedCurrency);
