@@ -40,7 +40,7 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     // attempt; the visits on the main screen before it (the shop's free coins, the hourly bonus)
     // have lines of their own.
     EXPECT_NE(run.output.find("shop: free coins +150 Coins\n"), std::string::npos) << run.output;
-    EXPECT_NE(lines.find(" s, coins +50 (balance BALANCE1)\n", won), std::string::npos) << run.output;
+    EXPECT_NE(lines.find(" s, coins +50 (balance 300)\n", won), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels: 1 won, 1 failed; saved lastLevelId "), std::string::npos) << run.output;
 
     const DataFolder second("main-level-2");
@@ -54,7 +54,7 @@ TEST(MainLevelRunTest, TheScriptedPlayerLosesOnPurposeThenWinsAndTheSameSeedRepe
     const GameRun restart = RunGame(first.path(), "--frames 900 --no-autoplay");
     EXPECT_EQ(restart.exitCode, 0) << restart.output;
     EXPECT_NE(restart.output.find("levels: shown level 2, kind "), std::string::npos) << restart.output;
-    EXPECT_NE(restart.output.find("Coins BALANCE1,"), std::string::npos) << restart.output;
+    EXPECT_NE(restart.output.find("Coins 300,"), std::string::npos) << restart.output;
     EXPECT_EQ(SummaryLine(restart.output), "levels: 0 won, 0 failed; " + summary.substr(summary.find("saved ")))
         << restart.output;
 }
