@@ -5,6 +5,7 @@
 #include "app/autoplay/BonusRoadDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/OverloadDriver.h"
+#include "app/autoplay/SettingsDriver.h"
 #include "app/autoplay/ShooterDriver.h"
 #include "app/autoplay/SorterDriver.h"
 #include "app/autoplay/TangleDriver.h"
@@ -128,6 +129,7 @@ std::unique_ptr<Driver> MakePopupCloseDriver() { return MakeTapDriver("popup", "
 
 void AddStandardDrivers(ScriptedPlayer& player) {
     player.AddDriver(MakePopupCloseDriver());
+    player.AddDriver(MakeSettingsDriver());
     player.AddDriver(MakeTapToPlayDriver());
     player.AddDriver(MakeLevelFailedDriver());
     player.AddDriver(MakeInGameRestartDriver(60.0));
