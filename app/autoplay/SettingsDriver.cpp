@@ -20,6 +20,8 @@ constexpr const char* kBack = "BackButton";
 constexpr const char* kMusicSetting = "settingMusic";
 // How long a step may wait for the screen to answer before the visit is given up.
 constexpr double kPatience = 10.0;
+// How long the screen stands before the driver reads it.
+constexpr double kSettle = 0.5;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -60,6 +62,9 @@ private:
     bool FirstTap(ScriptedPlayer& player) {
         std::optional<VisibleButton> toggle = FindButtonUnder(kScreen, kMusicToggle);
         if (!toggle) return GiveUpAfterPatience();
+        // A switch shows its state from its first frame on: read it once the screen has settled.
+        if (_seen < 0) _seen = ScriptedPlayer::Now();
+        if (ScriptedPlayer::Now() - _seen < kSettle) return false;
         std::optional<bool> on = Shown(*toggle);
         if (!on) return GiveUpAfterPatience();
         _states.push_back(*on);
@@ -122,6 +127,7 @@ private:
 
     Stage _stage = Stage::Waiting;
     double _since = 0;
+    double _seen = -1;          // when the music switch first showed
     std::vector<bool> _states;  // shown before the first tap, then after each
 };
 

@@ -27,6 +27,19 @@ TEST_F(ReachabilityTest, EveryControlOfTheSettingsScreenTakesItsTap) {
     ASSERT_NE(Screens::OpenScreen(Screens::kSettingsScreen), nullptr);
     StepSeconds(0.5);
     Look("settings");
+    // Nothing of the level's interface below takes a tap while the screen shows, not even on
+    // the screen's border.
+    Engine::GameObject* screen = Screens::OpenedScreen(Screens::kSettingsScreen);
+    for (const Tavrick::Autoplay::VisibleButton& button : Tavrick::Autoplay::VisibleButtons()) {
+        const bool onScreen = button.center.x >= 0 && button.center.y >= 0 &&
+                              button.center.x <= static_cast<float>(Engine::Screen::width) &&
+                              button.center.y <= static_cast<float>(Engine::Screen::height);
+        if (onScreen && button.control) {
+            EXPECT_TRUE(TavrickE2E::IsUnder(button.control->gameObject(), screen))
+                << button.name << " at " << button.center.x << ", " << button.center.y
+                << " takes taps through the screen";
+        }
+    }
 
     Engine::GameObject* languages = Control(Screens::kLanguageDropdownName);
     ASSERT_NE(languages, nullptr);

@@ -35,6 +35,7 @@ namespace {
 
 constexpr Engine::Vector2 kRowSize{600, 110};
 constexpr Engine::Vector2 kButtonSize{480, 110};
+constexpr float kEdgeMargin = 40;
 
 UI::UniversalText* Label(Engine::Transform* parent, Engine::Vector2 size, const std::string& text) {
     Engine::GameObject* label = UI::UiChild("Label", parent, size);
@@ -97,6 +98,9 @@ void BuildSettingsScreen(Engine::GameObject& root) {
     auto* backgroundRect = static_cast<Engine::RectTransform*>(background->transform());
     backgroundRect->SetAnchorMin({0, 0});
     backgroundRect->SetAnchorMax({1, 1});
+    // A margin past every edge: a tap on the screen's very border (where a hit test of the
+    // exact rectangle may let it through) still lands here.
+    backgroundRect->SetSizeDelta({kEdgeMargin * 2, kEdgeMargin * 2});
     background->AddComponent<Engine::Image>()->SetColor({0.1f, 0.12f, 0.2f, 1});
 
     Engine::GameObject* title = UI::UiChild("Title", parent, {600, 120});
