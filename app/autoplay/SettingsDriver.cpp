@@ -94,9 +94,9 @@ private:
     bool Close(ScriptedPlayer& player) {
         std::optional<VisibleButton> back = FindButtonUnder(kScreen, kBack);
         if (!back) {
-            // Gone (or never there): nothing left to close.
-            if (ScriptedPlayer::Now() - _since > kPatience || !FindButtonUnder(kScreen, kMusicToggle))
-                _stage = Stage::Done;
+            // Covered by a popup (the popup driver closes it first), or the screen never came:
+            // the visit ends once it has waited its patience.
+            if (ScriptedPlayer::Now() - _since > kPatience) _stage = Stage::Done;
             return false;
         }
         player.Tap(*back);
@@ -106,9 +106,7 @@ private:
 
     // A screen that does not answer ends the visit: back out, never hold the levels.
     bool GiveUpAfterPatience() {
-        if (ScriptedPlayer::Now() - _since > kPatience) {
-            Enter(Stage::Closing);
-        }
+        if (ScriptedPlayer::Now() - _since > kPatience) Enter(Stage::Closing);
         return false;
     }
 
