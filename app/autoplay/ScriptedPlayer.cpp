@@ -6,6 +6,7 @@
 #include "app/autoplay/HourlyBonusDriver.h"
 #include "app/autoplay/MainLevelDriver.h"
 #include "app/autoplay/OverloadDriver.h"
+#include "app/autoplay/SettingsDriver.h"
 #include "app/autoplay/ShooterDriver.h"
 #include "app/autoplay/ShopDriver.h"
 #include "app/autoplay/SorterDriver.h"
@@ -132,6 +133,7 @@ void AddStandardDrivers(ScriptedPlayer& player) {
     player.AddDriver(MakePopupCloseDriver());
     player.AddDriver(MakeHourlyBonusDriver());
     player.AddDriver(MakeShopDriver());
+    player.AddDriver(MakeSettingsDriver());
     player.AddDriver(MakeTapToPlayDriver());
     player.AddDriver(MakeLevelFailedDriver());
     player.AddDriver(MakeInGameRestartDriver(60.0));

@@ -6,6 +6,7 @@
 #include "game/screens/main/MainScreenHourlyBonus.h"
 #include "game/screens/main/MainScreenVip.h"
 #include "game/screens/main/MainScreenWallet.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/shop/ShopScreen.h"
 
 namespace Tavrick::Game::Screens {
@@ -19,6 +20,7 @@ void RegisterScreens() {
     RegisterMainScreenBannerTemplates();
     Levels::AddGameSceneMainScreen("Banners", BuildMainScreenBanners);
     RegisterShopScreen();
+    RegisterSettingsScreen();
 }
 
 }  // namespace Tavrick::Game::Screens

@@ -46,7 +46,7 @@ TEST(ProgressRunTest, AKeyPickedUpBeforeAStopIsKeptAndItsLevelDropsNoOther) {
 TEST(ProgressRunTest, AKillOnTheLevelCompleteScreenPaysItsRewardAtTheNextStartOnce) {
     const DataFolder dir("progress-screen");
     // Killed on level 1's level-complete screen before its Claim.
-    const GameRun killed = RunGame(dir.path(), "--levels 1 --seed 7 --kill-at 48.5");
+    const GameRun killed = RunGame(dir.path(), "--levels 1 --seed 7 --kill-at 51");
     // The shell that ran it reports a death by SIGKILL as 128 + 9.
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ASSERT_EQ(LevelLines(killed.output), "") << "not left yet: " << killed.output;
