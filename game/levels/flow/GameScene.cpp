@@ -275,6 +275,12 @@ void BuildScene(Engine::Scene) {
 
     Engine::GameObject* canvasObject = Engine::GameObject::Create<Engine::RectTransform>(kGameCanvasName);
     canvasObject->AddComponent<Engine::Canvas>();
+    // Where the canvas stands once enabled (over the screen, its centre at the screen's), so
+    // what is placed below in screen pixels stays there; built at the origin, every control
+    // moved half a screen up and right when the canvas took its place.
+    auto* canvasRect = static_cast<Engine::RectTransform*>(canvasObject->transform());
+    canvasRect->SetSizeDelta({ScreenW(), ScreenH()});
+    canvasRect->SetPosition({ScreenW() * 0.5f, ScreenH() * 0.5f, 0});
 
     Engine::GameObject* statesObject = UiChild(kMainUIStatesName, canvasObject->transform(), {ScreenW(), ScreenH()});
     UI::States::CrossViewUI* cross = BuildCrossView(statesObject->transform(), controller);
