@@ -1,0 +1,147 @@
+// The level screens in each of their states go through the reachability check (see
+// Reachability.h): the level in play, the failed view, the level-complete
+// screen with its claim and doubling offers, the roulette, each promotion of the week and the
+// gift box, and the chest room while its chests are opened and with its reopen offer. Levels are
+// won and lost directly at the moment play has started, so each state comes in a few levels;
+// the screens themselves are answered by the scripted player, through taps only.
+
+#include "tests/e2e/Reachability.h"
+
+#include <string>
+
+#include "app/LevelRunReport.h"
+#include "app/autoplay/LevelCompleteDriver.h"
+#include "app/autoplay/ScriptedPlayer.h"
+#include "framework/contracts/IChestRoomService.h"
+#include "game/levels/complete/LevelCompleteUI.h"
+#include "game/levels/flow/GameController.h"
+#include "game/levels/overlay/TapToPlay1.h"
+#include "game/levels/progression/ILevelController.h"
+#include "ui/widgets/CustomButton.h"
+
+namespace {
+
+using TavrickE2E::ReachabilityTest;
+using Tavrick::UI::States::MainUIState;
+
+bool Shown(Engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+Engine::GameObject* Under(Engine::GameObject* root, const char* path) {
+    Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+// The chest room on screen: the object with the chests and the key row.
+Engine::GameObject* ShownChestRoom() {
+    Engine::GameObject* room = nullptr;
+    Engine::ForEachGameObject(
+        [&](Engine::GameObject& object) {
+            if (!room && object.activeInHierarchy() && Shown(Under(&object, "Chests")) && Under(&object, "Keys"))
+                room = &object;
+        },
+        false);
+    return room;
+}
+
+class LevelScreensWalk : public ReachabilityTest {
+protected:
+    MainUIState State() const {
+        auto* states = Engine::FindObjectOfType<Tavrick::UI::States::MainUIStatesController>();
+        return states ? states->CurrentState() : MainUIState::None;
+    }
+
+    bool TapOverlayShown() const {
+        auto* overlay = Engine::FindObjectOfType<Tavrick::Helpers::TapToPlay1>();
+        return overlay && Shown(overlay->tapToPlayUI.Get());
+    }
+
+    /// The level screen's state as a player tells it apart.
+    std::string Screen() const {
+        switch (State()) {
+            case MainUIState::InGame: return TapOverlayShown() ? "tap to play" : "in game";
+            case MainUIState::LevelFailed: return "level failed";
+            case MainUIState::LevelComplete: break;
+            default: return "other";
+        }
+        auto* complete = Engine::FindObjectOfType<Tavrick::UI::States::LevelCompleteUI>();
+        if (!complete) return "other";
+        using Tavrick::UI::States::LevelCompleteState;
+        const LevelCompleteState inner = complete->InnerState();
+        if (inner == LevelCompleteState::ChestRoom) {
+            Engine::GameObject* room = ShownChestRoom();
+            if (!room) return "chest room closed";
+            return Shown(Under(room, "RewardArea/OpenForReward")) ? "chest room reopen offer" : "chest room chests";
+        }
+        if (inner != LevelCompleteState::Default) return "complete " + Tavrick::EnumToString(inner);
+        if (complete->IsRouletteShown()) return "complete roulette";
+        return complete->_rewardedButton && Shown(complete->_rewardedButton->gameObject()) ? "complete double offer"
+                                                                                          : "complete claim";
+    }
+
+    std::set<std::string> seen;
+};
+
+TEST_F(LevelScreensWalk, EveryControlOfEachLevelScreenStateTakesItsTap) {
+    ASSERT_TRUE(StartUp());
+    Tavrick::Autoplay::ScriptedPlayer player;
+    Tavrick::Autoplay::AddStandardDrivers(player);
+    Tavrick::Autoplay::AddLevelCompleteDrivers(player, Tavrick::Autoplay::RewardChoice::Double);
+    auto* controller = Engine::FindObjectOfType<Tavrick::GameController>();
+    ASSERT_NE(controller, nullptr);
+    auto* chestRoom = Tavrick::ServiceLocator::Get<Tavrick::ChestRoom::IChestRoomService>(true);
+    ASSERT_NE(chestRoom, nullptr);
+
+    // A week of days and then some: the second level lost once, keys for the room before the fourth win.
+    const int wonBefore = Tavrick::App::LevelsWon();
+    bool lost = false, keysGiven = false, decided = false;
+    int playingFrames = 0, openings = 0;
+    MainUIState previous = State();
+    for (int frame = 0; frame < 60 * 60 * 30 && Tavrick::App::LevelsWon() < wonBefore + 7; ++frame) {
+        player.Tick();
+        Step(1.0f / 60);
+        const std::string screen = Screen();
+        if (State() == MainUIState::LevelComplete && previous != MainUIState::LevelComplete) ++openings;
+        previous = State();
+        if (frame % 6 == 0) {
+            seen.insert(screen);
+            // The tap overlay is the main screen's, walked with the main screen.
+            if (screen != "tap to play") Look(screen);
+            if (screen == "level failed" && Tavrick::Autoplay::FindButtonUnder("LevelFailed", "SKIP LEVEL"))
+                seen.insert("skip for an advertisement");
+        }
+        if (screen != "in game") {
+            playingFrames = 0;
+            if (State() != MainUIState::InGame) decided = false;
+            continue;
+        }
+        // A few seconds of play, as long as the advertisements need to load again, then the
+        // attempt ends one way or the other.
+        if (decided || ++playingFrames < 60 * 8 || controller->IsWinPending()) continue;
+        Tavrick::ILevelController* level = controller->CurrentLevel();
+        ASSERT_NE(level, nullptr);
+        decided = true;
+        const int won = Tavrick::App::LevelsWon() - wonBefore;
+        if (won == 1 && !lost) {
+            lost = true;
+            level->OnLevelFailed().Invoke();
+            continue;
+        }
+        if (won == 3 && !keysGiven) {
+            keysGiven = true;
+            while (!chestRoom->CanOpenChestNow() && chestRoom->CurrentCollectedKeys() < 20) chestRoom->CollectKey(true);
+        }
+        level->CompleteLevel();
+    }
+    EXPECT_GE(Tavrick::App::LevelsWon(), wonBefore + 7) << Where() << " " << Screen();
+    for (const char* wanted :
+         {"tap to play", "in game", "level failed", "complete double offer", "complete roulette",
+          "complete UnlockMetageGameProduct", "complete BonusLevel", "complete UnlockMetageGameProductGiftBox",
+          "complete WeekIsOver", "chest room chests", "chest room reopen offer", "skip for an advertisement"})
+        EXPECT_TRUE(seen.contains(wanted)) << wanted << " never seen; seen: " << ::testing::PrintToString(seen);
+    EXPECT_EQ(faults, std::set<std::string>{}) << Faults();
+    // Each opening of the level-complete screen asks the promotions of its placement once.
+    EXPECT_GE(openings, 7);
+    EXPECT_EQ(logs.Count(Engine::LogType::Log, "PromoManager CheckPromoPlacement LevelComplete"), openings);
+}
+
+}  // namespace
