@@ -25,11 +25,14 @@ void AddWindowTheme(Engine::GameObject& panel) {
     Themed<ThemeColorBehaviour>(panel, kWindowTintSlot, kWindowGroup);
 }
 
-void AddTitleTheme(Engine::GameObject& title) { Themed<ThemeFontBehavior>(title, kTitleFontSlot, kWindowGroup); }
+void AddTitleTheme(Engine::GameObject& title) {
+    Themed<ThemeFontBehavior>(title, kTitleFontSlot, kWindowGroup);
+}
 
 void AddCoinTheme(Engine::GameObject& icon) {
     Themed<ThemeColorBehaviour>(icon, kCoinColorSlot, kCoinGroup);
-    Engine::GameObject* view = Engine::GameObject::Create<Engine::RectTransform>(kCoinViewName, icon.transform());
+    Engine::GameObject* view =
+        Engine::GameObject::Create<Engine::RectTransform>(kCoinViewName, icon.transform());
     if (auto* parent = dynamic_cast<Engine::RectTransform*>(icon.transform()))
         static_cast<Engine::RectTransform*>(view->transform())->SetSizeDelta(parent->sizeDelta());
     Themed<ThemePrefabBehaviour>(*view, kCoinViewSlot, kCoinGroup);

@@ -5,8 +5,6 @@
 // won and lost directly at the moment play has started, so each state comes in a few levels;
 // the screens themselves are answered by the scripted player, through taps only.
 
-#include "tests/e2e/Reachability.h"
-
 #include <string>
 
 #include "app/LevelRunReport.h"
@@ -17,14 +15,17 @@
 #include "game/levels/flow/GameController.h"
 #include "game/levels/overlay/TapToPlay1.h"
 #include "game/levels/progression/ILevelController.h"
+#include "tests/e2e/Reachability.h"
 #include "ui/widgets/CustomButton.h"
 
 namespace {
 
-using TavrickE2E::ReachabilityTest;
 using Tavrick::UI::States::MainUIState;
+using TavrickE2E::ReachabilityTest;
 
-bool Shown(Engine::GameObject* object) { return object && object->activeInHierarchy(); }
+bool Shown(Engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
 
 Engine::GameObject* Under(Engine::GameObject* root, const char* path) {
     Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
@@ -36,52 +37,55 @@ Engine::GameObject* ShownChestRoom() {
     Engine::GameObject* room = nullptr;
     Engine::ForEachGameObject(
         [&](Engine::GameObject& object) {
-            if (!room && object.activeInHierarchy() && Shown(Under(&object, "Chests")) && Under(&object, "Keys"))
+            if (!room && object.activeInHierarchy() && Shown(Under(&object, "Chests")) &&
+                Under(&object, "Keys"))
                 room = &object;
         },
         false);
     return room;
 }
 
-class LevelScreensWalk : public ReachabilityTest {
-protected:
-    MainUIState State() const {
-        auto* states = Engine::FindObjectOfType<Tavrick::UI::States::MainUIStatesController>();
-        return states ? states->CurrentState() : MainUIState::None;
-    }
+MainUIState State() {
+    auto* states = Engine::FindObjectOfType<Tavrick::UI::States::MainUIStatesController>();
+    return states ? states->CurrentState() : MainUIState::None;
+}
 
-    bool TapOverlayShown() const {
-        auto* overlay = Engine::FindObjectOfType<Tavrick::Helpers::TapToPlay1>();
-        return overlay && Shown(overlay->tapToPlayUI.Get());
-    }
+bool TapOverlayShown() {
+    auto* overlay = Engine::FindObjectOfType<Tavrick::Helpers::TapToPlay1>();
+    return overlay && Shown(overlay->tapToPlayUI.Get());
+}
 
-    /// The level screen's state as a player tells it apart.
-    std::string Screen() const {
-        switch (State()) {
-            case MainUIState::InGame: return TapOverlayShown() ? "tap to play" : "in game";
-            case MainUIState::LevelFailed: return "level failed";
-            case MainUIState::LevelComplete: break;
-            default: return "other";
-        }
-        auto* complete = Engine::FindObjectOfType<Tavrick::UI::States::LevelCompleteUI>();
-        if (!complete) return "other";
-        using Tavrick::UI::States::LevelCompleteState;
-        const LevelCompleteState inner = complete->InnerState();
-        if (inner == LevelCompleteState::ChestRoom) {
-            Engine::GameObject* room = ShownChestRoom();
-            if (!room) return "chest room closed";
-            return Shown(Under(room, "RewardArea/OpenForReward")) ? "chest room reopen offer" : "chest room chests";
-        }
-        if (inner != LevelCompleteState::Default) return "complete " + Tavrick::EnumToString(inner);
-        if (complete->IsRouletteShown()) return "complete roulette";
-        return complete->_rewardedButton && Shown(complete->_rewardedButton->gameObject()) ? "complete double offer"
-                                                                                          : "complete claim";
+// The level screen's state as a player tells it apart.
+std::string Screen() {
+    switch (State()) {
+        case MainUIState::InGame:
+            return TapOverlayShown() ? "tap to play" : "in game";
+        case MainUIState::LevelFailed:
+            return "level failed";
+        case MainUIState::LevelComplete:
+            break;
+        default:
+            return "other";
     }
+    auto* complete = Engine::FindObjectOfType<Tavrick::UI::States::LevelCompleteUI>();
+    if (!complete) return "other";
+    using Tavrick::UI::States::LevelCompleteState;
+    const LevelCompleteState inner = complete->InnerState();
+    if (inner == LevelCompleteState::ChestRoom) {
+        Engine::GameObject* room = ShownChestRoom();
+        if (!room) return "chest room closed";
+        return Shown(Under(room, "RewardArea/OpenForReward")) ? "chest room reopen offer"
+                                                              : "chest room chests";
+    }
+    if (inner != LevelCompleteState::Default) return "complete " + Tavrick::EnumToString(inner);
+    if (complete->IsRouletteShown()) return "complete roulette";
+    return complete->_rewardedButton && Shown(complete->_rewardedButton->gameObject())
+               ? "complete double offer"
+               : "complete claim";
+}
 
+TEST_F(ReachabilityTest, EveryControlOfEachLevelScreenStateTakesItsTap) {
     std::set<std::string> seen;
-};
-
-TEST_F(LevelScreensWalk, EveryControlOfEachLevelScreenStateTakesItsTap) {
     ASSERT_TRUE(StartUp());
     Tavrick::Autoplay::ScriptedPlayer player;
     Tavrick::Autoplay::AddStandardDrivers(player);
@@ -128,16 +132,18 @@ TEST_F(LevelScreensWalk, EveryControlOfEachLevelScreenStateTakesItsTap) {
         }
         if (won == 3 && !keysGiven) {
             keysGiven = true;
-            while (!chestRoom->CanOpenChestNow() && chestRoom->CurrentCollectedKeys() < 20) chestRoom->CollectKey(true);
+            while (!chestRoom->CanOpenChestNow() && chestRoom->CurrentCollectedKeys() < 20)
+                chestRoom->CollectKey(true);
         }
         level->CompleteLevel();
     }
     EXPECT_GE(Tavrick::App::LevelsWon(), wonBefore + 7) << Where() << " " << Screen();
-    for (const char* wanted :
-         {"tap to play", "in game", "level failed", "complete double offer", "complete roulette",
-          "complete UnlockMetageGameProduct", "complete BonusLevel", "complete UnlockMetageGameProductGiftBox",
-          "complete WeekIsOver", "chest room chests", "chest room reopen offer", "skip for an advertisement"})
-        EXPECT_TRUE(seen.contains(wanted)) << wanted << " never seen; seen: " << ::testing::PrintToString(seen);
+    for (const char* wanted : {"tap to play", "in game", "level failed", "complete double offer",
+                               "complete roulette", "complete UnlockMetageGameProduct", "complete BonusLevel",
+                               "complete UnlockMetageGameProductGiftBox", "complete WeekIsOver",
+                               "chest room chests", "chest room reopen offer", "skip for an advertisement"})
+        EXPECT_TRUE(seen.contains(wanted))
+            << wanted << " never seen; seen: " << ::testing::PrintToString(seen);
     EXPECT_EQ(faults, std::set<std::string>{}) << Faults();
     // Each opening of the level-complete screen asks the promotions of its placement once.
     EXPECT_GE(openings, 7);

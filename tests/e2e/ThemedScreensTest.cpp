@@ -71,26 +71,31 @@ protected:
             complete->gameObject()->SetActive(true);
             StepSeconds(0.2);
             Engine::GameObject* inner = complete->InnerContent();
-            out += "complete window " + ColourOf(Child(inner, "Window")) + " " + SpriteOf(Child(inner, "Window")) +
-                   " title " + FontOf(Child(inner, "DefaultHeader/Title")) + " coin " +
+            out += "complete window " + ColourOf(Child(inner, "Window")) + " " +
+                   SpriteOf(Child(inner, "Window")) + " title " +
+                   FontOf(Child(inner, "DefaultHeader/Title")) + " coin " +
                    ColourOf(Child(inner, "AmountArea/CoinIcon")) + "\n";
             complete->gameObject()->SetActive(false);
         }
 
-        if (auto* prefab = Engine::Resources::TryLoad<Engine::Prefab>(Tavrick::Game::Levels::kChestRoomScreenTemplate)) {
+        if (auto* prefab =
+                Engine::Resources::TryLoad<Engine::Prefab>(Tavrick::Game::Levels::kChestRoomScreenTemplate)) {
             Engine::GameObject* room = Engine::Instantiate(*prefab);
             StepSeconds(0.2);
-            out += "chest room " + ColourOf(Child(room, "Window")) + " " + SpriteOf(Child(room, "Window")) + "\n";
+            out += "chest room " + ColourOf(Child(room, "Window")) + " " + SpriteOf(Child(room, "Window")) +
+                   "\n";
             Engine::DestroyImmediate(room);
         }
 
         auto* popups = Tavrick::ServiceLocator::Get<Tavrick::IPopupsManager>(true);
-        if (Tavrick::UI::Popup* popup = popups ? popups->ShowPopup(Tavrick::POPUP::Message, Tavrick::PopupShow::STACK,
-                                                                   Tavrick::PopupData{})
-                                               : nullptr) {
+        if (Tavrick::UI::Popup* popup =
+                popups ? popups->ShowPopup(Tavrick::POPUP::Message, Tavrick::PopupShow::STACK,
+                                           Tavrick::PopupData{})
+                       : nullptr) {
             StepSeconds(0.2);
             Engine::GameObject* panel = Child(popup->gameObject(), "Panel");
-            out += "popup " + ColourOf(panel) + " " + SpriteOf(panel) + " title " + FontOf(Child(panel, "Title")) + "\n";
+            out += "popup " + ColourOf(panel) + " " + SpriteOf(panel) + " title " +
+                   FontOf(Child(panel, "Title")) + "\n";
             popups->CloseAllPopups();
             StepSeconds(0.2);
         }
@@ -108,7 +113,8 @@ TEST_F(ThemedScreensTest, AnotherSkinShowsAtOnceAndAfterTheSceneLoadsAgain) {
               "complete window 100,100,100 Skins/Window/window_classic/Background.png title "
               "Skins/Window/window_classic/TitleFont coin 100,75,10\n"
               "chest room 100,100,100 Skins/Window/window_classic/Background.png\n"
-              "popup 100,100,100 Skins/Window/window_classic/Background.png title Skins/Window/window_classic/TitleFont\n");
+              "popup 100,100,100 Skins/Window/window_classic/Background.png title "
+              "Skins/Window/window_classic/TitleFont\n");
 
     auto* skins = Tavrick::ServiceLocator::Get<Tavrick::Skins::SkinsManager>(true);
     ASSERT_NE(skins, nullptr);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/metaroom/MetaRoomTemplates.h"
-#include "economy/skins/ThemedObjects.h"
 #include "economy/metaroom/gift/UnlockMetaElementPromo.h"
+#include "economy/skins/ThemedObjects.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -25,12 +25,14 @@ namespace Tavrick::Game::Screens {
 namespace {
 
 Engine::GameObject* View(const char* name) {
-    return Engine::GameObject::Find(std::string(Levels::kGameCanvasName) + "/" + Levels::kMainUIStatesName + "/" +
-                                    name);
+    return Engine::GameObject::Find(std::string(Levels::kGameCanvasName) + "/" + Levels::kMainUIStatesName +
+                                    "/" + name);
 }
 
 // The one banner placement the game ships, up while its view is.
-void AddBanner(Engine::GameObject& view) { view.AddComponent<Ads::BannerAdPlacer>()->Place = PLACE::Banner; }
+void AddBanner(Engine::GameObject& view) {
+    view.AddComponent<Ads::BannerAdPlacer>()->Place = PLACE::Banner;
+}
 
 // Skipping a lost level counts it as passed, as the in-game skip does; only while the failed
 // view is still what the player sees (the advertisement freezes the game, not the player's
