@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/autoplay/Screen.h"
 #include "engine/core/Application.h"
@@ -31,6 +32,12 @@ inline bool IsUnder(const Engine::GameObject* object, const Engine::GameObject* 
     for (const Engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
         if (t->gameObject() == ancestor) return true;
     return false;
+}
+
+// The object at `path` under `root`; null when either is missing.
+inline Engine::GameObject* ChildAt(Engine::GameObject* root, std::string_view path) {
+    Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
 }
 
 // A layer over the whole screen: a screen or panel shown over another one.

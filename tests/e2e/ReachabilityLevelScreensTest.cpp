@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/LevelRunReport.h"
+#include "app/autoplay/ChestRoomDriver.h"
 #include "app/autoplay/LevelCompleteDriver.h"
 #include "app/autoplay/ScriptedPlayer.h"
+#include "framework/ads/AdsWrapperManager.h"
 #include "framework/contracts/IChestRoomService.h"
 #include "game/levels/complete/LevelCompleteUI.h"
 #include "game/levels/flow/GameController.h"
@@ -21,28 +23,11 @@
 namespace {
 
 using Tavrick::UI::States::MainUIState;
+using TavrickE2E::ChildAt;
 using TavrickE2E::ReachabilityTest;
 
 bool Shown(Engine::GameObject* object) {
     return object && object->activeInHierarchy();
-}
-
-Engine::GameObject* Under(Engine::GameObject* root, const char* path) {
-    Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-// The chest room on screen: the object with the chests and the key row.
-Engine::GameObject* ShownChestRoom() {
-    Engine::GameObject* room = nullptr;
-    Engine::ForEachGameObject(
-        [&](Engine::GameObject& object) {
-            if (!room && object.activeInHierarchy() && Shown(Under(&object, "Chests")) &&
-                Under(&object, "Keys"))
-                room = &object;
-        },
-        false);
-    return room;
 }
 
 MainUIState State() {
@@ -72,10 +57,10 @@ std::string Screen() {
     using Tavrick::UI::States::LevelCompleteState;
     const LevelCompleteState inner = complete->InnerState();
     if (inner == LevelCompleteState::ChestRoom) {
-        Engine::GameObject* room = ShownChestRoom();
+        Engine::GameObject* room = Tavrick::Autoplay::ShownChestRoom();
         if (!room) return "chest room closed";
-        return Shown(Under(room, "RewardArea/OpenForReward")) ? "chest room reopen offer"
-                                                              : "chest room chests";
+        return Shown(ChildAt(room, "RewardArea/OpenForReward")) ? "chest room reopen offer"
+                                                                : "chest room chests";
     }
     if (inner != LevelCompleteState::Default) return "complete " + Tavrick::EnumToString(inner);
     if (complete->IsRouletteShown()) return "complete roulette";
@@ -118,9 +103,12 @@ TEST_F(ReachabilityTest, EveryControlOfEachLevelScreenStateTakesItsTap) {
             if (State() != MainUIState::InGame) decided = false;
             continue;
         }
-        // A few seconds of play, as long as the advertisements need to load again, then the
-        // attempt ends one way or the other.
-        if (decided || ++playingFrames < 60 * 8 || controller->IsWinPending()) continue;
+        // A few seconds of play and an advertisement ready for the screen's offers (their loads
+        // take real time), then the attempt ends one way or the other.
+        if (decided || ++playingFrames < 60 * 2 || controller->IsWinPending()) continue;
+        if (playingFrames < 60 * 60 &&
+            !Tavrick::Wrappers::AdsWrapperManager::Instance().IsAnyAdsReady(Tavrick::PLACE::LevelComplete))
+            continue;
         Tavrick::ILevelController* level = controller->CurrentLevel();
         ASSERT_NE(level, nullptr);
         decided = true;

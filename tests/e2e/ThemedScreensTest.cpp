@@ -20,10 +20,12 @@
 #include "game/levels/complete/LevelCompleteUI.h"
 #include "game/levels/states/CrossViewUI.h"
 #include "tests/e2e/InProcessGame.h"
+#include "tests/e2e/Reachability.h"
 #include "ui/popups/Popup.h"
 
 namespace {
 
+using TavrickE2E::ChildAt;
 using TavrickE2E::InProcessGame;
 
 std::string Rgb(Engine::Color c) {
@@ -46,15 +48,10 @@ std::string FontOf(Engine::GameObject* object) {
     return text && text->font() ? text->font()->name : "none";
 }
 
-Engine::GameObject* Child(Engine::GameObject* object, const char* path) {
-    Engine::Transform* t = object ? object->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 // The level's coin panel icon, in the interface over every level.
 Engine::GameObject* CoinIcon() {
     auto* cross = Engine::FindObjectOfType<Tavrick::UI::States::CrossViewUI>(true);
-    return Child(cross ? cross->gameObject() : nullptr, "CurrencyPanel/Icon");
+    return ChildAt(cross ? cross->gameObject() : nullptr, "CurrencyPanel/Icon");
 }
 
 class ThemedScreensTest : public InProcessGame {
@@ -63,7 +60,7 @@ protected:
     std::string Shown() {
         std::string out;
         Engine::GameObject* icon = CoinIcon();
-        out += "coin panel " + ColourOf(icon) + " view " + (Child(icon, "CoinView") ? "1" : "0") + "\n";
+        out += "coin panel " + ColourOf(icon) + " view " + (ChildAt(icon, "CoinView") ? "1" : "0") + "\n";
 
         // The level-complete window as it shows at a win.
         auto* complete = Engine::FindObjectOfType<Tavrick::UI::States::LevelCompleteUI>(true);
@@ -71,10 +68,10 @@ protected:
             complete->gameObject()->SetActive(true);
             StepSeconds(0.2);
             Engine::GameObject* inner = complete->InnerContent();
-            out += "complete window " + ColourOf(Child(inner, "Window")) + " " +
-                   SpriteOf(Child(inner, "Window")) + " title " +
-                   FontOf(Child(inner, "DefaultHeader/Title")) + " coin " +
-                   ColourOf(Child(inner, "AmountArea/CoinIcon")) + "\n";
+            out += "complete window " + ColourOf(ChildAt(inner, "Window")) + " " +
+                   SpriteOf(ChildAt(inner, "Window")) + " title " +
+                   FontOf(ChildAt(inner, "DefaultHeader/Title")) + " coin " +
+                   ColourOf(ChildAt(inner, "AmountArea/CoinIcon")) + "\n";
             complete->gameObject()->SetActive(false);
         }
 
@@ -82,8 +79,8 @@ protected:
                 Engine::Resources::TryLoad<Engine::Prefab>(Tavrick::Game::Levels::kChestRoomScreenTemplate)) {
             Engine::GameObject* room = Engine::Instantiate(*prefab);
             StepSeconds(0.2);
-            out += "chest room " + ColourOf(Child(room, "Window")) + " " + SpriteOf(Child(room, "Window")) +
-                   "\n";
+            out += "chest room " + ColourOf(ChildAt(room, "Window")) + " " +
+                   SpriteOf(ChildAt(room, "Window")) + "\n";
             Engine::DestroyImmediate(room);
         }
 
@@ -93,9 +90,9 @@ protected:
                                            Tavrick::PopupData{})
                        : nullptr) {
             StepSeconds(0.2);
-            Engine::GameObject* panel = Child(popup->gameObject(), "Panel");
+            Engine::GameObject* panel = ChildAt(popup->gameObject(), "Panel");
             out += "popup " + ColourOf(panel) + " " + SpriteOf(panel) + " title " +
-                   FontOf(Child(panel, "Title")) + "\n";
+                   FontOf(ChildAt(panel, "Title")) + "\n";
             popups->CloseAllPopups();
             StepSeconds(0.2);
         }
