@@ -30,6 +30,8 @@ protected:
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             if (done()) return true;
+            // Advertisements load in real time: a fast build gives them some between frames.
+            Engine::Web::WaitForActivity(0.005);
             Step(1.0f / 60);
         }
         return done();
