@@ -23,25 +23,12 @@ bool IsChestName(const std::string& name) {
     return true;
 }
 
-// The room on screen: an active object with the key row and the chests below it.
-Engine::GameObject* ShownRoom() {
-    Engine::GameObject* room = nullptr;
-    Engine::ForEachGameObject(
-        [&](Engine::GameObject& object) {
-            if (room || !object.activeInHierarchy()) return;
-            Engine::Transform* chests = object.transform()->Find("Chests");
-            if (chests && chests->gameObject()->activeInHierarchy() && object.transform()->Find("Keys")) room = &object;
-        },
-        false);
-    return room;
-}
-
 class ChestRoomDriver : public Driver {
 public:
     std::string_view Name() const override { return "chest room"; }
 
     bool Act(ScriptedPlayer& player) override {
-        Engine::GameObject* room = ShownRoom();
+        Engine::GameObject* room = ShownChestRoom();
         if (!room) {
             _room = nullptr;
             return false;
@@ -86,6 +73,18 @@ private:
 };
 
 }  // namespace
+
+Engine::GameObject* ShownChestRoom() {
+    Engine::GameObject* room = nullptr;
+    Engine::ForEachGameObject(
+        [&](Engine::GameObject& object) {
+            if (room || !object.activeInHierarchy()) return;
+            Engine::Transform* chests = object.transform()->Find("Chests");
+            if (chests && chests->gameObject()->activeInHierarchy() && object.transform()->Find("Keys")) room = &object;
+        },
+        false);
+    return room;
+}
 
 std::unique_ptr<Driver> MakeChestRoomDriver() { return std::make_unique<ChestRoomDriver>(); }
 

@@ -6,6 +6,7 @@
 #include "economy/chestroom/ChestRoomKeysPanel.h"
 #include "economy/chestroom/ChestRoomUI.h"
 #include "economy/chestroom/ChestSlot.h"
+#include "economy/skins/ThemedObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/FlyUIElementEffects.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/EnabledFollowers.h"
@@ -67,6 +69,10 @@ ChestSlot* MakeSlot(int index, Engine::Transform* parent) {
 
 void BuildScreen(Engine::GameObject& root, int slots, int keys) {
     auto* screen = root.AddComponent<ChestRoomUI>();
+    // The room's window in the active window theme, behind everything; it takes no taps.
+    Engine::GameObject* window = UiChild("Window", root.transform(), {1000, 1700});
+    window->AddComponent<Engine::Image>()->raycastTarget = false;
+    Skins::AddWindowTheme(*window);
     Engine::GameObject* chests = UiChild("Chests", root.transform(), {kColumns * (kSlotSize + 20.0f), 900});
     for (int i = 0; i < slots; ++i) MakeSlot(i, chests->transform());
 
@@ -99,6 +105,8 @@ void BuildScreen(Engine::GameObject& root, int slots, int keys) {
     parameters.duration = 0.8f;
     parameters.elementInsertTimeMultipler = 0.6f;
     screen->_flyElementEffect = effect;
+    // The reopen offer and the way out stand apart, below the chests.
+    UI::ApplyLayout(root, "ChestRoom");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/screens/ScreensRegistration.h"
 
 #include "game/levels/flow/GameScene.h"
+#include "game/screens/level/LevelScreensPlacements.h"
 #include "game/screens/main/MainScreenBanners.h"
 #include "game/screens/main/MainScreenButtons.h"
 #include "game/screens/main/MainScreenHourlyBonus.h"
@@ -8,6 +9,7 @@
 #include "game/screens/main/MainScreenWallet.h"
 #include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/shop/ShopScreen.h"
+#include "game/screens/themes/ThemedPopups.h"
 
 namespace Tavrick::Game::Screens {
 
@@ -21,6 +23,8 @@ void RegisterScreens() {
     Levels::AddGameSceneMainScreen("Banners", BuildMainScreenBanners);
     RegisterShopScreen();
     RegisterSettingsScreen();
+    Levels::AddGameSceneObject("LevelScreensPlacements", BuildLevelScreensPlacements);
+    ThemePopupWindows();
 }
 
 }  // namespace Tavrick::Game::Screens

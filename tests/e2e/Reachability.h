@@ -9,11 +9,13 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/autoplay/Screen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "framework/config/EnumNames.h"
@@ -32,6 +34,12 @@ inline bool IsUnder(const Engine::GameObject* object, const Engine::GameObject* 
     return false;
 }
 
+// The object at `path` under `root`; null when either is missing.
+inline Engine::GameObject* ChildAt(Engine::GameObject* root, std::string_view path) {
+    Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
 // A layer over the whole screen: a screen or panel shown over another one.
 inline bool CoversTheScreen(const Engine::GameObject& object) {
     auto* rect = dynamic_cast<const Engine::RectTransform*>(object.transform());
@@ -40,6 +48,16 @@ inline bool CoversTheScreen(const Engine::GameObject& object) {
     return corners[0].x <= 1 && corners[0].y <= 1 &&
            corners[2].x >= static_cast<float>(Engine::Screen::width) - 1 &&
            corners[2].y >= static_cast<float>(Engine::Screen::height) - 1;
+}
+
+// A mark on a button (the advertisement sign beside a caption): its graphic takes no taps and
+// the button it sits on takes them for it, so it is no control of its own.
+inline bool IsMarkOnAButton(const Engine::GameObject& object) {
+    for (const Engine::Graphic* graphic : object.GetComponents<Engine::Graphic>())
+        if (graphic->raycastTarget) return false;
+    for (const Engine::Transform* t = object.transform()->parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Engine::Selectable>()) return true;
+    return false;
 }
 
 class ReachabilityTest : public InProcessGame {
@@ -76,6 +94,7 @@ protected:
             const Engine::GameObject* own =
                 control.button.control ? control.button.control->gameObject() : nullptr;
             const Engine::GameObject* cover = control.cover.Get();
+            if (own && IsMarkOnAButton(*own)) continue;
             if (top && cover && IsUnder(cover, top->gameObject()) && !IsUnder(own, top->gameObject()))
                 continue;
             if (cover && CoversTheScreen(*cover)) continue;

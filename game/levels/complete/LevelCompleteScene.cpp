@@ -4,6 +4,7 @@
 
 #include "economy/metaroom/MetaRoomTemplates.h"
 #include "economy/metaroom/gift/UnlockMetaElementPromo.h"
+#include "economy/skins/ThemedObjects.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "game/levels/complete/RouletteScript.h"
 #include "game/levels/flow/GameScene.h"
 #include "game/levels/overlay/WeekCounterPanel.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/UniversalText.h"
@@ -127,10 +129,16 @@ void BuildLevelCompleteView(Engine::GameObject& root) {
     Engine::Transform* inner = UiChild("InnerContent", root.transform(), {w, h})->transform();
     view->_innerContent = inner->gameObject();
 
+    // The window behind the screen's parts, in the active window theme; it takes no taps.
+    Engine::GameObject* window = UiChild("Window", inner, {900, 1500});
+    window->AddComponent<Engine::Image>()->raycastTarget = false;
+    Skins::AddWindowTheme(*window);
+
     Engine::GameObject* header = UiChild("DefaultHeader", inner, {700, 120});
     Place(header, w * 0.5f, h * 0.88f);
     view->_defaultHeader = header;
     view->_defaultHeaderTitle = EngineLabel("Title", header->transform(), LevelCompleteUI::DefaultTitle, {600, 100});
+    Skins::AddTitleTheme(*view->_defaultHeaderTitle->gameObject());
 
     Engine::GameObject* week = UiChild("WeekCounterPanel", inner, {700, 160});
     Place(week, w * 0.5f, h * 0.75f);
@@ -151,6 +159,10 @@ void BuildLevelCompleteView(Engine::GameObject& root) {
     Place(amount, w * 0.5f, h * 0.62f);
     view->coinsRewardAmountArea = amount;
     view->coinsRewardAmountText = EngineLabel("Amount", amount->transform(), "", {300, 80});
+    // The reward's coin in the active coin theme.
+    Engine::GameObject* coin = UiChild("CoinIcon", amount->transform(), {80, 80});
+    coin->AddComponent<Engine::Image>()->raycastTarget = false;
+    Skins::AddCoinTheme(*coin);
 
     view->_weekEndReward = Panel("WeekEndReward", inner, "WEEK IS OVER", h * 0.5f);
     view->_bonusLevelReward = Panel("BonusLevelReward", inner, "BONUS LEVEL", h * 0.5f);
@@ -175,6 +187,7 @@ void BuildLevelCompleteView(Engine::GameObject& root) {
     view->_skipButton = skip;
 
     view->_chestRoomPrefab = Engine::Resources::TryLoad<Engine::Prefab>(kChestRoomScreenTemplate);
+    Tavrick::UI::ApplyLayout(root, "LevelComplete");
 }
 
 void RegisterLevelComplete() {

@@ -5,6 +5,7 @@
 #include "economy/metaroom/MetaRoomController.h"
 #include "economy/metaroom/MetaRoomTemplates.h"
 #include "economy/metaroom/cats/MoveCat.h"
+#include "economy/skins/ThemedObjects.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -135,6 +136,7 @@ UI::States::CrossViewUI* BuildCrossView(Engine::Transform* parent, GameControlle
     auto* panel = coins->AddComponent<Tavrick::UI::CurrencyPanel>();
     panel->_label = coinLabel;
     panel->_icon = coinIcon->AddComponent<Engine::Image>();
+    Skins::AddCoinTheme(*coinIcon);
 
     Engine::GameObject* keys = UiChild("KeysPanel", root->transform(), {300, 80});
     Place(keys, 180, ScreenH() - 60);

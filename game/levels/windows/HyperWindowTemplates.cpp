@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/skins/ThemedObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,7 @@ TWindow* BuildWindow(Engine::GameObject& root, POPUP id) {
     root.AddComponent<Engine::Canvas>();
     Engine::GameObject* panel = UiChild("Panel", root.transform(), {900, 1400});
     panel->AddComponent<Engine::Image>();
+    Skins::AddWindowTheme(*panel);
     auto* popup = root.AddComponent<UI::Popup>();
     popup->PopupUniqueID = id;
     // A result window is answered through its own buttons only.
@@ -63,6 +65,7 @@ TWindow* BuildWindow(Engine::GameObject& root, POPUP id) {
     auto* window = panel->AddComponent<TWindow>();
     popup->_content = window;
     window->HeaderText = Label("HeaderText", panel->transform());
+    Skins::AddTitleTheme(*window->HeaderText->gameObject());
     return window;
 }
 
@@ -108,6 +111,7 @@ void BuildComplete(Engine::GameObject& root) {
     Engine::GameObject* big = UiChild("BigCoinPanel", panel, {600, 300});
     window->BigCoinPanel = big;
     window->CoinBig = UiChild("CoinBig", big->transform(), {200, 200})->AddComponent<Engine::Image>();
+    Skins::AddCoinTheme(*window->CoinBig->gameObject());
     window->CoinsText = Label("CoinsText", big->transform());
 
     Engine::GameObject* small = UiChild("SmallCoinPanel", panel, {600, 150});
