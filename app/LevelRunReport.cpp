@@ -110,6 +110,9 @@ void OnStateChanged(const UI::States::MainUIStatesController& states) {
 void Watch() {
     auto* states = Engine::FindObjectOfType<UI::States::MainUIStatesController>();
     if (!states) return;
+    // A level-complete screen shown again at a start (a stop before it was left) counts from
+    // the balance the game scene came up with.
+    State().coinsAtStart = Coins();
     Engine::Ref<UI::States::MainUIStatesController> ref = states;
     State().states = states->OnStateChanged.Subscribe([ref] {
         if (const UI::States::MainUIStatesController* s = ref.Get()) OnStateChanged(*s);

@@ -31,7 +31,8 @@ namespace {
 
 Engine::GameObject* TextChild(const char* name, Engine::Transform* parent, Engine::Vector2 size = {600, 80}) {
     Engine::GameObject* go = UI::UiChild(name, parent, size);
-    go->AddComponent<Engine::Text>();
+    // What a text says takes no taps: they reach the control under it.
+    go->AddComponent<Engine::Text>()->raycastTarget = false;
     go->AddComponent<UI::UniversalText>();
     return go;
 }
@@ -102,6 +103,8 @@ void BuildRateUsPopup(Engine::GameObject& root) {
     Engine::GameObject* rate = ButtonChild("RateButton", popup->Steps[2]->transform());
     popup->_rateUsButton = rate->AddComponent<Rateus::RateUsButton>();
     ButtonChild("LaterButton", popup->Steps[3]->transform())->AddComponent<Rateus::RateUsSaveVersionButton>();
+    // The stars in a row, the review under them, each page's button below: apart.
+    UI::ApplyLayout(root, "Popups/RateUs");
 }
 
 void BuildOffersPopup(Engine::GameObject& root) {

@@ -45,20 +45,26 @@ TEST(ProgressRunTest, AKeyPickedUpBeforeAStopIsKeptAndItsLevelDropsNoOther) {
 
 TEST(ProgressRunTest, AKillOnTheLevelCompleteScreenPaysItsRewardAtTheNextStartOnce) {
     const DataFolder dir("progress-screen");
-    // Killed on level 1's level-complete screen before its Claim.
-    const GameRun killed = RunGame(dir.path(), "--levels 1 --seed 7 --kill-at 51");
+    // Killed on level 1's level-complete screen before its Claim, after the visits on the main
+    // screen before the level (the hourly bonus of 100 and the shop's 150 free coins).
+    const GameRun killed = RunGame(dir.path(), "--levels 1 --seed 7 --kill-at 65");
     // The shell that ran it reports a death by SIGKILL as 128 + 9.
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
     ASSERT_EQ(LevelLines(killed.output), "") << "not left yet: " << killed.output;
-    // The start after the kill takes the hourly bonus and visits the shop first (its free
-    // coins, once a session), then claims the level's 50 coins.
+    ASSERT_NE(killed.output.find("shop: free coins +150 Coins"), std::string::npos) << killed.output;
+    // The start after the kill shows the screen again and pays its 50 coins once.
     const GameRun first = RunGame(dir.path(), "--frames 1800");
     EXPECT_NE(first.output.find("levels: shown level 2"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("shop: free coins +150 Coins"), std::string::npos) << first.output;
+    EXPECT_NE(LevelLines(first.output).find("level 1 Main/0: won in "), std::string::npos) << first.output;
+    EXPECT_NE(LevelLines(first.output).find(", coins +50 (balance 300)\n"), std::string::npos) << first.output;
+    // What that start's visits spent (a skin the balance now affords) is all that moves it on.
+    int spent = 0;
+    const std::regex bought(R"(shop: bought skin \w+ for (\d+) coins)");
+    for (std::sregex_iterator it(first.output.begin(), first.output.end(), bought), end; it != end; ++it)
+        spent += std::stoi((*it)[1]);
     const GameRun second = RunGame(dir.path(), "--frames 900");
-    // 50 paid once, at the start after the kill, with what that start's visits on the main
-    // screen brought: the hourly bonus of 100 and the shop's 150 free coins.
-    EXPECT_EQ(CoinsShown(second.output), 300) << "paid once, at the start after the kill: " << second.output;
+    EXPECT_EQ(LevelLines(second.output), "") << "paid once, at the start after the kill: " << second.output;
+    EXPECT_EQ(CoinsShown(second.output), 300 - spent) << "paid once, at the start after the kill: " << second.output;
     EXPECT_NE(second.output.find("week 1 day 1"), std::string::npos) << "the day moved with the level: " << second.output;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -52,6 +53,22 @@ inline bool CoversTheScreen(const Engine::GameObject& object) {
 
 // A mark on a button (the advertisement sign beside a caption): its graphic takes no taps and
 // the button it sits on takes them for it, so it is no control of its own.
+// A screen or popup over the control: the cover stands on a canvas of its own that spans the
+// screen, and the control is not on it.
+inline bool IsBehindAnotherCanvas(const Engine::GameObject* own, const Engine::GameObject& cover) {
+    for (const Engine::Transform* t = cover.transform(); t; t = t->parent()) {
+        const Engine::GameObject* layer = t->gameObject();
+        if (layer->GetComponent<Engine::Canvas>() && CoversTheScreen(*layer)) return !IsUnder(own, layer);
+    }
+    return false;
+}
+
+// The centre of a control a player's finger cannot reach: off the screen.
+inline bool IsOffTheScreen(Engine::Vector2 center) {
+    return center.x < 0 || center.y < 0 || center.x > static_cast<float>(Engine::Screen::width) ||
+           center.y > static_cast<float>(Engine::Screen::height);
+}
+
 inline bool IsMarkOnAButton(const Engine::GameObject& object) {
     for (const Engine::Graphic* graphic : object.GetComponents<Engine::Graphic>())
         if (graphic->raycastTarget) return false;
@@ -90,6 +107,9 @@ protected:
         const std::string where = screen.empty() ? Where() : Where() + " " + screen;
         screens.insert(where);
         for (const Tavrick::Autoplay::ActiveControl& control : Tavrick::Autoplay::ActiveControls()) {
+            if (IsOffTheScreen(control.button.center))
+                faults.insert(where + ": " + control.button.name + " \"" + control.button.label +
+                              "\" lies off the screen");
             if (control.coveredBy.empty()) continue;
             const Engine::GameObject* own =
                 control.button.control ? control.button.control->gameObject() : nullptr;
@@ -97,7 +117,7 @@ protected:
             if (own && IsMarkOnAButton(*own)) continue;
             if (top && cover && IsUnder(cover, top->gameObject()) && !IsUnder(own, top->gameObject()))
                 continue;
-            if (cover && CoversTheScreen(*cover)) continue;
+            if (cover && (CoversTheScreen(*cover) || IsBehindAnotherCanvas(own, *cover))) continue;
             faults.insert(where + ": " + control.button.name + " \"" + control.button.label +
                           "\" lies under " + control.coveredBy);
         }

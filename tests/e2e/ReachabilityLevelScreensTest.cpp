@@ -100,8 +100,8 @@ TEST_F(ReachabilityTest, EveryControlOfEachLevelScreenStateTakesItsTap) {
         previous = State();
         if (frame % 6 == 0) {
             seen.insert(screen);
-            // The tap overlay is the main screen's, walked with the main screen.
-            if (screen != "tap to play") Look(screen);
+            // The tap overlay with the level's views over it: the room button from level 3 on.
+            Look(screen);
             if (screen == "level failed" && Tavrick::Autoplay::FindButtonUnder("LevelFailed", "SKIP LEVEL"))
                 seen.insert("skip for an advertisement");
         }

@@ -184,7 +184,9 @@ TEST_F(ShopScreenTest, TheScriptedVisitBuysTheCheapestThemeAndTakesTheFreeCoinsO
     EXPECT_TRUE(reported("shop: bought skin window_night for 300 coins"))
         << ::testing::PrintToString(player.Reports());
     EXPECT_TRUE(reported("shop: free coins +150 Coins")) << ::testing::PrintToString(player.Actions());
-    EXPECT_EQ(Coins(), before - 300 + 150);
+    // The main screen's other visit, the hourly bonus a fresh save has ready, came first.
+    EXPECT_TRUE(reported("hourly bonus: +100 Coins")) << ::testing::PrintToString(player.Reports());
+    EXPECT_EQ(Coins(), before + 100 - 300 + 150);
     EXPECT_EQ(Skins::SkinsManager::GetActiveSkin(0)->name, "window_night");
     // The visit leaves through the back button.
     for (int frame = 0; frame < 60 * 5; ++frame) {

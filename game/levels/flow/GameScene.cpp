@@ -30,6 +30,7 @@
 #include "game/levels/states/MainUIStatesController.h"
 #include "ui/effects/Confetti.h"
 #include "ui/effects/FlyUIElementEffects.h"
+#include "ui/helpers/UiLayout.h"
 #include "ui/helpers/UiPrefabs.h"
 #include "ui/panels/CurrencyPanel.h"
 #include "ui/panels/SettingsPanels.h"
@@ -189,6 +190,7 @@ void BuildInGameView(Engine::Transform* parent) {
     view->fireQuenchProgressBar = bar;
     view->fillProgress = UiChild("Fill", bar->transform(), {600, 40})->AddComponent<Engine::Image>();
     view->_progressLabel = Label("ProgressLabel", bar->transform(), "0%", {200, 40});
+    Tavrick::UI::ApplyLayout(*root, "InGame");
 }
 
 void BuildLevelFailedView(Engine::Transform* parent) {
@@ -284,6 +286,11 @@ void BuildScene(Engine::Scene) {
     canvasRect->SetSizeDelta({ScreenW(), ScreenH()});
     canvasRect->SetPosition({ScreenW() * 0.5f, ScreenH() * 0.5f, 0});
 
+    // The TAP TO PLAY overlay takes the taps that fall on no other control: it lies under the
+    // level's views and their buttons (the room button, the settings), which stay pressable
+    // while it shows.
+    BuildTapToPlay(canvasObject->transform());
+
     Engine::GameObject* statesObject = UiChild(kMainUIStatesName, canvasObject->transform(), {ScreenW(), ScreenH()});
     UI::States::CrossViewUI* cross = BuildCrossView(statesObject->transform(), controller);
     BuildInGameView(statesObject->transform());
@@ -291,8 +298,6 @@ void BuildScene(Engine::Scene) {
     for (const Extra& extra : Registered().views)
         extra.build(*UiChild(extra.name.c_str(), statesObject->transform(), {ScreenW(), ScreenH()}));
     auto* states = statesObject->AddComponent<UI::States::MainUIStatesController>();
-
-    BuildTapToPlay(canvasObject->transform());
 
     Engine::GameObject* getCat = UiChild("GetCatView", canvasObject->transform(), {ScreenW(), ScreenH()});
     Engine::Button* getCatButton = PlainButton("GetCatButton", getCat->transform(), "GET", {400, 140});
