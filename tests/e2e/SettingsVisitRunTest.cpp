@@ -36,6 +36,14 @@ protected:
         }
         return false;
     }
+    /// The settings visit's report lines (the main screen's other visits, the hourly bonus and
+    /// the shop, have their own).
+    std::vector<std::string> SettingsReports() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : player.Reports())
+            if (line.starts_with("settings: ")) lines.push_back(line);
+        return lines;
+    }
     int Taps(const std::string& what) const {
         return static_cast<int>(std::count(player.Actions().begin(), player.Actions().end(), "tap " + what));
     }
@@ -46,11 +54,12 @@ protected:
 TEST_F(SettingsVisitRunTest, SwitchesTheMusicOffAndOnOnceAndLeavesItOn) {
     ASSERT_TRUE(StartUp());
     ASSERT_TRUE(PlayUntilTheLevelStarts()) << ::testing::PrintToString(player.Actions());
-    EXPECT_EQ(player.Reports(), std::vector<std::string>{"settings: music off, on"});
+    EXPECT_EQ(SettingsReports(), std::vector<std::string>{"settings: music off, on"});
     EXPECT_EQ(Taps("OPTIONS"), 1);
     EXPECT_EQ(Taps("MUSIC ON"), 1);
     EXPECT_EQ(Taps("MUSIC OFF"), 1);
-    EXPECT_EQ(Taps("BACK"), 1);
+    // One back from the settings, one from the shop's visit before it.
+    EXPECT_EQ(Taps("BACK"), 2);
     EXPECT_EQ(Tavrick::Game::Screens::OpenedScreen(Tavrick::Game::Screens::kSettingsScreen), nullptr);
     auto* music = Tavrick::ServiceLocator::Get<Tavrick::Audio::IMusicService>();
     ASSERT_NE(music, nullptr);
@@ -71,9 +80,9 @@ TEST_F(SettingsVisitRunTest, AScreenWhoseMusicSwitchDoesNotShowIsLeftAndPlayGoes
     // Without a music service the switch hides itself: the visit cannot switch anything.
     Tavrick::ServiceLocator::Unbind<Tavrick::Audio::IMusicService>();
     ASSERT_TRUE(PlayUntilTheLevelStarts()) << ::testing::PrintToString(player.Actions());
-    EXPECT_EQ(player.Reports(), std::vector<std::string>{});
+    EXPECT_EQ(SettingsReports(), std::vector<std::string>{});
     EXPECT_EQ(Taps("OPTIONS"), 1);
-    EXPECT_EQ(Taps("BACK"), 1);
+    EXPECT_EQ(Taps("BACK"), 2);  // the settings', and the shop visit's
     EXPECT_EQ(Tavrick::Game::Screens::OpenedScreen(Tavrick::Game::Screens::kSettingsScreen), nullptr);
 }
 
