@@ -291,11 +291,16 @@ TEST_F(WebTest, PendingCountHoldsEveryRequestUntilItsCallbackRan) {
     EXPECT_EQ(Web::PendingCount(), 1);
     EXPECT_EQ(calls, 2);
     server.Release();
-    WaitUntilFinished();
+    // The held reply counts until its callback has run in a frame. (A wait for one finished
+    // transfer is not enough: the aborted and the timed-out ones may finish on the worker first.)
     EXPECT_EQ(Web::PendingCount(), 1);
-    Step(0.0f);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            Web::WaitForActivity(0.005);
+            return calls == 3;
+        },
+        400, 0.0f));
     EXPECT_EQ(Web::PendingCount(), 0);
-    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace
