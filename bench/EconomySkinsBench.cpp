@@ -13,7 +13,7 @@
 #include "economy/skins/SkinsShop.h"
 #include "economy/skins/SkinsShopElement.h"
 #include "economy/skins/SkinsShopService.h"
-#include "economy/skins/ThemeComponents.h"
+#include "economy/skins/themes/ThemeComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

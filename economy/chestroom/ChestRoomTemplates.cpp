@@ -6,7 +6,7 @@
 #include "economy/chestroom/ChestRoomKeysPanel.h"
 #include "economy/chestroom/ChestRoomUI.h"
 #include "economy/chestroom/ChestSlot.h"
-#include "economy/skins/ThemedObjects.h"
+#include "economy/skins/themes/ThemedObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/skins/IThemeBehaviour.h"
+#include "economy/skins/themes/IThemeBehaviour.h"
 #include "economy/skins/SkinsManagerConfig.h"
 #include "economy/skins/SkinsSaveVO.h"
 #include "engine/core/Event.h"

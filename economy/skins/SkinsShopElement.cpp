@@ -3,7 +3,7 @@
 #include "economy/bonus/VipManager.h"
 #include "economy/skins/SkinsManager.h"
 #include "economy/skins/SkinsShopService.h"
-#include "economy/skins/ThemeBehaviour.h"
+#include "economy/skins/themes/ThemeBehaviour.h"
 #include "economy/skins/WantBuyPopup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/skins/IThemeCustomLogicBehavior.h"
+#include "economy/skins/themes/IThemeCustomLogicBehavior.h"
 #include "economy/skins/SkinsShopConfig.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

@@ -4,7 +4,7 @@
 
 #include "economy/metaroom/MetaRoomTemplates.h"
 #include "economy/metaroom/gift/UnlockMetaElementPromo.h"
-#include "economy/skins/ThemedObjects.h"
+#include "economy/skins/themes/ThemedObjects.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -5,7 +5,7 @@
 #include "economy/metaroom/MetaRoomController.h"
 #include "economy/metaroom/MetaRoomTemplates.h"
 #include "economy/metaroom/cats/MoveCat.h"
-#include "economy/skins/ThemedObjects.h"
+#include "economy/skins/themes/ThemedObjects.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/skins/ThemedObjects.h"
+#include "economy/skins/themes/ThemedObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -10,7 +10,7 @@
 #include "economy/skins/SkinsShop.h"
 #include "economy/skins/SkinsShopElement.h"
 #include "economy/skins/SkinsTemplates.h"
-#include "economy/skins/ThemeComponents.h"
+#include "economy/skins/themes/ThemeComponents.h"
 #include "economy/skins/WantBuyPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

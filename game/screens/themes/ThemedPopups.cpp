@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/skins/ThemeComponents.h"
-#include "economy/skins/ThemedObjects.h"
+#include "economy/skins/themes/ThemeComponents.h"
+#include "economy/skins/themes/ThemedObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"

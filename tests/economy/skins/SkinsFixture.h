@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/skins/IThemeBehaviour.h"
+#include "economy/skins/themes/IThemeBehaviour.h"
 #include "economy/skins/SkinsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "economy/skins/ThemeComponents.h"
+#include "economy/skins/themes/ThemeComponents.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "economy/skins/ThemeAssetLoad.h"
-#include "economy/skins/ThemeBehaviour.h"
+#include "economy/skins/themes/ThemeAssetLoad.h"
+#include "economy/skins/themes/ThemeBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "ui/widgets/ButtonClickListener.h"

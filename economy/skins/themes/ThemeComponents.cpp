@@ -1,4 +1,4 @@
-#include "economy/skins/ThemeComponents.h"
+#include "economy/skins/themes/ThemeComponents.h"
 
 #include "economy/skins/SkinsManager.h"
 #include "engine/core/Debug.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/skins/IThemeBehaviour.h"
+#include "economy/skins/themes/IThemeBehaviour.h"
 #include "economy/skins/SkinsManagerConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"

@@ -1,6 +1,6 @@
-#include "economy/skins/ThemedObjects.h"
+#include "economy/skins/themes/ThemedObjects.h"
 
-#include "economy/skins/ThemeComponents.h"
+#include "economy/skins/themes/ThemeComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 

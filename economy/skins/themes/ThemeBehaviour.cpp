@@ -1,4 +1,4 @@
-#include "economy/skins/ThemeBehaviour.h"
+#include "economy/skins/themes/ThemeBehaviour.h"
 
 #include "economy/skins/SkinsManager.h"
 #include "engine/core/Application.h"
