@@ -23,10 +23,6 @@ constexpr double kPatience = 10.0;
 // How long the screen stands before the driver reads it.
 constexpr double kSettle = 0.5;
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 class SettingsDriver : public Driver {
 public:
     std::string_view Name() const override { return "settings"; }
@@ -116,8 +112,8 @@ private:
     }
 
     static std::optional<bool> Shown(const VisibleButton& toggle) {
-        if (EndsWith(toggle.label, " ON")) return true;
-        if (EndsWith(toggle.label, " OFF")) return false;
+        if (toggle.label.ends_with(" ON")) return true;
+        if (toggle.label.ends_with(" OFF")) return false;
         return std::nullopt;
     }
 
